@@ -1,0 +1,11 @@
+# Warnings high and equal on both compilers; the Windows build links
+# statically so the .exe runs on its own.
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(WIN32)
+    add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+                            _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+    add_link_options(-static -static-libgcc -static-libstdc++ -municode)
+endif()
+if(NOT CMAKE_BUILD_TYPE)
+    set(CMAKE_BUILD_TYPE Release)
+endif()

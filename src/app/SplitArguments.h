@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Splits an argument text into tokens: space-separated, double quotes group.
+std::vector<std::u16string> SplitArguments(const std::u16string& text);

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// MD5, SHA-1, SHA-256 and CRC-32 of one byte stream, fed once per block.
+class FileDigests {
+public:
+    FileDigests();
+    ~FileDigests();
+    FileDigests(const FileDigests&) = delete;
+    FileDigests& operator=(const FileDigests&) = delete;
+
+    void Init();
+    void Update(const uint8_t* data, uint32_t length);
+    void Final();
+
+    // Upper-case hexadecimal texts, valid after Final.
+    std::string Md5Text() const;
+    std::string Sha1Text() const;
+    std::string Sha256Text() const;
+    std::string Crc32Text() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};

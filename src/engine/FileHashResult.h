@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// How far a record is filled; values are stable because views test them.
+enum class ResultState : int32_t {
+    New = 0,
+    Named = 1,
+    MetaReady = 2,
+    Hashed = 3,
+    OpenFailed = 4,
+};
+
+// One file of a run. Digest texts are always upper-case hexadecimal.
+struct FileHashResult {
+    ResultState state = ResultState::New;
+    std::u16string path;
+    uint64_t size = 0;
+    std::u16string modifiedTime;
+    std::u16string version;
+    std::u16string md5;
+    std::u16string sha1;
+    std::u16string sha256;
+    std::u16string crc32;
+    std::u16string errorText;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/FileHashResult.h"
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+class UIBridgeBase;
+
+constexpr uint32_t PRESCAN_LIMIT = 200;
+constexpr uint32_t READ_BLOCK_SIZE = 1048576;
+constexpr uint32_t FILE_PAUSE_MS = 50;
+
+// The calculation job. The window thread fills it while idle; the worker owns
+// it between setting and clearing `running`.
+struct HashJob {
+    UIBridgeBase* bridge = nullptr;
+    std::atomic<bool> running{false};
+    bool upperCase = false;
+    uint32_t fileCount = 0;
+    uint64_t totalSize = 0;
+    std::atomic<bool> stopRequested{false};
+    std::vector<std::u16string> paths;
+    // A list, so records keep their addresses while the worker appends.
+    std::list<FileHashResult> results;
+    // Pause before each file. The window sets FILE_PAUSE_MS; batch callers 0.
+    uint32_t filePauseMs = 0;
+};
+
+// Runs one complete run over job->paths; always returns 0.
+unsigned HashThreadProc(HashJob* job);
