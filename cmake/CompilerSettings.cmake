@@ -4,7 +4,8 @@ add_compile_options(-Wall -Wextra -Wpedantic)
 if(WIN32)
     add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
                             _WIN32_WINNT=0x0A00 WINVER=0x0A00)
-    add_link_options(-static -static-libgcc -static-libstdc++ -municode)
+    # Programs with a wide entry point (wmain, wWinMain) add -municode themselves.
+    add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
 if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE Release)
