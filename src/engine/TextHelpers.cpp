@@ -1,0 +1,90 @@
+#include "engine/TextHelpers.h"
+
+#include <cstdio>
+
+namespace {
+
+// Code page 0 is the system ANSI code page (CP_ACP on Windows).
+constexpr unsigned ANSI_CODE_PAGE = 0;
+
+constexpr uint64_t UNIT_STEP = 1024;
+
+template <typename Text> Text TrimLeftOf(const Text& text, const Text& set) {
+    const auto first = text.find_first_not_of(set);
+    return first == Text::npos ? Text() : text.substr(first);
+}
+
+template <typename Text> Text TrimRightOf(const Text& text, const Text& set) {
+    const auto last = text.find_last_not_of(set);
+    return last == Text::npos ? Text() : text.substr(0, last + 1);
+}
+
+std::string PrintSize(const char* format, double value) {
+    char buffer[64];
+    const int written = std::snprintf(buffer, sizeof buffer, format, value);
+    return written > 0 ? std::string(buffer) : std::string();
+}
+
+} // namespace
+
+std::u16string AnsiToWide(const std::string& text) {
+    return MultiByteToWide(text, ANSI_CODE_PAGE);
+}
+
+std::string WideToAnsi(const std::u16string& text) {
+    return WideToMultiByte(text, ANSI_CODE_PAGE);
+}
+
+// Byte by byte and ASCII only, so the result never depends on the C locale.
+std::string ToLowerCopy(const std::string& text) {
+    std::string result = text;
+    for (char& c : result) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return result;
+}
+
+std::string ToUpperCopy(const std::string& text) {
+    std::string result = text;
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return result;
+}
+
+std::string TrimLeft(const std::string& text, const std::string& set) {
+    return TrimLeftOf(text, set);
+}
+
+std::string TrimRight(const std::string& text, const std::string& set) {
+    return TrimRightOf(text, set);
+}
+
+std::u16string TrimLeft(const std::u16string& text, const std::u16string& set) {
+    return TrimLeftOf(text, set);
+}
+
+std::u16string TrimRight(const std::u16string& text, const std::u16string& set) {
+    return TrimRightOf(text, set);
+}
+
+// Every step is a strict greater-than, so 1024 of a unit is still shown in
+// that unit; GB is the largest unit.
+std::string FormatFileSize(uint64_t size, bool showBytes) {
+    if (size <= UNIT_STEP) {
+        return showBytes ? PrintSize("%.2f B", static_cast<double>(size)) : std::string();
+    }
+    double value = static_cast<double>(size) / UNIT_STEP;
+    if (value <= UNIT_STEP) {
+        return PrintSize("%.2f KB", value);
+    }
+    value /= UNIT_STEP;
+    if (value <= UNIT_STEP) {
+        return PrintSize("%.2f MB", value);
+    }
+    return PrintSize("%.2f GB", value / UNIT_STEP);
+}

@@ -1,0 +1,7 @@
+#include "strings/WindowsStrings.h"
+
+#include <windows.h>
+
+uint16_t ReadUserInterfaceLanguage() {
+    return GetUserDefaultUILanguage();
+}
