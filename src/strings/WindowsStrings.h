@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace WindowsStrings {
@@ -29,7 +30,7 @@ public:
     void SetTable(uint16_t languageId, WindowsStringsMap* table);
 
 private:
-    std::map<uint16_t, WindowsStringsMap*> m_tables;
+    std::map<uint16_t, std::unique_ptr<WindowsStringsMap>> m_tables;
 };
 
 // The text of `key` in the interface language, else English, else `key`.

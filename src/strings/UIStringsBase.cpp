@@ -1,0 +1,60 @@
+#include "strings/UIStrings.h"
+
+// English, the default table: every key any screen asks for has its text here.
+
+UIStringsBase::UIStringsBase() {
+    Set(u"FILE_STRING", u"File");
+    Set(u"BYTE_STRING", u"Byte(s)");
+    Set(u"HASHVALUE_STRING", u"Hash:");
+    Set(u"FILENAME_STRING", u"Name:");
+    Set(u"FILESIZE_STRING", u"File Size:");
+    Set(u"MODIFYTIME_STRING", u"Modified Date:");
+    Set(u"VERSION_STRING", u"Version:");
+    Set(u"SECOND_STRING", u"s");
+    Set(u"BUTTON_OK", u"OK");
+    Set(u"BUTTON_CANCEL", u"Cancel");
+    Set(u"MAINDLG_INITINFO", u"Drag files here or click open to start calculate.");
+    Set(u"MAINDLG_WAITING_START", u"Prepare to start calculation.");
+    Set(u"MAINDLG_CONTEXT_INIT", u"Need Administrator");
+    Set(u"MAINDLG_ADD_SUCCEEDED", u"Add Succeeded");
+    Set(u"MAINDLG_ADD_FAILED", u"Add Failed");
+    Set(u"MAINDLG_REMOVE_SUCCEEDED", u"Remove Succeeded");
+    Set(u"MAINDLG_REMOVE_FAILED", u"Remove Failed");
+    Set(u"MAINDLG_REMOVE_CONTEXT_MENU", u"Remove Context Menu");
+    Set(u"MAINDLG_ADD_CONTEXT_MENU", u"Add to Context Menu");
+    Set(u"MAINDLG_CLEAR", u"Clea&r");
+    Set(u"MAINDLG_CLEAR_VERIFY", u"Clea&r Verify");
+    Set(u"MAINDLG_CALCU_TERMINAL", u"Terminated");
+    Set(u"MAINDLG_FIND_IN_RESULT", u"Verify");
+    Set(u"MAINDLG_RESULT", u"Result:");
+    Set(u"MAINDLG_NORESULT", u"Nothing Found");
+    Set(u"MAINDLG_FILE_PROGRESS", u"File");
+    Set(u"MAINDLG_TOTAL_PROGRESS", u"Total");
+    Set(u"MAINDLG_UPPER_HASH", u"Uppercase");
+    Set(u"MAINDLG_TIME_TITLE", u"Time Used:");
+    Set(u"MAINDLG_OPEN", u"&Open...");
+    Set(u"MAINDLG_STOP", u"&Stop");
+    Set(u"MAINDLG_COPY", u"&Copy");
+    Set(u"MAINDLG_VERIFY", u"&Verify");
+    Set(u"MAINDLG_ABOUT", u"&About");
+    Set(u"MAINDLG_EXIT", u"E&xit");
+    Set(u"MAINDLG_HYPEREDIT_MENU_COPY", u"Copy hash value");
+    Set(u"MAINDLG_HYPEREDIT_MENU_SERACHGOOGLE", u"Search Google");
+    Set(u"MAINDLG_HYPEREDIT_MENU_SERACHVIRUSTOTAL", u"Search VirusTotal");
+    Set(u"FINDDLG_TITLE", u"Verify");
+    Set(u"ABOUTDLG_TITLE", u"About Tallo");
+    Set(u"ABOUTDLG_INFO_TITLE", u"Tallo: Files' Hash Calculator ");
+    Set(u"ABOUTDLG_INFO_RIGHT",
+        u"© 2020 The Tallo developers, https://" TALLO_SITE_HOST " . All rights reserved.");
+    Set(u"ABOUTDLG_INFO_MD5",
+        u"MD5: derived from the RSA Data Security, Inc. MD5 Message-Digest Algorithm (RFC 1321, "
+        u"Ronald L. Rivest). Copyright (C) 1991-2, RSA Data Security, Inc.");
+    Set(u"ABOUTDLG_INFO_SHA256", u"SHA-256: Secure Hash Standard (FIPS 180-4), designed by the "
+                                 u"National Security Agency and published by NIST.");
+    Set(u"ABOUTDLG_INFO_CRC32", u"CRC-32: cyclic redundancy check invented by W. Wesley Peterson "
+                                u"(1961), IEEE 802.3 polynomial 0x04C11DB7.");
+    Set(u"ABOUTDLG_INFO_RIGHTDETAIL", u"More details are on Project Site.");
+    Set(u"ABOUTDLG_INFO_OSTITLE", u"Operating System:");
+    Set(u"ABOUTDLG_PROJECT_SITE", u"<a>" TALLO_SITE_HOST "</a>");
+    Set(u"ABOUTDLG_PROJECT_URL", u"https://" TALLO_SITE_HOST);
+}

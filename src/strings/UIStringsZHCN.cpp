@@ -1,0 +1,73 @@
+#include "strings/UIStrings.h"
+
+#include <string>
+
+namespace {
+
+// The Chinese link shows the host name with a capital first letter.
+std::u16string CapitalisedSiteHost() {
+    std::u16string host = u"" TALLO_SITE_HOST;
+    if (!host.empty() && host[0] >= u'a' && host[0] <= u'z') {
+        host[0] = static_cast<char16_t>(host[0] - u'a' + u'A');
+    }
+    return host;
+}
+
+} // namespace
+
+// Simplified Chinese, registered under language id 2052.
+UIStringsZHCN::UIStringsZHCN() {
+    Set(u"FILE_STRING", u"文件");
+    Set(u"BYTE_STRING", u"字节");
+    Set(u"HASHVALUE_STRING", u"Hash 值:");
+    Set(u"FILENAME_STRING", u"文件名:");
+    Set(u"FILESIZE_STRING", u"文件大小:");
+    Set(u"MODIFYTIME_STRING", u"修改日期:");
+    Set(u"VERSION_STRING", u"版本:");
+    Set(u"SECOND_STRING", u"秒");
+    Set(u"BUTTON_OK", u"确定");
+    Set(u"BUTTON_CANCEL", u"取消");
+    Set(u"MAINDLG_INITINFO", u"将文件拖入或点击打开，开始计算。");
+    Set(u"MAINDLG_WAITING_START", u"准备开始计算。");
+    Set(u"MAINDLG_CONTEXT_INIT", u"需要管理员权限");
+    Set(u"MAINDLG_ADD_SUCCEEDED", u"添加成功");
+    Set(u"MAINDLG_ADD_FAILED", u"添加失败");
+    Set(u"MAINDLG_REMOVE_SUCCEEDED", u"移除成功");
+    Set(u"MAINDLG_REMOVE_FAILED", u"移除失败");
+    Set(u"MAINDLG_REMOVE_CONTEXT_MENU", u"移除右键菜单");
+    Set(u"MAINDLG_ADD_CONTEXT_MENU", u"添加右键菜单");
+    Set(u"MAINDLG_CLEAR", u"清除(&R)");
+    Set(u"MAINDLG_CLEAR_VERIFY", u"清除验证(&R)");
+    Set(u"MAINDLG_CALCU_TERMINAL", u"计算终止");
+    Set(u"MAINDLG_FIND_IN_RESULT", u"在结果中搜索");
+    Set(u"MAINDLG_RESULT", u"匹配的结果:");
+    Set(u"MAINDLG_NORESULT", u"无匹配结果");
+    Set(u"MAINDLG_FILE_PROGRESS", u"文件进度");
+    Set(u"MAINDLG_TOTAL_PROGRESS", u"总体进度");
+    Set(u"MAINDLG_UPPER_HASH", u"大写 Hash");
+    Set(u"MAINDLG_TIME_TITLE", u"计算时间:");
+    Set(u"MAINDLG_OPEN", u"打开(&O)...");
+    Set(u"MAINDLG_STOP", u"停止(&S)");
+    Set(u"MAINDLG_COPY", u"全部复制(&C)");
+    Set(u"MAINDLG_VERIFY", u"验证(&V)");
+    Set(u"MAINDLG_ABOUT", u"关于(&A)");
+    Set(u"MAINDLG_EXIT", u"退出(&X)");
+    Set(u"MAINDLG_HYPEREDIT_MENU_COPY", u"复制哈希值");
+    Set(u"MAINDLG_HYPEREDIT_MENU_SERACHGOOGLE", u"搜索 百度");
+    Set(u"MAINDLG_HYPEREDIT_MENU_SERACHVIRUSTOTAL", u"搜索 VirusTotal");
+    Set(u"FINDDLG_TITLE", u"验证");
+    Set(u"ABOUTDLG_TITLE", u"关于 Tallo");
+    Set(u"ABOUTDLG_INFO_TITLE", u"文件Tallo计算器 ");
+    Set(u"ABOUTDLG_INFO_RIGHT",
+        u"© 2020 The Tallo developers, \n https://" TALLO_SITE_HOST " . All rights reserved.");
+    Set(u"ABOUTDLG_INFO_MD5", u"MD5: 源自 RSA Data Security, Inc. MD5 消息摘要算法 (RFC 1321, "
+                              u"Ronald L. Rivest)。Copyright (C) 1991-2, RSA Data Security, Inc.");
+    Set(u"ABOUTDLG_INFO_SHA256",
+        u"SHA-256: 安全哈希标准 (FIPS 180-4)，由 National Security Agency 设计，NIST 发布。");
+    Set(u"ABOUTDLG_INFO_CRC32",
+        u"CRC-32: 循环冗余校验，由 W. Wesley Peterson 发明 (1961)，IEEE 802.3 多项式 0x04C11DB7。");
+    Set(u"ABOUTDLG_INFO_RIGHTDETAIL", u"详细授权信息见开发者网站。");
+    Set(u"ABOUTDLG_INFO_OSTITLE", u"当前操作系统:");
+    Set(u"ABOUTDLG_PROJECT_SITE", (u"<a>" + CapitalisedSiteHost() + u"</a>").c_str());
+    Set(u"ABOUTDLG_PROJECT_URL", u"https://" TALLO_SITE_HOST);
+}
