@@ -1,0 +1,101 @@
+#include "report/ResultRenderer.h"
+
+#include "engine/TextHelpers.h"
+#include "strings/WindowsStrings.h"
+
+#include <string>
+
+using WindowsStrings::GetString;
+
+namespace {
+
+constexpr char16_t LINE_END[] = u"\r\n";
+constexpr char16_t BLANK[] = u" ";
+
+// Digests are plain hexadecimal, so a narrow round trip changes only A to F.
+std::u16string InCase(const std::u16string& digest, bool upperCase) {
+    const std::string narrow = WideToAnsi(digest);
+    return AnsiToWide(upperCase ? ToUpperCopy(narrow) : ToLowerCopy(narrow));
+}
+
+void AppendSizeLine(const FileHashResult& record, ResultSink& view) {
+    view.AppendText(GetString(u"FILESIZE_STRING"));
+    view.AppendText(BLANK);
+    view.AppendText(AnsiToWide(std::to_string(record.size)));
+    view.AppendText(BLANK);
+    view.AppendText(GetString(u"BYTE_STRING"));
+    const std::u16string shortSize = AnsiToWide(FormatFileSize(record.size, false));
+    if (!shortSize.empty()) {
+        view.AppendText(u" (");
+        view.AppendText(shortSize);
+        view.AppendText(u")");
+    }
+}
+
+} // namespace
+
+void RenderNameText(const FileHashResult& record, ResultSink& view) {
+    view.AppendText(GetString(u"FILENAME_STRING"));
+    view.AppendText(BLANK);
+    view.AppendText(record.path);
+    view.AppendText(LINE_END);
+}
+
+void RenderMetaText(const FileHashResult& record, ResultSink& view) {
+    AppendSizeLine(record, view);
+    view.AppendText(LINE_END);
+    view.AppendText(GetString(u"MODIFYTIME_STRING"));
+    view.AppendText(BLANK);
+    view.AppendText(record.modifiedTime);
+    if (!record.version.empty()) {
+        view.AppendText(LINE_END);
+        view.AppendText(GetString(u"VERSION_STRING"));
+        view.AppendText(BLANK);
+        view.AppendText(record.version);
+    }
+    view.AppendText(LINE_END);
+}
+
+void RenderHashText(const FileHashResult& record, bool upperCase, ResultSink& view) {
+    view.AppendText(u"MD5: ");
+    view.AppendHash(InCase(record.md5, upperCase));
+    view.AppendText(u"\r\nSHA1: ");
+    view.AppendHash(InCase(record.sha1, upperCase));
+    view.AppendText(u"\r\nSHA256: ");
+    view.AppendHash(InCase(record.sha256, upperCase));
+    view.AppendText(u"\r\nCRC32: ");
+    view.AppendHash(InCase(record.crc32, upperCase));
+    view.AppendText(u"\r\n\r\n");
+}
+
+void RenderErrorText(const FileHashResult& record, ResultSink& view) {
+    view.AppendText(record.errorText);
+    view.AppendText(u"\r\n\r\n");
+}
+
+// Named and MetaReady blocks get the closing empty line that the digest and
+// error pieces bring with them in the other states.
+void RenderResultText(const FileHashResult& record, bool upperCase, ResultSink& view) {
+    switch (record.state) {
+    case ResultState::New:
+        return;
+    case ResultState::Named:
+        RenderNameText(record, view);
+        view.AppendText(LINE_END);
+        return;
+    case ResultState::MetaReady:
+        RenderNameText(record, view);
+        RenderMetaText(record, view);
+        view.AppendText(LINE_END);
+        return;
+    case ResultState::Hashed:
+        RenderNameText(record, view);
+        RenderMetaText(record, view);
+        RenderHashText(record, upperCase, view);
+        return;
+    case ResultState::OpenFailed:
+        RenderNameText(record, view);
+        RenderErrorText(record, view);
+        return;
+    }
+}
