@@ -1,0 +1,214 @@
+#include "engine/FileDigests.h"
+#include "engine/HashJob.h"
+#include "engine/InputFile.h"
+#include "report/UIBridgeBase.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace {
+
+std::u16string Widen(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
+
+// Progress on the bridge's scale: 64-bit product, unsigned division, the
+// result taken as a signed 32-bit value.
+int32_t ScaledProgress(int max, uint64_t done, uint64_t total) {
+    if (total == 0)
+        return max;
+    return static_cast<int32_t>(static_cast<uint64_t>(static_cast<int64_t>(max)) * done / total);
+}
+
+// A failure inside a file after it was opened ends its record like a failed
+// open, with the message of the cause, and the run goes on.
+struct FileFailure {
+    FileError error;
+};
+
+class HashRun {
+public:
+    explicit HashRun(HashJob& job) : m_job(job), m_bridge(*job.bridge) {}
+
+    void Run() {
+        Begin();
+        m_bridge.CalcPreparing();
+        if (m_job.fileCount < PRESCAN_LIMIT && !PreScan())
+            return StopExit();
+        m_bridge.CalcPrepared();
+        for (uint32_t i = 0; i < m_job.fileCount; ++i) {
+            if (m_job.stopRequested)
+                return StopExit();
+            if (!HashFile(i))
+                return StopExit();
+            m_fileCounter += 100;
+        }
+        FinishExit();
+    }
+
+private:
+    void Begin() {
+        m_job.running = true;
+        m_job.totalSize = 0;
+        m_runBytes = 0;
+        m_preScanned = false;
+        m_sizes.assign(m_job.fileCount, 0);
+        m_highestTotal = 0;
+        m_fileCounter = 100;
+    }
+
+    bool PreScan() {
+        m_preScanned = true;
+        for (uint32_t i = 0; i < m_job.fileCount; ++i) {
+            if (m_job.stopRequested)
+                return false;
+            InputFile file(PathAt(i));
+            uint64_t size = 0;
+            if (file.Open() && !file.GetLength(size))
+                size = 0;
+            m_sizes[i] = size;
+            m_job.totalSize += size;
+        }
+        return true;
+    }
+
+    const std::u16string& PathAt(uint32_t i) const {
+        static const std::u16string none;
+        return i < m_job.paths.size() ? m_job.paths[i] : none;
+    }
+
+    // Returns false when a stop request ended the run inside the file.
+    bool HashFile(uint32_t i) {
+        if (m_job.filePauseMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_job.filePauseMs));
+        auto buffer = std::make_unique<uint8_t[]>(READ_BLOCK_SIZE);
+
+        FileHashResult& record = m_job.results.emplace_back();
+        record.state = ResultState::New;
+        record.path = PathAt(i);
+        record.state = ResultState::Named;
+        m_bridge.ShowFileName(record);
+
+        InputFile file(record.path);
+        FileError error;
+        if (!file.Open(&error)) {
+            EndFailed(record, error);
+        } else {
+            try {
+                if (!ReadFile(i, file, record, buffer.get()))
+                    return false;
+            } catch (const FileFailure& failure) {
+                file.Close();
+                EndFailed(record, failure.error);
+            }
+        }
+        m_bridge.FileFinished();
+        return true;
+    }
+
+    void EndFailed(FileHashResult& record, const FileError& error) {
+        record.errorText = FileErrorMessage(error);
+        record.state = ResultState::OpenFailed;
+        m_bridge.ShowFileError(record);
+    }
+
+    bool ReadFile(uint32_t i, InputFile& file, FileHashResult& record, uint8_t* buffer) {
+        m_digests.Init();
+        m_bridge.UpdateFileProgress(0);
+        const uint64_t size = ReadMetadata(i, file, record);
+        m_bridge.ShowFileMeta(record);
+
+        uint64_t fileBytes = 0;
+        int32_t highestFile = 0;
+        uint32_t count = 0;
+        do {
+            if (m_job.stopRequested) {
+                file.Close();
+                return false;
+            }
+            FileError error;
+            if (!file.Read(buffer, READ_BLOCK_SIZE, count, &error))
+                throw FileFailure{error};
+            m_digests.Update(buffer, count);
+            fileBytes += count;
+            const int max = m_bridge.GetProgressMax();
+            const int32_t p = ScaledProgress(max, fileBytes, size);
+            if (p > highestFile) {
+                m_bridge.UpdateFileProgress(p);
+                highestFile = p;
+            }
+            m_runBytes += count;
+            const int32_t q = ScaledProgress(max, m_runBytes, m_job.totalSize);
+            if (m_preScanned && q > m_highestTotal) {
+                m_highestTotal = q;
+                m_bridge.UpdateTotalProgress(q);
+            }
+        } while (count >= READ_BLOCK_SIZE);
+
+        m_bridge.FileReadFinished();
+        m_digests.Final();
+        if (!m_preScanned)
+            m_bridge.UpdateTotalProgress(
+                m_job.fileCount ? static_cast<int>(m_fileCounter / m_job.fileCount) : 0);
+        file.Close();
+
+        record.md5 = Widen(m_digests.Md5Text());
+        record.sha1 = Widen(m_digests.Sha1Text());
+        record.sha256 = Widen(m_digests.Sha256Text());
+        record.crc32 = Widen(m_digests.Crc32Text());
+        record.state = ResultState::Hashed;
+        m_bridge.ShowFileHash(record, m_job.upperCase);
+        return true;
+    }
+
+    uint64_t ReadMetadata(uint32_t i, InputFile& file, FileHashResult& record) {
+        int64_t time = 0;
+        if (InputFile::GetModifiedTime(record.path, time))
+            record.modifiedTime = FormatModifiedTime(time);
+        uint64_t size = 0;
+        FileError error;
+        if (!file.GetLength(size, &error))
+            throw FileFailure{error};
+        record.size = size;
+        if (m_preScanned) {
+            m_job.totalSize += size - m_sizes[i]; // modulo 2^64: a shrunk file lowers the total
+            m_sizes[i] = size;
+        } else {
+            m_job.totalSize += size;
+        }
+        record.version = GetFileVersionText(record.path);
+        record.state = ResultState::MetaReady;
+        return size;
+    }
+
+    void FinishExit() {
+        m_bridge.CalcFinished();
+        m_job.running = false;
+    }
+
+    void StopExit() {
+        m_job.running = false;
+        m_bridge.CalcStopped();
+    }
+
+    HashJob& m_job;
+    UIBridgeBase& m_bridge;
+    FileDigests m_digests;
+    bool m_preScanned = false;
+    std::vector<uint64_t> m_sizes;
+    uint64_t m_runBytes = 0;
+    int32_t m_highestTotal = 0;
+    uint32_t m_fileCounter = 100;
+};
+
+} // namespace
+
+unsigned HashThreadProc(HashJob* job) {
+    try {
+        HashRun(*job).Run();
+    } catch (...) {
+        // Out of memory or threads: end the run so `running` is never left set.
+        job->running = false;
+        job->bridge->CalcStopped();
+    }
+    return 0;
+}

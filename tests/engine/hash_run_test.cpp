@@ -1,0 +1,283 @@
+#include "engine/HashJob.h"
+#include "support/RecordingBridge.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class HashRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { job.bridge = &bridge; }
+
+    void Run(const std::vector<std::u16string>& paths, bool upperCase = false) {
+        job.paths = paths;
+        job.fileCount = static_cast<uint32_t>(paths.size());
+        job.upperCase = upperCase;
+        job.stopRequested = false;
+        job.running = true;
+        EXPECT_EQ(HashThreadProc(&job), 0u);
+    }
+
+    const FileHashResult& Last() const { return job.results.back(); }
+
+    HashJob job;
+    RecordingBridge bridge{job};
+    TempDir dir;
+};
+
+const Calls kHashedEmptyFile = {
+    "ShowFileName",     "UpdateFileProgress 0", "ShowFileMeta",
+    "UpdateFileProgress 100", "UpdateTotalProgress 100", "FileReadFinished",
+    "ShowFileHash lower", "FileFinished",
+};
+
+Calls Concat(std::initializer_list<Calls> parts) {
+    Calls all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+TEST_F(HashRunTest, NoFilesAnnouncesOnlyTheFrame) {
+    Run({});
+    EXPECT_EQ(bridge.Calls(), (Calls{"CalcPreparing", "CalcPrepared", "CalcFinished"}));
+    EXPECT_EQ(job.totalSize, 0u);
+    EXPECT_FALSE(job.running);
+    EXPECT_TRUE(job.results.empty());
+}
+
+TEST_F(HashRunTest, EmptyFileGivesTheDigestsOfEmptyInput) {
+    Run({dir.Write("empty", 0)});
+    EXPECT_EQ(bridge.Announcements(),
+              Concat({{"CalcPreparing", "CalcPrepared"}, kHashedEmptyFile, {"CalcFinished"}}));
+    const auto& r = Last();
+    EXPECT_EQ(r.state, ResultState::Hashed);
+    EXPECT_EQ(r.size, 0u);
+    // RFC 1321 and FIPS 180-4 digests of the empty message; CRC-32 of nothing.
+    EXPECT_EQ(r.md5, u"D41D8CD98F00B204E9800998ECF8427E");
+    EXPECT_EQ(r.sha1, u"DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
+    EXPECT_EQ(r.sha256, u"E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
+    EXPECT_EQ(r.crc32, u"00000000");
+    EXPECT_TRUE(r.version.empty());
+    EXPECT_FALSE(r.modifiedTime.empty());
+    EXPECT_TRUE(r.errorText.empty());
+}
+
+TEST_F(HashRunTest, DigestsAreStoredUpperCaseWhateverTheDisplayCase) {
+    Run({dir.Write("abc", std::vector<uint8_t>{'a', 'b', 'c'})}, /*upperCase=*/true);
+    const auto& r = Last();
+    // "abc": RFC 1321 suite, FIPS 180-4 examples, zlib crc32.
+    EXPECT_EQ(r.md5, u"900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(r.sha1, u"A9993E364706816ABA3E25717850C26C9CD0D89D");
+    EXPECT_EQ(r.sha256, u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+    EXPECT_EQ(r.crc32, u"352441C2");
+    EXPECT_EQ(bridge.Count("ShowFileHash upper"), 1u);
+}
+
+TEST_F(HashRunTest, ReadsPerFileFollowTheBlockSize) {
+    struct Case {
+        size_t size;
+        size_t reads;
+    };
+    for (const Case c : {Case{READ_BLOCK_SIZE - 1, 1}, Case{READ_BLOCK_SIZE, 2},
+                         Case{READ_BLOCK_SIZE + 1, 2}, Case{3 * READ_BLOCK_SIZE, 4}}) {
+        HashJob job;
+        RecordingBridge bridge(job);
+        job.bridge = &bridge;
+        job.paths = {dir.Write("f" + std::to_string(c.size), c.size)};
+        job.fileCount = 1;
+        HashThreadProc(&job);
+        EXPECT_EQ(bridge.Count("GetProgressMax"), c.reads) << c.size;
+        EXPECT_EQ(job.results.back().size, c.size);
+        EXPECT_EQ(job.totalSize, c.size);
+        EXPECT_EQ(bridge.Count("UpdateFileProgress 100"), 1u) << c.size;
+    }
+}
+
+TEST_F(HashRunTest, FileProgressRisesOnlyWhenTheIntegerValueGrows) {
+    HashJob job;
+    RecordingBridge bridge(job, /*progressMax=*/3);
+    job.bridge = &bridge;
+    job.paths = {dir.Write("big", 4 * READ_BLOCK_SIZE)};
+    job.fileCount = 1;
+    HashThreadProc(&job);
+    // 3 x 1/4, 2/4, 3/4, 4/4 -> 0, 1, 2, 3: the first block adds nothing new.
+    EXPECT_EQ(bridge.Announcements(),
+              (Calls{"CalcPreparing", "CalcPrepared", "ShowFileName", "UpdateFileProgress 0",
+                     "ShowFileMeta", "UpdateFileProgress 1", "UpdateTotalProgress 1",
+                     "UpdateFileProgress 2", "UpdateTotalProgress 2", "UpdateFileProgress 3",
+                     "UpdateTotalProgress 3", "FileReadFinished", "ShowFileHash lower",
+                     "FileFinished", "CalcFinished"}));
+}
+
+TEST_F(HashRunTest, FailedOpensEndTheirRecordAndTheRunGoesOn) {
+    const std::u16string missing = (dir.Path() / "missing.bin").u16string();
+    const std::u16string folder = (dir.Path() / "folder").u16string();
+    std::filesystem::create_directory(dir.Path() / "folder");
+    const std::u16string good = dir.Write("good", 10);
+    Run({missing, folder, good});
+
+    EXPECT_EQ(bridge.Announcements(),
+              Concat({{"CalcPreparing", "CalcPrepared"},
+                      {"ShowFileName", "ShowFileError", "FileFinished"},
+                      {"ShowFileName", "ShowFileError", "FileFinished"},
+                      {"ShowFileName", "UpdateFileProgress 0", "ShowFileMeta",
+                       "UpdateFileProgress 100", "UpdateTotalProgress 100", "FileReadFinished",
+                       "ShowFileHash lower", "FileFinished"},
+                      {"CalcFinished"}}));
+    ASSERT_EQ(job.results.size(), 3u);
+    auto it = job.results.begin();
+    EXPECT_EQ(it->state, ResultState::OpenFailed);
+    EXPECT_EQ(it->errorText, missing + u" was not found.");
+    ++it;
+    EXPECT_EQ(it->state, ResultState::OpenFailed);
+    EXPECT_EQ(it->errorText, u"Access to " + folder + u" was denied.");
+    EXPECT_EQ(job.results.back().state, ResultState::Hashed);
+    EXPECT_EQ(job.totalSize, 10u);
+}
+
+TEST_F(HashRunTest, EmptyPathFailsAsAnUnnamedFile) {
+    Run({u""});
+    EXPECT_EQ(Last().state, ResultState::OpenFailed);
+    EXPECT_FALSE(Last().errorText.empty());
+    EXPECT_FALSE(job.running);
+}
+
+TEST_F(HashRunTest, StopDuringPreScanAnnouncesOnlyTheStop) {
+    bridge.onCall = [&](const std::string& call) {
+        if (call == "CalcPreparing")
+            job.stopRequested = true;
+    };
+    Run({dir.Write("a", 10)});
+    EXPECT_EQ(bridge.Calls(), (Calls{"CalcPreparing", "CalcStopped"}));
+    EXPECT_FALSE(bridge.runningAtLastCall);
+    EXPECT_TRUE(job.results.empty());
+}
+
+TEST_F(HashRunTest, StopMidReadLeavesTheRecordWithItsMetadata) {
+    bridge.onCall = [&](const std::string& call) {
+        if (call == "UpdateFileProgress 33")
+            job.stopRequested = true;
+    };
+    Run({dir.Write("big", 3 * READ_BLOCK_SIZE), dir.Write("next", 10)});
+    const Calls calls = bridge.Announcements();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "CalcStopped");
+    EXPECT_EQ(bridge.Count("FileReadFinished"), 0u);
+    EXPECT_EQ(bridge.Count("FileFinished"), 0u);
+    EXPECT_EQ(bridge.Count("CalcFinished"), 0u);
+    EXPECT_FALSE(bridge.runningAtLastCall) << "running must be cleared before CalcStopped";
+    ASSERT_EQ(job.results.size(), 1u);
+    EXPECT_EQ(Last().state, ResultState::MetaReady);
+    EXPECT_EQ(Last().size, 3 * READ_BLOCK_SIZE);
+    EXPECT_TRUE(Last().md5.empty());
+}
+
+TEST_F(HashRunTest, StopBetweenFilesMakesNoRecordForTheNext) {
+    bridge.onCall = [&](const std::string& call) {
+        if (call == "FileFinished")
+            job.stopRequested = true;
+    };
+    Run({dir.Write("a", 10), dir.Write("b", 10)});
+    EXPECT_EQ(bridge.Calls().back(), "CalcStopped");
+    ASSERT_EQ(job.results.size(), 1u);
+    EXPECT_EQ(Last().state, ResultState::Hashed);
+}
+
+TEST_F(HashRunTest, FinishIsAnnouncedBeforeRunningIsCleared) {
+    Run({dir.Write("a", 10)});
+    EXPECT_EQ(bridge.Calls().back(), "CalcFinished");
+    EXPECT_TRUE(bridge.runningAtLastCall);
+    EXPECT_FALSE(job.running);
+}
+
+TEST_F(HashRunTest, PreScannedRunCountsProgressByBytes) {
+    std::vector<std::u16string> paths;
+    for (int i = 0; i < 199; ++i)
+        paths.push_back(dir.Write("f" + std::to_string(i), i == 0 ? 1000 : 10));
+    Run(paths);
+    EXPECT_EQ(job.totalSize, 1000u + 198u * 10u);
+    // The first file alone is 1000 of 2980 bytes: 33 percent.
+    const Calls calls = bridge.Announcements();
+    const auto first = std::find_if(calls.begin(), calls.end(), [](const std::string& c) {
+        return c.rfind("UpdateTotalProgress", 0) == 0;
+    });
+    ASSERT_NE(first, calls.end());
+    EXPECT_EQ(*first, "UpdateTotalProgress 33");
+    EXPECT_EQ(bridge.Count("UpdateTotalProgress 100"), 1u);
+    int last = -1;
+    for (const auto& c : calls)
+        if (c.rfind("UpdateTotalProgress ", 0) == 0) {
+            const int v = std::stoi(c.substr(20));
+            EXPECT_GT(v, last) << "whole-run progress must only grow";
+            last = v;
+        }
+}
+
+TEST_F(HashRunTest, RunOf200FilesCountsProgressByFiles) {
+    std::vector<std::u16string> paths;
+    for (int i = 0; i < 200; ++i)
+        paths.push_back(i == 1 ? (dir.Path() / "missing").u16string()
+                               : dir.Write("f" + std::to_string(i), 1));
+    Run(paths);
+    Calls totals;
+    for (const auto& c : bridge.Announcements())
+        if (c.rfind("UpdateTotalProgress", 0) == 0)
+            totals.push_back(c);
+    ASSERT_EQ(totals.size(), 199u) << "one per hashed file, none for the failed one";
+    EXPECT_EQ(totals[0], "UpdateTotalProgress 0");
+    EXPECT_EQ(totals[1], "UpdateTotalProgress 1");
+    EXPECT_EQ(totals[2], "UpdateTotalProgress 2");
+    EXPECT_EQ(totals.back(), "UpdateTotalProgress 100");
+    EXPECT_EQ(job.totalSize, 199u);
+}
+
+TEST_F(HashRunTest, FileThatGrewAfterThePreScanRaisesTheTotal) {
+    const std::u16string grows = dir.Write("grows", 10);
+    const std::u16string shrinks = dir.Write("shrinks", 100);
+    bridge.onCall = [&](const std::string& call) {
+        if (call != "CalcPrepared")
+            return;
+        std::ofstream(std::filesystem::path(grows), std::ios::app) << "12345";
+        std::filesystem::resize_file(std::filesystem::path(shrinks), 40);
+    };
+    Run({grows, shrinks});
+    EXPECT_EQ(job.totalSize, 55u);
+    EXPECT_EQ(job.results.front().size, 15u);
+    EXPECT_EQ(job.results.back().size, 40u);
+}
+
+TEST_F(HashRunTest, ResultsOfEarlierRunsStayInFront) {
+    const std::u16string a = dir.Write("a", 1), b = dir.Write("b", 2), c = dir.Write("c", 3);
+    Run({a});
+    Run({b, c});
+    ASSERT_EQ(job.results.size(), 3u);
+    std::vector<std::u16string> order;
+    for (const auto& r : job.results)
+        order.push_back(r.path);
+    EXPECT_EQ(order, (std::vector<std::u16string>{a, b, c}));
+    EXPECT_EQ(job.totalSize, 5u) << "the total belongs to the last run";
+}
+
+TEST_F(HashRunTest, RecordsKeepTheirAddressesWhileTheRunAppends) {
+    std::vector<const FileHashResult*> seen;
+    bridge.onCall = [&](const std::string& call) {
+        if (call == "ShowFileName")
+            seen.push_back(&job.results.back());
+    };
+    std::vector<std::u16string> paths;
+    for (int i = 0; i < 50; ++i)
+        paths.push_back(dir.Write("f" + std::to_string(i), 1));
+    Run(paths);
+    size_t i = 0;
+    for (const auto& r : job.results)
+        EXPECT_EQ(&r, seen[i++]);
+}
+
+} // namespace

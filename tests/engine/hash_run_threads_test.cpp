@@ -1,0 +1,64 @@
+#include "engine/HashJob.h"
+#include "support/RecordingBridge.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <thread>
+
+namespace {
+
+// The window thread's view of a run: start, ask for a stop from another
+// thread while a large file is being read, and see the run end cleanly.
+TEST(HashRunThreads, StopFromAnotherThreadEndsTheRun) {
+    TempDir dir;
+    HashJob job;
+    RecordingBridge bridge(job);
+    job.bridge = &bridge;
+    job.paths = {dir.Write("big", 8 * READ_BLOCK_SIZE), dir.Write("small", 10)};
+    job.fileCount = 2;
+
+    std::mutex mutex;
+    std::condition_variable reading;
+    bool started = false;
+    bridge.onCall = [&](const std::string& call) {
+        if (call == "UpdateFileProgress 12") {
+            std::lock_guard<std::mutex> lock(mutex);
+            started = true;
+            reading.notify_one();
+        }
+    };
+
+    job.running = true;
+    std::thread worker(HashThreadProc, &job);
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        reading.wait(lock, [&] { return started; });
+    }
+    job.stopRequested = true;
+    worker.join();
+
+    EXPECT_EQ(bridge.Calls().back(), "CalcStopped");
+    EXPECT_FALSE(job.running);
+    EXPECT_EQ(bridge.Count("CalcFinished"), 0u);
+    ASSERT_EQ(job.results.size(), 1u);
+    EXPECT_EQ(job.results.back().state, ResultState::MetaReady);
+}
+
+TEST(HashRunThreads, RunsOnAWorkerThreadToTheEnd) {
+    TempDir dir;
+    HashJob job;
+    RecordingBridge bridge(job);
+    job.bridge = &bridge;
+    for (int i = 0; i < 5; ++i)
+        job.paths.push_back(dir.Write("f" + std::to_string(i), READ_BLOCK_SIZE + i));
+    job.fileCount = 5;
+    job.running = true;
+    std::thread(HashThreadProc, &job).join();
+    EXPECT_EQ(bridge.Calls().back(), "CalcFinished");
+    EXPECT_EQ(bridge.Count("ShowFileHash lower"), 5u);
+    EXPECT_FALSE(job.running);
+}
+
+} // namespace
