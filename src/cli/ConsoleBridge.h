@@ -1,0 +1,45 @@
+#pragma once
+#include "report/ResultSink.h"
+#include "report/UIBridgeBase.h"
+
+#include <cstdint>
+
+// Writes each stage of a run to standard output as it happens, the same text
+// blocks the window shows, with a percentage on a terminal for long files.
+class ConsoleBridge : public UIBridgeBase, private ResultSink {
+public:
+    explicit ConsoleBridge(bool showProgress) : m_showProgress(showProgress) {}
+
+    bool AnyFailed() const { return m_anyFailed; }
+
+    void Lock() override {}
+    void Unlock() override {}
+    void CalcPreparing() override {}
+    void CalcPrepared() override {}
+    void CalcStopped() override {}
+    void CalcFinished() override {}
+    void ShowFileName(const FileHashResult& record) override;
+    void ShowFileMeta(const FileHashResult& record) override;
+    void ShowFileHash(const FileHashResult& record, bool upperCase) override;
+    void ShowFileError(const FileHashResult& record) override;
+    int GetProgressMax() override { return 100; }
+    void UpdateFileProgress(int value) override;
+    void UpdateTotalProgress(int) override {}
+    void FileReadFinished() override;
+    void FileFinished() override {}
+
+private:
+    void AppendText(const std::u16string& text) override;
+    void AppendHash(const std::u16string& text) override { AppendText(text); }
+    void Flush();
+    void ClearProgress();
+
+    // Files smaller than this finish too quickly for a percentage to help.
+    static constexpr uint64_t PROGRESS_MIN_SIZE = 64ull << 20;
+
+    bool m_showProgress;
+    bool m_progressShown = false;
+    bool m_progressWanted = false;
+    bool m_anyFailed = false;
+    std::u16string m_pending;
+};

@@ -1,0 +1,23 @@
+#include "cli/Console.h"
+
+#include "engine/TextHelpers.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+void WriteOut(const std::u16string& text) {
+    std::string out = Utf16ToUtf8(text);
+    // The blocks are built with CR LF; a Linux terminal or file wants LF.
+    std::string::size_type at = 0;
+    while ((at = out.find("\r\n", at)) != std::string::npos)
+        out.erase(at, 1);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+}
+
+void WriteErr(const std::string& utf8) {
+    std::fwrite(utf8.data(), 1, utf8.size(), stderr);
+    std::fflush(stderr);
+}
+
+bool ErrIsTerminal() { return isatty(STDERR_FILENO) != 0; }

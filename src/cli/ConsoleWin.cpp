@@ -1,0 +1,44 @@
+#include "cli/Console.h"
+
+#include "engine/TextHelpers.h"
+
+#include <windows.h>
+
+namespace {
+
+bool IsConsole(HANDLE handle) {
+    DWORD mode = 0;
+    return GetConsoleMode(handle, &mode) != 0;
+}
+
+void WriteBytes(HANDLE handle, const std::string& bytes) {
+    DWORD written = 0;
+    WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+} // namespace
+
+// A console gets wide characters so Chinese shows whatever its code page;
+// a pipe or file gets UTF-8.
+void WriteOut(const std::u16string& text) {
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (IsConsole(out)) {
+        DWORD written = 0;
+        WriteConsoleW(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    } else {
+        WriteBytes(out, Utf16ToUtf8(text));
+    }
+}
+
+void WriteErr(const std::string& utf8) {
+    HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    if (IsConsole(err)) {
+        const std::u16string text = Utf8ToUtf16(utf8);
+        DWORD written = 0;
+        WriteConsoleW(err, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    } else {
+        WriteBytes(err, utf8);
+    }
+}
+
+bool ErrIsTerminal() { return IsConsole(GetStdHandle(STD_ERROR_HANDLE)); }

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Runs tallo-cli on files of telling sizes and checks every block byte for
+byte: digests against coreutils (md5sum, sha1sum, sha256sum) and zlib's
+crc32, the rest against the file's own size and last-write time.
+
+Usage: cli_blocks_test.py [--windows] COMMAND...   (COMMAND runs tallo-cli)
+"""
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+MIB = 1 << 20
+SIZES = [0, 1, 1024, 1025, MIB - 1, MIB, MIB + 1, 5 * MIB + 12345]
+
+
+def coreutils_digest(tool, path):
+    return subprocess.run([tool, path], check=True, capture_output=True, text=True).stdout.split()[0].upper()
+
+
+def short_size(size):
+    # Strict greater-than steps of 1024: 1024 shows nothing, 1048576 is KB.
+    if size <= 1024:
+        return ""
+    v = size / 1024
+    if v > 1024:
+        v /= 1024
+        if v > 1024:
+            return " (%.2f GB)" % (v / 1024)
+        return " (%.2f MB)" % v
+    return " (%.2f KB)" % v
+
+
+def expected_block(path, shown_path, size, lower):
+    with open(path, "rb") as f:
+        crc = "%08X" % (zlib.crc32(f.read()) & 0xFFFFFFFF)
+    digests = [coreutils_digest(t, path) for t in ("md5sum", "sha1sum", "sha256sum")] + [crc]
+    if lower:
+        digests = [d.lower() for d in digests]
+    modified = time.strftime("%Y-%m-%d %H:%M", time.localtime(os.stat(path).st_mtime))
+    return ("Name: %s\nFile Size: %d Byte(s)%s\nModified Date: %s\n"
+            "MD5: %s\nSHA1: %s\nSHA256: %s\nCRC32: %s\n\n") % (
+        shown_path, size, short_size(size), modified, *digests)
+
+
+def main():
+    args = sys.argv[1:]
+    windows = args and args[0] == "--windows"
+    command = args[1:] if windows else args
+    shown = (lambda p: "Z:" + p.replace("/", "\\")) if windows else (lambda p: p)
+    failures = 0
+    rng = random.Random(20261215)
+    with tempfile.TemporaryDirectory(prefix="tallo-cli-") as d:
+        paths = []
+        for size in SIZES:
+            p = os.path.join(d, "file-%d.bin" % size)
+            with open(p, "wb") as f:
+                f.write(rng.randbytes(size))
+            paths.append(p)
+        missing = os.path.join(d, "missing.bin")
+        for lower in (False, True):
+            flags = ["--lower"] if lower else []
+            run = subprocess.run(command + flags + [shown(p) for p in paths] + [shown(missing)],
+                                 capture_output=True)
+            out = run.stdout.decode("utf-8")
+            if windows:
+                if "\n" in out.replace("\r\n", ""):
+                    print("FAIL: a line of the Windows output does not end with CR LF")
+                    failures += 1
+                out = out.replace("\r\n", "\n")
+            expected = "".join(expected_block(p, shown(p), s, lower) for p, s in zip(paths, SIZES))
+            expected += "Name: %s\n%s was not found.\n\n" % (shown(missing), shown(missing))
+            if out != expected:
+                print("FAIL: output differs (lower=%s)\n--- expected\n%s--- got\n%s" % (lower, expected, out))
+                failures += 1
+            if run.returncode != 1:
+                print("FAIL: exit status %d with a missing file, expected 1" % run.returncode)
+                failures += 1
+        ok = subprocess.run(command + [shown(paths[1])], capture_output=True)
+        if ok.returncode != 0:
+            print("FAIL: exit status %d when every file hashed" % ok.returncode)
+            failures += 1
+        usage = subprocess.run(command + ["--bogus"], capture_output=True)
+        if usage.returncode != 2 or not usage.stderr.strip() or usage.stderr.count(b"\n") != 1:
+            print("FAIL: a usage error must exit 2 with one line on standard error")
+            failures += 1
+    checks = 5
+    print("%d passed, %d failed" % (checks - failures, failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
