@@ -1,0 +1,74 @@
+#include "verify/FindInResults.h"
+
+#include "report/ResultRenderer.h"
+#include "strings/WindowsStrings.h"
+
+#include <algorithm>
+
+using WindowsStrings::GetString;
+
+namespace {
+
+constexpr char16_t VERIFY_WHITESPACE[] = u" \t\r\n\v\f";
+
+// Digests are stored in upper-case hexadecimal, so raising the ASCII letters
+// of the query is all the case folding a match can need.
+std::u16string ToAsciiUpper(std::u16string text) {
+    std::ranges::transform(text, text.begin(), [](char16_t c) {
+        return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+    });
+    return text;
+}
+
+// An empty key would be found in every text, even in the empty digests of
+// records that were never hashed.
+bool ContainsKey(const FileHashResult& record, const std::u16string& key) {
+    if (key.empty()) {
+        return false;
+    }
+    for (const std::u16string* digest :
+         {&record.md5, &record.sha1, &record.sha256, &record.crc32}) {
+        if (digest->find(key) != std::u16string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppendHeader(const std::u16string& query, ResultSink& view) {
+    view.AppendText(GetString(u"MAINDLG_FIND_IN_RESULT"));
+    view.AppendText(u"\r\n");
+    view.AppendText(GetString(u"HASHVALUE_STRING"));
+    view.AppendText(u" ");
+    view.AppendText(query);
+    view.AppendText(u"\r\n\r\n");
+    view.AppendText(GetString(u"MAINDLG_RESULT"));
+    view.AppendText(u"\r\n\r\n");
+}
+
+} // namespace
+
+std::u16string TrimVerifyQuery(const std::u16string& query) {
+    const std::u16string::size_type first = query.find_first_not_of(VERIFY_WHITESPACE);
+    if (first == std::u16string::npos) {
+        return {};
+    }
+    const std::u16string::size_type last = query.find_last_not_of(VERIFY_WHITESPACE);
+    return query.substr(first, last - first + 1);
+}
+
+void FindInResults(const std::u16string& query, const std::list<FileHashResult>& results,
+                   bool upperCase, ResultSink& view) {
+    AppendHeader(query, view);
+    const std::u16string key = ToAsciiUpper(query);
+    bool found = false;
+    for (const FileHashResult& record : results) {
+        if (ContainsKey(record, key)) {
+            RenderResultText(record, upperCase, view);
+            found = true;
+        }
+    }
+    if (!found) {
+        view.AppendText(GetString(u"MAINDLG_NORESULT"));
+    }
+}

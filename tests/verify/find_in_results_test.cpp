@@ -1,0 +1,196 @@
+#include "verify/FindInResults.h"
+
+#include "report/ResultRenderer.h"
+#include "strings/UIStrings.h"
+#include "view/HashTextBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Digests of "abc" and of the empty message: RFC 1321 A.5, FIPS 180-4
+// examples, and zlib's crc32.
+FileHashResult HashedAbc() {
+    FileHashResult record;
+    record.state = ResultState::Hashed;
+    record.path = u"C:\\data\\abc.txt";
+    record.size = 3;
+    record.modifiedTime = u"2024-01-02 03:04:05";
+    record.md5 = u"900150983CD24FB0D6963F7D28E17F72";
+    record.sha1 = u"A9993E364706816ABA3E25717850C26C9CD0D89D";
+    record.sha256 = u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
+    record.crc32 = u"352441C2";
+    return record;
+}
+
+FileHashResult HashedEmpty() {
+    FileHashResult record;
+    record.state = ResultState::Hashed;
+    record.path = u"C:\\data\\empty.bin";
+    record.modifiedTime = u"2024-01-02 03:04:06";
+    record.md5 = u"D41D8CD98F00B204E9800998ECF8427E";
+    record.sha1 = u"DA39A3EE5E6B4B0D3255BFEF95601890AFD80709";
+    record.sha256 = u"E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855";
+    record.crc32 = u"00000000";
+    return record;
+}
+
+FileHashResult Failed() {
+    FileHashResult record;
+    record.state = ResultState::OpenFailed;
+    record.path = u"C:\\data\\locked.bin";
+    record.errorText = u"Access is denied.";
+    return record;
+}
+
+std::u16string Header(const std::u16string& query) {
+    return u"Verify\r\nHash: " + query + u"\r\n\r\nResult:\r\n\r\n";
+}
+
+std::u16string Rendered(const std::list<FileHashResult>& records, bool upperCase) {
+    HashTextBuffer buffer;
+    for (const FileHashResult& record : records) {
+        RenderResultText(record, upperCase, buffer);
+    }
+    return buffer.GetText();
+}
+
+class FindInResultsTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { RegisterUIStrings(); }
+
+    std::u16string Report(const std::u16string& query, bool upperCase = true) {
+        FindInResults(query, results, upperCase, view);
+        return view.GetText();
+    }
+
+    std::list<FileHashResult> results{HashedAbc(), Failed(), HashedEmpty()};
+    HashTextBuffer view;
+};
+
+struct QueryCase {
+    const char* name;
+    std::u16string query;
+    bool findsAbc;
+    bool findsEmpty;
+};
+
+void PrintTo(const QueryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FindInResultsQueries : public FindInResultsTest,
+                             public testing::WithParamInterface<QueryCase> {};
+
+TEST_P(FindInResultsQueries, ListsTheRecordsWhoseDigestsContainTheQuery) {
+    std::list<FileHashResult> expected;
+    if (GetParam().findsAbc) {
+        expected.push_back(HashedAbc());
+    }
+    if (GetParam().findsEmpty) {
+        expected.push_back(HashedEmpty());
+    }
+    const std::u16string body = expected.empty() ? u"Nothing Found" : Rendered(expected, true);
+    EXPECT_EQ(Report(GetParam().query), Header(GetParam().query) + body);
+}
+
+const QueryCase QUERIES[] = {
+    {"WholeMd5", u"900150983CD24FB0D6963F7D28E17F72", true, false},
+    {"Md5Prefix", u"9001", true, false},
+    {"Sha1Suffix", u"9CD0D89D", true, false},
+    {"Sha256Middle", u"5DAE2223B0", true, false},
+    {"Crc32", u"352441C2", true, false},
+    {"LowerCase", u"d41d8cd98f", false, true},
+    {"MixedCase", u"E3b0c442", false, true},
+    {"Sha1OfTheSecondRecord", u"0709", false, true},
+    {"BothThroughDifferentDigests", u"8F0", true, true},
+    {"BlankInside", u"9001 5098", false, false},
+    {"NotHex", u"abc.txt", false, false},
+    {"FileNameIsNotSearched", u"DATA", false, false},
+    {"AcrossTwoDigests", u"7F72A999", false, false},
+    {"Empty", u"", false, false},
+};
+INSTANTIATE_TEST_SUITE_P(Queries, FindInResultsQueries, testing::ValuesIn(QUERIES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FindInResultsTest, BothThroughDifferentDigestsAreListedInListOrder) {
+    // "8F0" is in the empty message's MD5 and in abc's SHA-256.
+    results = {HashedEmpty(), HashedAbc()};
+    const std::u16string query = u"8F0";
+    EXPECT_EQ(Report(query), Header(query) + Rendered({HashedEmpty(), HashedAbc()}, true));
+}
+
+TEST_F(FindInResultsTest, WithoutResultsTheReportSaysNothingFound) {
+    results.clear();
+    EXPECT_EQ(Report(u"9001"), Header(u"9001") + u"Nothing Found");
+}
+
+TEST_F(FindInResultsTest, RecordsThatWereNotHashedNeverMatch) {
+    results = {Failed()};
+    EXPECT_EQ(Report(u"A"), Header(u"A") + u"Nothing Found");
+}
+
+TEST_F(FindInResultsTest, ShowsTheQueryAsEnteredAndTheDigestsInTheChosenCase) {
+    const std::u16string report = Report(u"352441c2", false);
+    EXPECT_EQ(report, Header(u"352441c2") + Rendered({HashedAbc()}, false));
+    EXPECT_NE(report.find(u"ba7816bf8f01cfea"), std::u16string::npos);
+}
+
+TEST_F(FindInResultsTest, AppendsToWhatTheViewAlreadyHolds) {
+    view.AppendText(u"earlier text\r\n");
+    EXPECT_EQ(Report(u"FFFF"), u"earlier text\r\n" + Header(u"FFFF") + u"Nothing Found");
+}
+
+TEST_F(FindInResultsTest, TheListedDigestsAreLinks) {
+    const std::u16string report = Report(u"8F0");
+    std::vector<LinkRange> ranges;
+    view.GetHashRanges(ranges);
+    std::vector<std::u16string> linked;
+    for (const LinkRange& range : ranges) {
+        linked.push_back(report.substr(range.start, range.length));
+    }
+    const FileHashResult abc = HashedAbc();
+    const FileHashResult empty = HashedEmpty();
+    EXPECT_EQ(linked,
+              (std::vector<std::u16string>{abc.md5, abc.sha1, abc.sha256, abc.crc32, empty.md5,
+                                           empty.sha1, empty.sha256, empty.crc32}));
+}
+
+struct TrimCase {
+    const char* name;
+    std::u16string query;
+    std::u16string trimmed;
+};
+
+void PrintTo(const TrimCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TrimVerifyQueryCases : public testing::TestWithParam<TrimCase> {};
+
+TEST_P(TrimVerifyQueryCases, RemovesWhiteSpaceAtBothEnds) {
+    EXPECT_EQ(TrimVerifyQuery(GetParam().query), GetParam().trimmed);
+}
+
+const TrimCase TRIMS[] = {
+    {"Bare", u"9001", u"9001"},
+    {"BlanksAround", u"  9001  ", u"9001"},
+    {"EveryWhiteSpace", u" \t\r\n\v\f9001\f\v\n\r\t ", u"9001"},
+    {"InsideKept", u"\t90 01\r\n", u"90 01"},
+    {"OnlyWhiteSpace", u" \t\r\n\v\f", u""},
+    {"Empty", u"", u""},
+    {"NoBreakSpaceIsKept", u"\u00A09001", u"\u00A09001"},
+};
+INSTANTIATE_TEST_SUITE_P(Trims, TrimVerifyQueryCases, testing::ValuesIn(TRIMS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FindInResultsTest, ATrimmedQueryWithBlanksAroundFindsItsRecord) {
+    const std::u16string query = TrimVerifyQuery(u"  d41d8cd9\t\r\n");
+    EXPECT_EQ(Report(query), Header(u"d41d8cd9") + Rendered({HashedEmpty()}, true));
+}
+
+} // namespace
