@@ -1,0 +1,165 @@
+#include "strings/UIStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+using WindowsStrings::DEFAULT_LANGUAGE_ID;
+using WindowsStrings::WindowsStringsMgr;
+
+namespace {
+
+// The Chinese link writes the site's host with a capital first letter.
+std::u16string CapitalisedSiteHost() {
+    std::u16string host = u"" TALLO_SITE_HOST;
+    host[0] = static_cast<char16_t>(std::toupper(host[0]));
+    return host;
+}
+
+std::string KeyName(const char16_t* key) {
+    return std::string(key, key + std::char_traits<char16_t>::length(key));
+}
+
+struct Row {
+    const char16_t* key;
+    std::u16string english;
+    std::u16string chinese;
+};
+
+// The 49 keys with their texts, written out independently of the tables.
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = {
+        {u"FILE_STRING", u"File", u"文件"},
+        {u"BYTE_STRING", u"Byte(s)", u"字节"},
+        {u"HASHVALUE_STRING", u"Hash:", u"Hash 值:"},
+        {u"FILENAME_STRING", u"Name:", u"文件名:"},
+        {u"FILESIZE_STRING", u"File Size:", u"文件大小:"},
+        {u"MODIFYTIME_STRING", u"Modified Date:", u"修改日期:"},
+        {u"VERSION_STRING", u"Version:", u"版本:"},
+        {u"SECOND_STRING", u"s", u"秒"},
+        {u"BUTTON_OK", u"OK", u"确定"},
+        {u"BUTTON_CANCEL", u"Cancel", u"取消"},
+        {u"MAINDLG_INITINFO", u"Drag files here or click open to start calculate.",
+         u"将文件拖入或点击打开，开始计算。"},
+        {u"MAINDLG_WAITING_START", u"Prepare to start calculation.", u"准备开始计算。"},
+        {u"MAINDLG_CONTEXT_INIT", u"Need Administrator", u"需要管理员权限"},
+        {u"MAINDLG_ADD_SUCCEEDED", u"Add Succeeded", u"添加成功"},
+        {u"MAINDLG_ADD_FAILED", u"Add Failed", u"添加失败"},
+        {u"MAINDLG_REMOVE_SUCCEEDED", u"Remove Succeeded", u"移除成功"},
+        {u"MAINDLG_REMOVE_FAILED", u"Remove Failed", u"移除失败"},
+        {u"MAINDLG_REMOVE_CONTEXT_MENU", u"Remove Context Menu", u"移除右键菜单"},
+        {u"MAINDLG_ADD_CONTEXT_MENU", u"Add to Context Menu", u"添加右键菜单"},
+        {u"MAINDLG_CLEAR", u"Clea&r", u"清除(&R)"},
+        {u"MAINDLG_CLEAR_VERIFY", u"Clea&r Verify", u"清除验证(&R)"},
+        {u"MAINDLG_CALCU_TERMINAL", u"Terminated", u"计算终止"},
+        {u"MAINDLG_FIND_IN_RESULT", u"Verify", u"在结果中搜索"},
+        {u"MAINDLG_RESULT", u"Result:", u"匹配的结果:"},
+        {u"MAINDLG_NORESULT", u"Nothing Found", u"无匹配结果"},
+        {u"MAINDLG_FILE_PROGRESS", u"File", u"文件进度"},
+        {u"MAINDLG_TOTAL_PROGRESS", u"Total", u"总体进度"},
+        {u"MAINDLG_UPPER_HASH", u"Uppercase", u"大写 Hash"},
+        {u"MAINDLG_TIME_TITLE", u"Time Used:", u"计算时间:"},
+        {u"MAINDLG_OPEN", u"&Open...", u"打开(&O)..."},
+        {u"MAINDLG_STOP", u"&Stop", u"停止(&S)"},
+        {u"MAINDLG_COPY", u"&Copy", u"全部复制(&C)"},
+        {u"MAINDLG_VERIFY", u"&Verify", u"验证(&V)"},
+        {u"MAINDLG_ABOUT", u"&About", u"关于(&A)"},
+        {u"MAINDLG_EXIT", u"E&xit", u"退出(&X)"},
+        {u"MAINDLG_HYPEREDIT_MENU_COPY", u"Copy hash value", u"复制哈希值"},
+        {u"MAINDLG_HYPEREDIT_MENU_SERACHGOOGLE", u"Search Google", u"搜索 百度"},
+        {u"MAINDLG_HYPEREDIT_MENU_SERACHVIRUSTOTAL", u"Search VirusTotal", u"搜索 VirusTotal"},
+        {u"FINDDLG_TITLE", u"Verify", u"验证"},
+        {u"ABOUTDLG_TITLE", u"About Tallo", u"关于 Tallo"},
+        {u"ABOUTDLG_INFO_TITLE", u"Tallo: Files' Hash Calculator ", u"文件Tallo计算器 "},
+        {u"ABOUTDLG_INFO_RIGHT",
+         u"© 2020 The Tallo developers, https://" TALLO_SITE_HOST " . All rights reserved.",
+         u"© 2020 The Tallo developers, \n https://" TALLO_SITE_HOST " . All rights reserved."},
+        {u"ABOUTDLG_INFO_MD5",
+         u"MD5: derived from the RSA Data Security, Inc. MD5 Message-Digest Algorithm (RFC 1321, "
+         u"Ronald L. Rivest). Copyright (C) 1991-2, RSA Data Security, Inc.",
+         u"MD5: 源自 RSA Data Security, Inc. MD5 消息摘要算法 (RFC 1321, Ronald L. "
+         u"Rivest)。Copyright (C) 1991-2, RSA Data Security, Inc."},
+        {u"ABOUTDLG_INFO_SHA256",
+         u"SHA-256: Secure Hash Standard (FIPS 180-4), designed by the National Security Agency "
+         u"and published by NIST.",
+         u"SHA-256: 安全哈希标准 (FIPS 180-4)，由 National Security Agency 设计，NIST 发布。"},
+        {u"ABOUTDLG_INFO_CRC32",
+         u"CRC-32: cyclic redundancy check invented by W. Wesley Peterson (1961), IEEE 802.3 "
+         u"polynomial 0x04C11DB7.",
+         u"CRC-32: 循环冗余校验，由 W. Wesley Peterson 发明 (1961)，IEEE 802.3 多项式 "
+         u"0x04C11DB7。"},
+        {u"ABOUTDLG_INFO_RIGHTDETAIL", u"More details are on Project Site.",
+         u"详细授权信息见开发者网站。"},
+        {u"ABOUTDLG_INFO_OSTITLE", u"Operating System:", u"当前操作系统:"},
+        {u"ABOUTDLG_PROJECT_SITE", u"<a>" TALLO_SITE_HOST "</a>",
+         (u"<a>" + CapitalisedSiteHost() + u"</a>")},
+        {u"ABOUTDLG_PROJECT_URL", u"https://" TALLO_SITE_HOST, u"https://" TALLO_SITE_HOST},
+    };
+    return rows;
+}
+
+// Both tables registered as start-up registers them.
+class RegisteredTablesTest : public testing::Test {
+  protected:
+    RegisteredTablesTest() {
+        m_manager.SetTable(DEFAULT_LANGUAGE_ID, new UIStringsBase());
+        m_manager.SetTable(WindowsStrings::CHINESE_SIMPLIFIED_ID, new UIStringsZHCN());
+    }
+    WindowsStringsMgr m_manager;
+};
+
+class OtherLanguageTest : public RegisteredTablesTest,
+                          public testing::WithParamInterface<uint16_t> {};
+
+TEST(StringTableTest, ThereAreFortyNineKeys) {
+    EXPECT_EQ(Rows().size(), 49u);
+}
+
+TEST(StringTableTest, EachTableHoldsEveryKeyItself) {
+    const UIStringsBase english;
+    const UIStringsZHCN chinese;
+    for (const Row& row : Rows()) {
+        const char16_t* en = english.Find(row.key);
+        const char16_t* zh = chinese.Find(row.key);
+        ASSERT_NE(en, nullptr) << KeyName(row.key);
+        ASSERT_NE(zh, nullptr) << KeyName(row.key);
+        EXPECT_EQ(en, row.english);
+        EXPECT_EQ(zh, row.chinese);
+    }
+}
+
+TEST_F(RegisteredTablesTest, ChineseSimplifiedGetsEveryChineseText) {
+    for (const Row& row : Rows()) {
+        EXPECT_EQ(m_manager.Lookup(2052, row.key), row.chinese) << KeyName(row.key);
+    }
+}
+
+TEST_P(OtherLanguageTest, EveryOtherLanguageGetsEveryEnglishText) {
+    for (const Row& row : Rows()) {
+        EXPECT_EQ(m_manager.Lookup(GetParam(), row.key), row.english) << KeyName(row.key);
+    }
+}
+
+// English (United States), Chinese (Traditional), Chinese (Singapore),
+// Chinese (Hong Kong), neutral, and the default id itself.
+INSTANTIATE_TEST_SUITE_P(LanguageIds, OtherLanguageTest,
+                         testing::Values(1033, 1028, 4100, 0x0C04, 0, DEFAULT_LANGUAGE_ID));
+
+TEST(StringTableTest, CreditLinesStayOnOneLine) {
+    const UIStringsBase english;
+    const UIStringsZHCN chinese;
+    for (const char16_t* key :
+         {u"ABOUTDLG_INFO_MD5", u"ABOUTDLG_INFO_SHA256", u"ABOUTDLG_INFO_CRC32"}) {
+        EXPECT_EQ(std::u16string(english.Find(key)).find(u'\n'), std::u16string::npos);
+        EXPECT_EQ(std::u16string(chinese.Find(key)).find(u'\n'), std::u16string::npos);
+    }
+}
+
+TEST(StringTableTest, AboutTitleEndsWithABlankForTheVersion) {
+    EXPECT_EQ(std::u16string(UIStringsBase().Find(u"ABOUTDLG_INFO_TITLE")).back(), u' ');
+    EXPECT_EQ(std::u16string(UIStringsZHCN().Find(u"ABOUTDLG_INFO_TITLE")).back(), u' ');
+}
+
+} // namespace
