@@ -83,11 +83,17 @@ def main():
         if ok.returncode != 0:
             print("FAIL: exit status %d when every file hashed" % ok.returncode)
             failures += 1
+        chinese = subprocess.run(command + [shown(paths[2])], capture_output=True,
+                                 env=dict(os.environ, LC_ALL="zh_CN.UTF-8"))
+        lines = chinese.stdout.decode("utf-8").replace("\r\n", "\n").split("\n")
+        if lines[:2] != ["文件名: " + shown(paths[2]), "文件大小: 1024 字节"] or not lines[2].startswith("修改日期: "):
+            print("FAIL: the Chinese labels are wrong: %r" % lines[:3])
+            failures += 1
         usage = subprocess.run(command + ["--bogus"], capture_output=True)
         if usage.returncode != 2 or not usage.stderr.strip() or usage.stderr.count(b"\n") != 1:
             print("FAIL: a usage error must exit 2 with one line on standard error")
             failures += 1
-    checks = 5
+    checks = 6
     print("%d passed, %d failed" % (checks - failures, failures))
     return 1 if failures else 0
 
