@@ -1,0 +1,18 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// Block functions consume blockCount whole 64-byte blocks into the state.
+// The accelerated ones may run only where AvailableDigestKernels offers them.
+void Md5Blocks(uint32_t state[4], const uint8_t* data, size_t blockCount);
+void Sha1BlocksPortable(uint32_t state[5], const uint8_t* data, size_t blockCount);
+void Sha1BlocksShaNi(uint32_t state[5], const uint8_t* data, size_t blockCount);
+void Sha256BlocksPortable(uint32_t state[8], const uint8_t* data, size_t blockCount);
+void Sha256BlocksShaNi(uint32_t state[8], const uint8_t* data, size_t blockCount);
+
+// CRC-32 functions advance the CRC register (the complemented running value)
+// over length bytes and return it.
+uint32_t Crc32Portable(uint32_t crc, const uint8_t* data, size_t length);
+uint32_t Crc32Pclmul(uint32_t crc, const uint8_t* data, size_t length);
+uint32_t Crc32VpclmulAvx2(uint32_t crc, const uint8_t* data, size_t length);
+uint32_t Crc32VpclmulAvx512(uint32_t crc, const uint8_t* data, size_t length);

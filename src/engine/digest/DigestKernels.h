@@ -1,0 +1,36 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+using Md5BlocksFn = void (*)(uint32_t state[4], const uint8_t* data, size_t blockCount);
+using Sha1BlocksFn = void (*)(uint32_t state[5], const uint8_t* data, size_t blockCount);
+using Sha256BlocksFn = void (*)(uint32_t state[8], const uint8_t* data, size_t blockCount);
+using Crc32UpdateFn = uint32_t (*)(uint32_t crc, const uint8_t* data, size_t length);
+
+// One engine's implementation and the name of its path ("portable", "sha-ni", ...).
+template <class Fn> struct KernelChoice {
+    const char* path;
+    Fn fn;
+};
+
+// The implementations the four engines use together.
+struct DigestKernels {
+    std::string name; // the accelerated paths it holds, or "portable"
+    KernelChoice<Md5BlocksFn> md5;
+    KernelChoice<Sha1BlocksFn> sha1;
+    KernelChoice<Sha256BlocksFn> sha256;
+    KernelChoice<Crc32UpdateFn> crc32;
+};
+
+// Every set this processor can run: the portable one first, the fastest last.
+std::span<const DigestKernels> AvailableDigestKernels();
+
+// The set engines take when they are initialised: the fastest one, or the
+// portable one when TALLO_PORTABLE_DIGESTS=1 (read once per process).
+const DigestKernels& ActiveDigestKernels();
+
+// Makes engines initialised from now on use kernels, which must be an element
+// of AvailableDigestKernels(). For tests and benchmarks.
+void SelectDigestKernels(const DigestKernels& kernels);

@@ -1,0 +1,95 @@
+#include "digest_test_support.h"
+
+#include "engine/FileDigests.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr size_t MIB = 1024 * 1024;
+
+DigestTexts TextsOf(const FileDigests& digests) {
+    return {digests.Md5Text(), digests.Sha1Text(), digests.Sha256Text(), digests.Crc32Text()};
+}
+
+// Fed as the worker reads a file: 1 MiB blocks, ended by a shorter read
+// (of 0 bytes when the length is a multiple of 1 MiB).
+std::vector<size_t> ReadSizes(size_t length) {
+    std::vector<size_t> reads(length / MIB, MIB);
+    reads.push_back(length % MIB);
+    return reads;
+}
+
+DigestTexts FileDigestsOf(FileDigests& digests, const std::vector<uint8_t>& data,
+                          const std::vector<size_t>& pieces) {
+    digests.Init();
+    size_t offset = 0;
+    for (size_t piece : pieces) {
+        digests.Update(data.data() + offset, static_cast<uint32_t>(piece));
+        offset += piece;
+    }
+    digests.Final();
+    return TextsOf(digests);
+}
+
+class FileDigestsTest : public testing::Test {
+  protected:
+    std::mt19937 m_rng{20240601};
+};
+
+TEST_F(FileDigestsTest, EqualTheSingleEnginesForFileLengths) {
+    FileDigests digests;
+    for (size_t length : {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, MIB - 1, MIB, MIB + 1,
+                          3 * MIB + MIB / 2}) {
+        const std::vector<uint8_t> data = RandomBytes(length, m_rng);
+        EXPECT_EQ(FileDigestsOf(digests, data, ReadSizes(length)), EngineDigests(data))
+            << "length " << length;
+    }
+}
+
+TEST_F(FileDigestsTest, InitStartsAFreshMessage) {
+    const std::vector<uint8_t> large = RandomBytes(2 * MIB + 77, m_rng);
+    const std::vector<uint8_t> small = RandomBytes(100, m_rng);
+    FileDigests digests;
+    // Left unfinished: Init must forget it.
+    digests.Init();
+    digests.Update(large.data(), MIB);
+    for (const std::vector<uint8_t>* file : {&large, &small, &large}) {
+        EXPECT_EQ(FileDigestsOf(digests, *file, ReadSizes(file->size())), EngineDigests(*file))
+            << "length " << file->size();
+    }
+}
+
+TEST_F(FileDigestsTest, SmallAndLargeUpdatesInOneMessage) {
+    const std::vector<size_t> pieces = {1, 70000, 3, MIB, 65535, 65536, 0, 65537, 5};
+    size_t length = 0;
+    for (size_t piece : pieces) {
+        length += piece;
+    }
+    const std::vector<uint8_t> data = RandomBytes(length, m_rng);
+    FileDigests digests;
+    EXPECT_EQ(FileDigestsOf(digests, data, pieces), EngineDigests(data));
+}
+
+TEST_F(FileDigestsTest, ForcedPortablePathGivesTheSameDigests) {
+    const std::vector<uint8_t> data = RandomBytes(2 * MIB + 4097, m_rng);
+    FileDigests digests;
+    const DigestTexts fastest = FileDigestsOf(digests, data, ReadSizes(data.size()));
+    ScopedDigestKernels portable(AvailableDigestKernels().front());
+    EXPECT_EQ(FileDigestsOf(digests, data, ReadSizes(data.size())), fastest);
+    EXPECT_EQ(fastest, EngineDigests(data));
+}
+
+// One object per run, as the worker makes them: each starts and stops its
+// helper thread cleanly, used or not.
+TEST_F(FileDigestsTest, ManyShortLivedObjects) {
+    const std::vector<uint8_t> data = RandomBytes(MIB + 3, m_rng);
+    const DigestTexts expected = EngineDigests(data);
+    for (int run = 0; run < 20; ++run) {
+        FileDigests unused;
+        FileDigests digests;
+        EXPECT_EQ(FileDigestsOf(digests, data, ReadSizes(data.size())), expected) << "run " << run;
+    }
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "digest_test_support.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr size_t MIB = 1024 * 1024;
+
+std::string HexUpper(const unsigned char* bytes, size_t count) {
+    std::string text;
+    char pair[3];
+    for (size_t i = 0; i < count; ++i) {
+        std::snprintf(pair, sizeof pair, "%02X", bytes[i]);
+        text += pair;
+    }
+    return text;
+}
+
+std::string OpenSslDigest(const EVP_MD* md, const std::vector<uint8_t>& data) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EXPECT_EQ(EVP_Digest(data.data(), data.size(), digest, &length, md, nullptr), 1);
+    return HexUpper(digest, length);
+}
+
+DigestTexts OracleDigests(const std::vector<uint8_t>& data) {
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08lX",
+                  crc32(crc32(0, nullptr, 0), data.data(), static_cast<uInt>(data.size())));
+    return {OpenSslDigest(EVP_md5(), data), OpenSslDigest(EVP_sha1(), data),
+            OpenSslDigest(EVP_sha256(), data), crc};
+}
+
+// Our engines, on every path, against OpenSSL's digests and zlib's CRC-32.
+class DigestOracleTest : public testing::TestWithParam<size_t> {
+  protected:
+    const DigestKernels& Kernels() const { return AvailableDigestKernels()[GetParam()]; }
+    std::mt19937 m_rng{static_cast<uint32_t>(GetParam() * 104729 + 3)};
+};
+
+TEST_P(DigestOracleTest, RandomDataInRandomPieces) {
+    ScopedDigestKernels use(Kernels());
+    for (int round = 0; round < 60; ++round) {
+        const size_t length = round % 5 == 0 ? m_rng() % (4 * MIB) : m_rng() % 5000;
+        const std::vector<uint8_t> data = RandomBytes(length, m_rng);
+        EXPECT_EQ(EngineDigests(data, RandomPieces(length, m_rng)), OracleDigests(data))
+            << "length " << length;
+    }
+}
+
+TEST_P(DigestOracleTest, RandomDataInOneUpdate) {
+    ScopedDigestKernels use(Kernels());
+    for (int round = 0; round < 60; ++round) {
+        const size_t length = round % 5 == 0 ? m_rng() % (4 * MIB) : m_rng() % 5000;
+        const std::vector<uint8_t> data = RandomBytes(length, m_rng);
+        EXPECT_EQ(EngineDigests(data), OracleDigests(data)) << "length " << length;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPath, DigestOracleTest,
+                         testing::Range<size_t>(0, AvailableDigestKernels().size()),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             return KernelsTestName(AvailableDigestKernels()[info.param]);
+                         });
+
+} // namespace
