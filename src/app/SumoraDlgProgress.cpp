@@ -1,0 +1,40 @@
+#include "app/ProgressTexts.h"
+#include "app/SumoraDlg.h"
+#include "res/resource.h"
+#include "strings/WindowsStrings.h"
+
+using WindowsStrings::GetString;
+
+namespace {
+
+// The progress bar's and the taskbar's full value; the worker reports up to 100.
+constexpr ULONGLONG PROGRESS_TOTAL = 99;
+
+} // namespace
+
+void CSumoraDlg::InitTaskbarProgress() {
+    m_taskbarReady = 0;
+    m_taskbar.reset();
+    ITaskbarList3* taskbar = nullptr;
+    CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_ALL, IID_ITaskbarList3,
+                     reinterpret_cast<void**>(&taskbar));
+    m_taskbar.reset(taskbar);
+    if (m_taskbar && SUCCEEDED(m_taskbar->HrInit()))
+        m_taskbarReady = 1;
+}
+
+void CSumoraDlg::SetProgress(int32_t value) {
+    m_progress.SetPos(value);
+    if (m_taskbarReady && m_taskbar)
+        m_taskbar->SetProgressValue(m_hWnd, static_cast<uint32_t>(value), PROGRESS_TOTAL);
+}
+
+void CSumoraDlg::OnElapsedTick() {
+    m_elapsed += ELAPSED_TICK_SECONDS;
+    SetItemText(IDC_TIME_VALUE, FormatElapsedText(m_elapsed, GetString(u"SECOND_STRING")).c_str());
+}
+
+void CSumoraDlg::ShowAverageSpeed(uint64_t bytes) {
+    KillTimer(m_hWnd, m_elapsedTimer);
+    SetItemText(IDC_SPEED, FormatAverageSpeed(bytes, m_elapsed).c_str());
+}

@@ -1,0 +1,278 @@
+#include "view/HyperEdit.h"
+
+#include "view/LinkWords.h"
+#include "win/DcGuards.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+#include <windowsx.h>
+
+namespace {
+
+constexpr UINT_PTR SUBCLASS_ID = 1;
+
+POINT PointFromLParam(LPARAM lParam) {
+    return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return SendMessageW(window, message, wParam, lParam);
+}
+
+} // namespace
+
+CHyperEdit::~CHyperEdit() {
+    Detach();
+}
+
+void CHyperEdit::Attach(HWND edit) {
+    m_hWnd = edit;
+    SetWindowSubclass(edit, &CHyperEdit::SubclassProc, SUBCLASS_ID,
+                      reinterpret_cast<DWORD_PTR>(this));
+
+    const auto font = reinterpret_cast<HFONT>(Send(edit, WM_GETFONT));
+    LOGFONTW description{};
+    GetObjectW(font ? font : GetStockObject(DEFAULT_GUI_FONT), sizeof description, &description);
+    description.lfUnderline = TRUE;
+    m_linkFont.reset(CreateFontIndirectW(&description));
+
+    // Measured in the control's own font: the hit test's band is one text line.
+    CClientDC dc(edit);
+    CSelectObject selected(dc.Get(), font ? font : GetStockObject(DEFAULT_GUI_FONT));
+    RECT bounds{};
+    DrawTextW(dc.Get(), L"Test Line", -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
+    m_lineHeight = bounds.bottom - bounds.top;
+}
+
+void CHyperEdit::Detach() {
+    if (!m_hWnd)
+        return;
+    RemoveWindowSubclass(m_hWnd, &CHyperEdit::SubclassProc, SUBCLASS_ID);
+    m_hWnd = nullptr;
+}
+
+LRESULT CALLBACK CHyperEdit::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR self) {
+    auto* edit = reinterpret_cast<CHyperEdit*>(self);
+    if (message == WM_NCDESTROY) {
+        edit->Detach();
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    // An exception must not unwind through the system's frames.
+    try {
+        return edit->WindowProc(message, wParam, lParam);
+    } catch (...) {
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+}
+
+LRESULT CHyperEdit::Default(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefSubclassProc(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CHyperEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const MSG msg{m_hWnd, message, wParam, lParam, 0, {}};
+    if (PreTranslateMessage(msg))
+        return 0;
+    switch (message) {
+    case WM_PAINT:
+        Default(message, wParam, lParam);
+        DrawLinks();
+        return 1;
+    case WM_LBUTTONDOWN:
+        OnLButtonDown(PointFromLParam(lParam));
+        return Default(message, wParam, lParam);
+    case WM_LBUTTONUP: {
+        const LRESULT result = Default(message, wParam, lParam);
+        OnLButtonUp(PointFromLParam(lParam));
+        return result;
+    }
+    case WM_MOUSEMOVE:
+        OnMouseMove(PointFromLParam(lParam));
+        return Default(message, wParam, lParam);
+    case WM_SETCURSOR:
+        return OnSetCursor();
+    default:
+        return Default(message, wParam, lParam);
+    }
+}
+
+bool CHyperEdit::PreTranslateMessage(const MSG&) {
+    return false;
+}
+
+void CHyperEdit::OnLButtonDown(POINT point) {
+    m_downLink = LinkAtPoint(point);
+}
+
+void CHyperEdit::OnLButtonUp(POINT point) {
+    DWORD selStart = 0;
+    DWORD selEnd = 0;
+    Send(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
+    if (selStart != selEnd)
+        return;
+    const std::u16string link = LinkAtPoint(point);
+    if (!link.empty() && link == m_downLink) {
+        OnLinkClicked(link, point);
+        m_overLink = 0;
+    }
+}
+
+void CHyperEdit::OnMouseMove(POINT point) {
+    m_overLink = LinkAtPoint(point).empty() ? 0 : 1;
+}
+
+BOOL CHyperEdit::OnSetCursor() {
+    const DWORD position = GetMessagePos();
+    POINT point{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+    ScreenToClient(m_hWnd, &point);
+    const RECT area = FormattingRect();
+    const bool inside = point.x >= area.left && point.x <= area.right && point.y >= area.top &&
+                        point.y <= area.bottom;
+    const wchar_t* shape = !inside ? IDC_ARROW : (m_overLink ? IDC_HAND : IDC_IBEAM);
+    SetCursor(LoadCursorW(nullptr, shape));
+    return TRUE;
+}
+
+HBRUSH CHyperEdit::CtlColor(HDC dc) {
+    SetBkMode(dc, TRANSPARENT);
+    m_bkBrush.reset(CreateSolidBrush(m_bkColor));
+    return m_bkBrush.get();
+}
+
+void CHyperEdit::FindLinks(int firstChar, int lastChar) {
+    m_links = FindLinkWords(Text(), firstChar, lastChar);
+}
+
+void CHyperEdit::OnLinkClicked(const std::u16string& link, POINT) {
+    ShellExecuteW(nullptr, L"open", reinterpret_cast<const wchar_t*>(link.c_str()), nullptr,
+                  nullptr, SW_SHOW);
+}
+
+bool CHyperEdit::IsLink(const std::u16string& word) {
+    return IsLinkWord(word);
+}
+
+RECT CHyperEdit::FormattingRect() const {
+    RECT area{};
+    Send(m_hWnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    return area;
+}
+
+std::u16string CHyperEdit::Text() const {
+    std::u16string text(static_cast<size_t>(GetWindowTextLengthW(m_hWnd)) + 1, u'\0');
+    const int copied = GetWindowTextW(m_hWnd, reinterpret_cast<wchar_t*>(text.data()),
+                                      static_cast<int>(text.size()));
+    text.resize(static_cast<size_t>(copied > 0 ? copied : 0));
+    return text;
+}
+
+int CHyperEdit::GetLastVisibleLine() const {
+    const RECT area = FormattingRect();
+    const int lineCount = static_cast<int>(Send(m_hWnd, EM_GETLINECOUNT));
+    for (int line = static_cast<int>(Send(m_hWnd, EM_GETFIRSTVISIBLELINE)); line < lineCount;
+         ++line) {
+        const auto start = static_cast<WPARAM>(Send(m_hWnd, EM_LINEINDEX, line));
+        const LRESULT position = Send(m_hWnd, EM_POSFROMCHAR, start);
+        if (static_cast<short>(HIWORD(position)) > area.bottom)
+            return line;
+    }
+    return lineCount - 1;
+}
+
+void CHyperEdit::VisibleRange(int& firstChar, int& lastChar) const {
+    firstChar = static_cast<int>(Send(m_hWnd, EM_LINEINDEX, Send(m_hWnd, EM_GETFIRSTVISIBLELINE)));
+    lastChar = static_cast<int>(Send(m_hWnd, EM_LINEINDEX, GetLastVisibleLine()));
+}
+
+bool CHyperEdit::IsVisible(const LinkRange& link, int firstChar, int lastChar) const {
+    return link.start + link.length >= firstChar && link.start <= lastChar;
+}
+
+POINT CHyperEdit::GetCharPos(int index) const {
+    const int length = GetWindowTextLengthW(m_hWnd);
+    if (length == 0)
+        return {0, 0};
+    const int measured = index < length ? index : length - 1;
+    const LRESULT position = Send(m_hWnd, EM_POSFROMCHAR, static_cast<WPARAM>(measured));
+    POINT point{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    if (index < length)
+        return point;
+    // Past the end: just after the last character.
+    const std::u16string text = Text();
+    CClientDC dc(m_hWnd);
+    CSelectObject selected(dc.Get(), reinterpret_cast<HGDIOBJ>(Send(m_hWnd, WM_GETFONT)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc.Get(), reinterpret_cast<const wchar_t*>(&text[measured]), 1, &extent);
+    point.x += extent.cx;
+    return point;
+}
+
+std::u16string CHyperEdit::LinkAtPoint(POINT point) const {
+    int firstChar = 0;
+    int lastChar = 0;
+    VisibleRange(firstChar, lastChar);
+    for (auto link = m_links.rbegin(); link != m_links.rend(); ++link) {
+        if (!IsVisible(*link, firstChar, lastChar))
+            continue;
+        const POINT p1 = GetCharPos(link->start);
+        const POINT p2 = GetCharPos(link->start + link->length);
+        if (p1.y < point.y && point.y < p1.y + m_lineHeight && p1.x <= point.x && point.x <= p2.x) {
+            const std::u16string text = Text();
+            if (static_cast<size_t>(link->start) >= text.size())
+                return {};
+            return text.substr(static_cast<size_t>(link->start), static_cast<size_t>(link->length));
+        }
+    }
+    return {};
+}
+
+void CHyperEdit::DrawLinks() {
+    const RECT area = FormattingRect();
+    CClientDC dc(m_hWnd);
+    CSavedDC saved(dc.Get());
+    CSelectObject selected(dc.Get(), m_linkFont.get());
+    SetBkMode(dc.Get(), TRANSPARENT);
+    IntersectClipRect(dc.Get(), area.left, area.top, area.right, area.bottom);
+
+    int firstChar = 0;
+    int lastChar = 0;
+    VisibleRange(firstChar, lastChar);
+    FindLinks(firstChar, lastChar);
+
+    const std::u16string text = Text();
+    DWORD selStart = 0;
+    DWORD selEnd = 0;
+    Send(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
+    const UniqueBrush background(CreateSolidBrush(m_bkColor));
+    for (const LinkRange& link : m_links) {
+        if (!IsVisible(link, firstChar, lastChar))
+            continue;
+        SetTextColor(dc.Get(), m_linkColor);
+        DrawLinkCharacters(dc.Get(), link, text, selStart, selEnd, background.get());
+    }
+}
+
+// Each character is drawn again over what the edit control painted, with a
+// one-pixel margin before the first and after the last; selected characters
+// keep their highlight.
+void CHyperEdit::DrawLinkCharacters(HDC dc, const LinkRange& link, const std::u16string& text,
+                                    DWORD selStart, DWORD selEnd, HBRUSH background) {
+    const int end = link.start + link.length;
+    for (int j = link.start; j < end && static_cast<size_t>(j) < text.size(); ++j) {
+        const auto index = static_cast<DWORD>(j);
+        if (selStart != selEnd && selStart <= index && index < selEnd)
+            continue;
+        const POINT pos = GetCharPos(j);
+        const auto* character = reinterpret_cast<const wchar_t*>(&text[static_cast<size_t>(j)]);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, character, 1, &size);
+        RECT fill{pos.x, pos.y, pos.x + size.cx, pos.y + size.cy};
+        if (j == link.start)
+            fill.left -= 1;
+        else if (j == end - 1)
+            fill.right += 1;
+        FillRect(dc, &fill, background);
+        TextOutW(dc, pos.x, pos.y, character, 1);
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include "report/ResultSink.h"
+#include "view/HashTextBuffer.h"
+#include "view/HyperEdit.h"
+
+#include <string>
+#include <vector>
+
+// Asks the view's parent to open the hash context menu at m_clickPoint.
+constexpr UINT WM_HASHLINK_MENU = WM_USER + 16;
+constexpr WPARAM HASHLINK_MENU_REQUEST = 1041;
+
+// The main dialog's result view: the pending result text with its digest
+// ranges, built from any thread under the dialog's result lock and published
+// into the control on the window thread. Exactly the registered digests are
+// links, and a click on one requests the hash context menu.
+class CHyperEditHash : public CHyperEdit, public ResultSink {
+  public:
+    CHyperEditHash();
+
+    void AppendText(const std::u16string& text) override;
+    void AppendText(const char16_t* text);
+    void AppendHash(const std::u16string& text) override;
+    void ClearText();
+    std::u16string GetText() const;
+    void GetHashRanges(std::vector<LinkRange>& ranges) const;
+    void SetHashRanges(const std::vector<LinkRange>& ranges);
+    // Window thread only: shows the pending text with its links.
+    void UpdateView();
+
+    std::u16string m_clickedHash;
+    POINT m_clickPoint{0, 0};
+
+  protected:
+    bool PreTranslateMessage(const MSG& msg) override;
+    void FindLinks(int firstChar, int lastChar) override;
+    void OnLinkClicked(const std::u16string& link, POINT point) override;
+
+  private:
+    HashTextBuffer m_pending;
+    // What the control shows, so that an unchanged text is not set again.
+    std::u16string m_shownText;
+    std::vector<LinkRange> m_shownRanges;
+    bool m_shown = false;
+};
