@@ -1,0 +1,10 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The four 16-bit parts of a file version, most significant first.
+using FileVersionParts = std::array<uint16_t, 4>;
+
+// "%d.%d.%d.%d" of the parts, each unsigned and without leading zeros.
+std::u16string FormatFileVersion(const FileVersionParts& parts);

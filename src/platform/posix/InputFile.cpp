@@ -1,0 +1,99 @@
+#include "engine/InputFile.h"
+#include "engine/TextHelpers.h"
+#include "platform/posix/FileErrorCause.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Without share modes, writers that take an exclusive advisory lock are the
+// ones that can be kept out; a held one reads as a sharing violation.
+FileErrorCause TakeReaderLock(int file) {
+    if (flock(file, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        return FileErrorCause::SharingViolation;
+    }
+    return FileErrorCause::None;
+}
+
+// A directory opens on POSIX; it must fail as it does on Windows.
+FileErrorCause CheckReadable(int file) {
+    struct stat info {};
+    if (fstat(file, &info) != 0) {
+        return FileErrorCauseFromErrno(errno);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return FileErrorCause::AccessDenied;
+    }
+    return TakeReaderLock(file);
+}
+
+} // namespace
+
+bool InputFile::Open(FileError* error) {
+    Close();
+    if (m_path.size() >= MAX_INPUT_PATH) {
+        Fail(error, FileErrorCause::BadPath);
+        return false;
+    }
+    // Non-blocking only while opening, so a FIFO without a writer cannot hang it.
+    const std::string name = Utf16ToUtf8(m_path);
+    const int file = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (file < 0) {
+        Fail(error, FileErrorCauseFromErrno(errno));
+        return false;
+    }
+    const FileErrorCause cause = CheckReadable(file);
+    if (cause != FileErrorCause::None) {
+        close(file);
+        Fail(error, cause);
+        return false;
+    }
+    fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+    m_file = file;
+    m_open = true;
+    return true;
+}
+
+void InputFile::Close() {
+    if (m_open) {
+        close(m_file);
+        m_file = -1;
+        m_open = false;
+    }
+}
+
+bool InputFile::GetLength(uint64_t& length, FileError* error) {
+    struct stat info {};
+    // Without a handle, fail as Windows does for an invalid handle.
+    if (!m_open) {
+        Fail(error, FileErrorCause::FileNotFound);
+        return false;
+    }
+    if (fstat(m_file, &info) != 0) {
+        Fail(error, FileErrorCauseFromErrno(errno));
+        return false;
+    }
+    length = static_cast<uint64_t>(info.st_size);
+    return true;
+}
+
+bool InputFile::Read(void* buffer, uint32_t n, uint32_t& count, FileError* error) {
+    if (!m_open) {
+        Fail(error, FileErrorCause::FileNotFound);
+        return false;
+    }
+    ssize_t done = 0;
+    do {
+        done = read(m_file, buffer, n);
+    } while (done < 0 && errno == EINTR);
+    if (done < 0) {
+        Fail(error, FileErrorCauseFromErrno(errno));
+        return false;
+    }
+    count = static_cast<uint32_t>(done);
+    return true;
+}

@@ -1,0 +1,29 @@
+#include "engine/InputFile.h"
+#include "engine/TextHelpers.h"
+
+#include <sys/stat.h>
+#include <time.h>
+
+static_assert(sizeof(time_t) >= sizeof(int64_t), "times before 1970 and after 2038 need 64 bits");
+
+bool InputFile::GetModifiedTime(const std::u16string& path, int64_t& time) {
+    struct stat info {};
+    if (path.size() >= MAX_INPUT_PATH || stat(Utf16ToUtf8(path).c_str(), &info) != 0) {
+        return false;
+    }
+    time = static_cast<int64_t>(info.st_mtime);
+    return true;
+}
+
+std::u16string FormatModifiedTime(int64_t time) {
+    const auto value = static_cast<time_t>(time);
+    struct tm local {};
+    // localtime_r need not pick up a changed zone by itself.
+    tzset();
+    if (localtime_r(&value, &local) == nullptr) {
+        return {};
+    }
+    char text[128];
+    const size_t length = strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return std::u16string(text, text + length);
+}

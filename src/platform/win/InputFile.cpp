@@ -1,0 +1,61 @@
+#include "engine/InputFile.h"
+#include "platform/win/FileErrorCause.h"
+#include "platform/win/WidePath.h"
+
+#include <windows.h>
+
+bool InputFile::Open(FileError* error) {
+    Close();
+    if (m_path.size() >= MAX_INPUT_PATH) {
+        Fail(error, FileErrorCause::BadPath);
+        return false;
+    }
+    // Other readers may share the file; anyone writing to it is excluded.
+    const HANDLE file = CreateFileW(WidePath(m_path), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        Fail(error, FileErrorCauseFromSystemError(GetLastError()));
+        return false;
+    }
+    m_file = file;
+    m_open = true;
+    return true;
+}
+
+void InputFile::Close() {
+    if (m_open) {
+        CloseHandle(m_file);
+        m_file = nullptr;
+        m_open = false;
+    }
+}
+
+bool InputFile::GetLength(uint64_t& length, FileError* error) {
+    LARGE_INTEGER size{};
+    // Without a handle the system would answer "invalid handle".
+    if (!m_open) {
+        Fail(error, FileErrorCause::FileNotFound);
+        return false;
+    }
+    if (!GetFileSizeEx(m_file, &size)) {
+        Fail(error, FileErrorCauseFromSystemError(GetLastError()));
+        return false;
+    }
+    length = static_cast<uint64_t>(size.QuadPart);
+    return true;
+}
+
+bool InputFile::Read(void* buffer, uint32_t n, uint32_t& count, FileError* error) {
+    DWORD done = 0;
+    // Without a handle the system would answer "invalid handle".
+    if (!m_open) {
+        Fail(error, FileErrorCause::FileNotFound);
+        return false;
+    }
+    if (!ReadFile(m_file, buffer, n, &done, nullptr)) {
+        Fail(error, FileErrorCauseFromSystemError(GetLastError()));
+        return false;
+    }
+    count = done;
+    return true;
+}
