@@ -2,10 +2,12 @@
 
 #include "engine/digest/Crc32.h"
 #include "engine/digest/DigestHelperThread.h"
+#include "engine/digest/DigestKernels.h"
 #include "engine/digest/Md5.h"
 #include "engine/digest/Sha1.h"
 #include "engine/digest/Sha256.h"
 
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -17,16 +19,27 @@ constexpr uint32_t PARALLEL_MIN_LENGTH = 64 * 1024;
 
 // MD5 is the slowest engine and cannot be split within a message, so on more
 // than one core it runs on a helper thread while the caller does the other
-// three, which together take about as long.
+// three, which with the SHA extensions take about as long. Without them SHA-1
+// and SHA-256 are each slower than MD5, so the helper takes SHA-1 as well.
 struct FileDigests::Impl {
     CMD5 md5;
     CSHA1 sha1;
     CSHA256 sha256;
     CCRC32 crc32;
-    std::unique_ptr<DigestHelperThread> md5Helper;
+    bool helperRunsSha1 = false;
+    std::unique_ptr<DigestHelperThread> helper;
 
-    void UpdateOthers(const uint8_t* data, uint32_t length) {
-        sha1.Update(data, length);
+    void UpdateHelperShare(const uint8_t* data, uint32_t length) {
+        md5.Update(data, length);
+        if (helperRunsSha1) {
+            sha1.Update(data, length);
+        }
+    }
+
+    void UpdateCallerShare(const uint8_t* data, uint32_t length) {
+        if (!helperRunsSha1) {
+            sha1.Update(data, length);
+        }
         sha256.Update(data, length);
         crc32.Update(data, length);
     }
@@ -34,9 +47,9 @@ struct FileDigests::Impl {
 
 FileDigests::FileDigests() : m_impl(std::make_unique<Impl>()) {
     if (std::thread::hardware_concurrency() > 1) {
-        m_impl->md5Helper = std::make_unique<DigestHelperThread>(
-            [md5 = &m_impl->md5](const uint8_t* data, uint32_t length) {
-                md5->Update(data, length);
+        m_impl->helper = std::make_unique<DigestHelperThread>(
+            [impl = m_impl.get()](const uint8_t* data, uint32_t length) {
+                impl->UpdateHelperShare(data, length);
             });
     }
 }
@@ -48,17 +61,20 @@ void FileDigests::Init() {
     m_impl->sha1.Init();
     m_impl->sha256.Init();
     m_impl->crc32.Init();
+    m_impl->helperRunsSha1 = std::string_view(ActiveDigestKernels().sha1.path) == "portable";
 }
 
 void FileDigests::Update(const uint8_t* data, uint32_t length) {
-    if (!m_impl->md5Helper || length < PARALLEL_MIN_LENGTH) {
+    if (!m_impl->helper || length < PARALLEL_MIN_LENGTH) {
         m_impl->md5.Update(data, length);
-        m_impl->UpdateOthers(data, length);
+        m_impl->sha1.Update(data, length);
+        m_impl->sha256.Update(data, length);
+        m_impl->crc32.Update(data, length);
         return;
     }
-    m_impl->md5Helper->Start(data, length);
-    m_impl->UpdateOthers(data, length);
-    m_impl->md5Helper->Wait();
+    m_impl->helper->Start(data, length);
+    m_impl->UpdateCallerShare(data, length);
+    m_impl->helper->Wait();
 }
 
 void FileDigests::Final() {

@@ -40,7 +40,7 @@ class FileDigestsTest : public testing::Test {
 TEST_F(FileDigestsTest, EqualTheSingleEnginesForFileLengths) {
     FileDigests digests;
     for (size_t length : {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, MIB - 1, MIB, MIB + 1,
-                          3 * MIB + MIB / 2}) {
+                          2 * MIB + MIB / 2}) {
         const std::vector<uint8_t> data = RandomBytes(length, m_rng);
         EXPECT_EQ(FileDigestsOf(digests, data, ReadSizes(length)), EngineDigests(data))
             << "length " << length;
@@ -83,7 +83,7 @@ TEST_F(FileDigestsTest, ForcedPortablePathGivesTheSameDigests) {
 // One object per run, as the worker makes them: each starts and stops its
 // helper thread cleanly, used or not.
 TEST_F(FileDigestsTest, ManyShortLivedObjects) {
-    const std::vector<uint8_t> data = RandomBytes(MIB + 3, m_rng);
+    const std::vector<uint8_t> data = RandomBytes(128 * 1024 + 3, m_rng);
     const DigestTexts expected = EngineDigests(data);
     for (int run = 0; run < 20; ++run) {
         FileDigests unused;

@@ -1,0 +1,136 @@
+// MB/s of every digest engine on every path this processor has, of the four
+// together as the worker feeds them, and of OpenSSL's and zlib's engines.
+
+#include "engine/FileDigests.h"
+#include "engine/digest/Crc32.h"
+#include "engine/digest/DigestKernels.h"
+#include "engine/digest/Md5.h"
+#include "engine/digest/Sha1.h"
+#include "engine/digest/Sha256.h"
+
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int64_t UPDATE_SIZES[] = {1024, 64 * 1024, 1024 * 1024};
+
+const std::vector<uint8_t>& Buffer() {
+    static const std::vector<uint8_t> buffer = [] {
+        std::vector<uint8_t> bytes(UPDATE_SIZES[2]);
+        std::mt19937 rng(1);
+        for (uint8_t& b : bytes) {
+            b = static_cast<uint8_t>(rng());
+        }
+        return bytes;
+    }();
+    return buffer;
+}
+
+void CountBytes(benchmark::State& state) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+
+template <class Engine> void EngineUpdates(benchmark::State& state, const DigestKernels* kernels) {
+    const DigestKernels& previous = ActiveDigestKernels();
+    SelectDigestKernels(*kernels);
+    Engine engine;
+    SelectDigestKernels(previous);
+    const uint32_t size = static_cast<uint32_t>(state.range(0));
+    for (auto _ : state) {
+        engine.Update(Buffer().data(), size);
+    }
+    CountBytes(state);
+}
+
+// Wall time, since the helper thread's work is not the caller's processor time.
+void FileDigestsUpdates(benchmark::State& state, const DigestKernels* kernels) {
+    const DigestKernels& previous = ActiveDigestKernels();
+    SelectDigestKernels(*kernels);
+    FileDigests digests;
+    digests.Init();
+    SelectDigestKernels(previous);
+    const uint32_t size = static_cast<uint32_t>(state.range(0));
+    for (auto _ : state) {
+        digests.Update(Buffer().data(), size);
+    }
+    CountBytes(state);
+}
+
+void OpenSslUpdates(benchmark::State& state, const EVP_MD* md) {
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    EVP_DigestInit_ex(context, md, nullptr);
+    const size_t size = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        EVP_DigestUpdate(context, Buffer().data(), size);
+    }
+    EVP_MD_CTX_free(context);
+    CountBytes(state);
+}
+
+void ZlibUpdates(benchmark::State& state) {
+    uLong crc = crc32(0, nullptr, 0);
+    const uInt size = static_cast<uInt>(state.range(0));
+    for (auto _ : state) {
+        crc = crc32(crc, Buffer().data(), size);
+    }
+    benchmark::DoNotOptimize(crc);
+    CountBytes(state);
+}
+
+template <class Benchmark> void WithUpdateSizes(Benchmark* benchmark) {
+    for (int64_t size : UPDATE_SIZES) {
+        benchmark->Arg(size);
+    }
+}
+
+// Each engine once per distinct implementation, named after its path.
+template <class Engine, class Fn>
+void RegisterEngine(const char* engineName, KernelChoice<Fn> DigestKernels::*choice) {
+    std::set<Fn> seen;
+    for (const DigestKernels& kernels : AvailableDigestKernels()) {
+        const KernelChoice<Fn>& c = kernels.*choice;
+        if (!seen.insert(c.fn).second) {
+            continue;
+        }
+        const std::string name = std::string(engineName) + "/" + c.path;
+        WithUpdateSizes(
+            benchmark::RegisterBenchmark(name.c_str(), EngineUpdates<Engine>, &kernels));
+    }
+}
+
+void RegisterAll() {
+    RegisterEngine<CMD5>("MD5", &DigestKernels::md5);
+    RegisterEngine<CSHA1>("SHA-1", &DigestKernels::sha1);
+    RegisterEngine<CSHA256>("SHA-256", &DigestKernels::sha256);
+    RegisterEngine<CCRC32>("CRC-32", &DigestKernels::crc32);
+    for (const DigestKernels& kernels : AvailableDigestKernels()) {
+        const std::string name = "FileDigests/" + kernels.name;
+        WithUpdateSizes(benchmark::RegisterBenchmark(name.c_str(), FileDigestsUpdates, &kernels)
+                            ->UseRealTime());
+    }
+    WithUpdateSizes(benchmark::RegisterBenchmark("OpenSSL-MD5", OpenSslUpdates, EVP_md5()));
+    WithUpdateSizes(benchmark::RegisterBenchmark("OpenSSL-SHA-1", OpenSslUpdates, EVP_sha1()));
+    WithUpdateSizes(benchmark::RegisterBenchmark("OpenSSL-SHA-256", OpenSslUpdates, EVP_sha256()));
+    WithUpdateSizes(benchmark::RegisterBenchmark("zlib-CRC-32", ZlibUpdates));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    RegisterAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
