@@ -25,6 +25,7 @@ class ReadOnlyFile {
             close(m_file);
             m_file = -1;
         }
+        m_size = static_cast<uint64_t>(info.st_size);
     }
     ~ReadOnlyFile() {
         if (m_file >= 0) {
@@ -36,8 +37,11 @@ class ReadOnlyFile {
 
     bool IsOpen() const { return m_file >= 0; }
 
-    // Up to `count` bytes from `offset`; fewer at the end of the file or on an error.
+    // Up to `count` bytes from `offset`, never more than the file holds there;
+    // fewer if it shrinks meanwhile or a read fails.
     std::vector<uint8_t> ReadAt(uint64_t offset, size_t count) const {
+        count =
+            offset < m_size ? static_cast<size_t>(std::min<uint64_t>(count, m_size - offset)) : 0;
         std::vector<uint8_t> bytes(count);
         size_t filled = 0;
         while (filled < count) {
@@ -57,6 +61,7 @@ class ReadOnlyFile {
 
   private:
     int m_file;
+    uint64_t m_size = 0;
 };
 
 } // namespace
