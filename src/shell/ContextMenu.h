@@ -9,10 +9,12 @@
 bool IsContextMenuAdded();
 // Adds the entry for the running program; true when one form was written.
 bool AddContextMenu();
-// Removes every form; true when nothing of the entry is left.
+// Removes every form; true when each deletion succeeded or found nothing to
+// delete, false when one was refused or neither parent key opened.
 bool RemoveContextMenu();
 
-// The same for a given program path.
+// The same for a given program path (the extension library is looked for
+// beside it).
 bool AddContextMenuFor(const std::u16string& programPath);
 bool RemoveContextMenuFor(const std::u16string& programPath);
 
