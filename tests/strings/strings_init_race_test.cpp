@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <latch>
 #include <string>
 #include <thread>
 
@@ -27,11 +26,15 @@ namespace {
 // The first calls of the process: this program holds this one test only.
 TEST(StringsInitialisationTest, TwoThreadsCallingFirstTogetherInitialiseOnce) {
     const char16_t key[] = u"FILE_STRING";
-    std::latch start(2);
+    // A spinning start gate: std::latch lost its wake-up under Wine here.
+    std::atomic<int> arrived{0};
     const char16_t* texts[2] = {};
     uint16_t languageIds[2] = {};
     auto firstCall = [&](int n) {
-        start.arrive_and_wait();
+        ++arrived;
+        while (arrived.load() < 2) {
+            std::this_thread::yield();
+        }
         texts[n] = WindowsStrings::GetString(key);
         languageIds[n] = WindowsStrings::GetLanguageId();
     };
