@@ -33,14 +33,10 @@ seconds() {
     start=$(date +%s.%N)
     "$@" >/dev/null
     end=$(date +%s.%N)
-    awk -v s="$start" -v e="$end" 'BEGIN { print e - s }' 
+    awk -v s="$start" -v e="$end" 'BEGIN { print e - s }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-median_seconds() {
-    for _ in $(seq "$runs"); do seconds "$@"; done | median
-}
 
 # Peak resident memory in KiB: the kernel's high-water mark, read until the end.
 peak_rss_kib() {
@@ -54,9 +50,17 @@ peak_rss_kib() {
     echo "$peak"
 }
 
-tallo=$(median_seconds "$cli" "$file")
-rhash=$(median_seconds rhash --md5 --sha1 --sha256 --crc32 "$file")
-openssl=$(median_seconds openssl dgst -md5 "$file")
+# Rounds of one run per tool, so that a change in the machine's load between
+# rounds touches all three alike.
+tallo_times=() rhash_times=() openssl_times=()
+for _ in $(seq "$runs"); do
+    tallo_times+=("$(seconds "$cli" "$file")")
+    rhash_times+=("$(seconds rhash --md5 --sha1 --sha256 --crc32 "$file")")
+    openssl_times+=("$(seconds openssl dgst -md5 "$file")")
+done
+tallo=$(printf '%s\n' "${tallo_times[@]}" | median)
+rhash=$(printf '%s\n' "${rhash_times[@]}" | median)
+openssl=$(printf '%s\n' "${openssl_times[@]}" | median)
 rss=$(peak_rss_kib "$cli" "$file")
 
 awk -v file="$file" -v runs="$runs" -v size="$size" -v tallo="$tallo" -v rhash="$rhash" \
@@ -68,4 +72,4 @@ awk -v file="$file" -v runs="$runs" -v size="$size" -v tallo="$tallo" -v rhash="
     printf "tallo/rhash        %.3f  (goal <= 0.40)\n", tallo / rhash
     printf "tallo/openssl-md5  %.3f  (goal <= 1.15)\n", tallo / openssl
     printf "tallo-cli peak RSS %.1f MB  (goal < 16 MB)\n", rss * 1024 / 1e6
-}' 
+}'
