@@ -8,6 +8,7 @@
 #include "engine/digest/Sha256.h"
 
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -46,11 +47,16 @@ struct FileDigests::Impl {
 };
 
 FileDigests::FileDigests() : m_impl(std::make_unique<Impl>()) {
-    if (std::thread::hardware_concurrency() > 1) {
+    if (std::thread::hardware_concurrency() <= 1) {
+        return;
+    }
+    try {
         m_impl->helper = std::make_unique<DigestHelperThread>(
             [impl = m_impl.get()](const uint8_t* data, uint32_t length) {
                 impl->UpdateHelperShare(data, length);
             });
+    } catch (const std::system_error&) {
+        // No thread to be had: the engines are fed in turn, only slower.
     }
 }
 
