@@ -180,9 +180,14 @@ int CHyperEdit::GetLastVisibleLine() const {
     return lineCount - 1;
 }
 
+// When the text ends inside the text area the range runs to the end of the
+// text, so that links on the last line are drawn and hit as well.
 void CHyperEdit::VisibleRange(int& firstChar, int& lastChar) const {
     firstChar = static_cast<int>(Send(m_hWnd, EM_LINEINDEX, Send(m_hWnd, EM_GETFIRSTVISIBLELINE)));
-    lastChar = static_cast<int>(Send(m_hWnd, EM_LINEINDEX, GetLastVisibleLine()));
+    const int lastLine = GetLastVisibleLine();
+    const bool textEndsInside = lastLine == static_cast<int>(Send(m_hWnd, EM_GETLINECOUNT)) - 1;
+    lastChar = textEndsInside ? GetWindowTextLengthW(m_hWnd)
+                              : static_cast<int>(Send(m_hWnd, EM_LINEINDEX, lastLine));
 }
 
 bool CHyperEdit::IsVisible(const LinkRange& link, int firstChar, int lastChar) const {

@@ -1,0 +1,267 @@
+// The result view on a real edit control in a host window: hash links are
+// hit-tested, clicked, drawn and published as the main dialog uses them.
+#include "view/HyperEditHash.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr char16_t NAME_LINE[] = u"Name: C:\\files\\a.txt\r\n";
+constexpr char16_t MD5_LABEL[] = u"MD5: ";
+constexpr char16_t MD5[] = u"900150983cd24fb0d6963f7d28e17f72";
+constexpr char16_t SHA1_LABEL[] = u"\r\nSHA1: ";
+constexpr char16_t SHA1[] = u"a9993e364706816aba3e25717850c26c9cd0d89d";
+constexpr char16_t BLOCK_END[] = u"\r\n\r\n";
+
+// A top-level window holding an edit control styled like the result view; it
+// counts the menu requests that reach it.
+class HostWindow {
+  public:
+    HostWindow() {
+        static const ATOM registered = [] {
+            WNDCLASSW windowClass{};
+            windowClass.lpfnWndProc = &HostWindow::Procedure;
+            windowClass.hInstance = GetModuleHandleW(nullptr);
+            windowClass.lpszClassName = L"TalloTestHost";
+            return RegisterClassW(&windowClass);
+        }();
+        m_window =
+            CreateWindowExW(0, MAKEINTATOM(registered), L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                            0, 0, 640, 480, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        m_edit = CreateWindowExW(0, L"EDIT", L"",
+                                 WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL |
+                                     ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY | ES_WANTRETURN,
+                                 10, 10, 600, 400, m_window, nullptr, GetModuleHandleW(nullptr),
+                                 nullptr);
+        SendMessageW(m_edit, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+                     TRUE);
+    }
+    ~HostWindow() { DestroyWindow(m_window); }
+    HostWindow(const HostWindow&) = delete;
+    HostWindow& operator=(const HostWindow&) = delete;
+
+    HWND Edit() const { return m_edit; }
+    HWND Window() const { return m_window; }
+    // Menu requests that arrived since the last call.
+    int MenuRequests() {
+        Pump();
+        return std::exchange(m_menuRequests, 0);
+    }
+
+    static void Pump() {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+
+  private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* host = reinterpret_cast<HostWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (host && message == WM_HASHLINK_MENU && wParam == HASHLINK_MENU_REQUEST)
+            ++host->m_menuRequests;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    HWND m_window = nullptr;
+    HWND m_edit = nullptr;
+    int m_menuRequests = 0;
+};
+
+class HyperEditTest : public ::testing::Test {
+  protected:
+    // One host for the suite: creating a top-level window is slow under Wine.
+    static void SetUpTestSuite() { s_host = new HostWindow(); }
+    static void TearDownTestSuite() {
+        delete s_host;
+        s_host = nullptr;
+    }
+
+    void SetUp() override {
+        m_view.Attach(m_host.Edit());
+        m_view.AppendText(NAME_LINE);
+        m_view.AppendText(MD5_LABEL);
+        m_view.AppendHash(MD5);
+        m_view.AppendText(SHA1_LABEL);
+        m_view.AppendHash(SHA1);
+        m_view.AppendText(BLOCK_END);
+        m_view.UpdateView();
+        SendMessageW(m_host.Edit(), EM_SETSEL, 0, 0);
+        UpdateWindow(m_host.Window());
+        m_host.MenuRequests();
+    }
+
+    // A point in the middle of the character at an index of the text.
+    POINT PointAt(size_t index) const {
+        const LRESULT position = SendMessageW(m_host.Edit(), EM_POSFROMCHAR, index, 0);
+        return {static_cast<short>(LOWORD(position)) + 2, static_cast<short>(HIWORD(position)) + 5};
+    }
+    size_t IndexOf(const std::u16string& piece) const { return m_view.GetText().find(piece); }
+    void Click(POINT point) {
+        const LPARAM at = MAKELPARAM(point.x, point.y);
+        SendMessageW(m_host.Edit(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(m_host.Edit(), WM_LBUTTONUP, 0, at);
+    }
+
+    static inline HostWindow* s_host = nullptr;
+    HostWindow& m_host = *s_host;
+    CHyperEditHash m_view;
+};
+
+TEST_F(HyperEditTest, AClickOnADigestRequestsTheMenuOnceWithThatDigest) {
+    const POINT point = PointAt(IndexOf(MD5) + 5);
+    Click(point);
+    EXPECT_EQ(m_host.MenuRequests(), 1);
+    EXPECT_EQ(m_view.m_clickedHash, MD5);
+    POINT screen = point;
+    ClientToScreen(m_host.Edit(), &screen);
+    EXPECT_EQ(m_view.m_clickPoint.x, screen.x);
+    EXPECT_EQ(m_view.m_clickPoint.y, screen.y);
+
+    Click(PointAt(IndexOf(SHA1) + 30));
+    EXPECT_EQ(m_host.MenuRequests(), 1);
+    EXPECT_EQ(m_view.m_clickedHash, SHA1);
+}
+
+TEST_F(HyperEditTest, AClickOutsideTheDigestsRequestsNothing) {
+    const size_t emptyLine = m_view.GetText().size() - 2;
+    for (const size_t index : {size_t{8}, IndexOf(MD5_LABEL) + 1, IndexOf(u"SHA1:") + 2, emptyLine})
+        Click(PointAt(index));
+    EXPECT_EQ(m_host.MenuRequests(), 0);
+    EXPECT_EQ(m_view.m_clickedHash, u"");
+}
+
+TEST_F(HyperEditTest, ADragThatSelectsTextIsNoClick) {
+    const LPARAM at = MAKELPARAM(PointAt(IndexOf(MD5) + 5).x, PointAt(IndexOf(MD5) + 5).y);
+    SendMessageW(m_host.Edit(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(m_host.Edit(), EM_SETSEL, IndexOf(MD5), IndexOf(MD5) + 10);
+    SendMessageW(m_host.Edit(), WM_LBUTTONUP, 0, at);
+    EXPECT_EQ(m_host.MenuRequests(), 0);
+}
+
+TEST_F(HyperEditTest, TextAppendedAfterPublishingIsClickableOnlyOncePublished) {
+    const std::u16string crc = u"352441c2";
+    m_view.AppendText(u"CRC32: ");
+    m_view.AppendHash(crc);
+    const size_t crcIndex = m_view.GetText().size() - crc.size();
+    Click(PointAt(crcIndex + 2));
+    EXPECT_EQ(m_host.MenuRequests(), 0);
+
+    m_view.UpdateView();
+    Click(PointAt(crcIndex + 2));
+    EXPECT_EQ(m_host.MenuRequests(), 1);
+    EXPECT_EQ(m_view.m_clickedHash, crc);
+}
+
+TEST_F(HyperEditTest, RangesSavedWithATextMakeItsDigestsClickableAgain) {
+    const std::u16string text = m_view.GetText();
+    std::vector<LinkRange> ranges;
+    m_view.GetHashRanges(ranges);
+    m_view.ClearText();
+    m_view.UpdateView();
+    EXPECT_EQ(GetWindowTextLengthW(m_host.Edit()), 0);
+    Click(PointAt(IndexOf(MD5) + 5));
+    EXPECT_EQ(m_host.MenuRequests(), 0);
+
+    m_view.AppendText(text);
+    m_view.SetHashRanges(ranges);
+    m_view.UpdateView();
+    Click(PointAt(IndexOf(SHA1) + 3));
+    EXPECT_EQ(m_host.MenuRequests(), 1);
+    EXPECT_EQ(m_view.m_clickedHash, SHA1);
+}
+
+// The clipboard's text, or "(none)".
+std::u16string ClipboardText() {
+    std::u16string text = u"(none)";
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const char16_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+// The Ctrl key held down in this thread's keyboard state.
+class CtrlKeyDown {
+  public:
+    CtrlKeyDown() { SetControl(0x80); }
+    ~CtrlKeyDown() { SetControl(0); }
+    CtrlKeyDown(const CtrlKeyDown&) = delete;
+    CtrlKeyDown& operator=(const CtrlKeyDown&) = delete;
+
+  private:
+    static void SetControl(BYTE state) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = state;
+        SetKeyboardState(keys);
+    }
+};
+
+TEST_F(HyperEditTest, CtrlShortcutsActOnlyWithTheFocus) {
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    SendMessageW(m_host.Edit(), EM_SETSEL, IndexOf(MD5), IndexOf(MD5) + 32);
+    const CtrlKeyDown ctrl;
+    SetFocus(m_host.Window());
+    SendMessageW(m_host.Edit(), WM_KEYDOWN, 'C', 0);
+    EXPECT_EQ(ClipboardText(), u"(none)");
+
+    SetFocus(m_host.Edit());
+    SendMessageW(m_host.Edit(), WM_KEYDOWN, 'C', 0);
+    EXPECT_EQ(ClipboardText(), MD5);
+
+    SendMessageW(m_host.Edit(), WM_KEYDOWN, 'A', 0);
+    DWORD start = 1;
+    DWORD end = 1;
+    SendMessageW(m_host.Edit(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, static_cast<DWORD>(m_view.GetText().size()));
+}
+
+TEST_F(HyperEditTest, TheControlIsPaintedOnWhite) {
+    LOGBRUSH brush{};
+    GetObjectW(m_view.CtlColor(GetDC(m_host.Edit())), sizeof brush, &brush);
+    EXPECT_EQ(brush.lbColor, RGB(255, 255, 255));
+}
+
+// An underline is a pixel row, within the line of the text, that is black
+// across the whole width of the text.
+bool HasUnderline(HWND edit, POINT from, POINT to, int lineHeight) {
+    const HDC dc = GetDC(edit);
+    bool found = false;
+    for (int y = from.y; y < from.y + lineHeight && !found; ++y) {
+        int black = 0;
+        for (int x = from.x; x < to.x; ++x)
+            black += GetPixel(dc, x, y) == RGB(0, 0, 0) ? 1 : 0;
+        found = black >= (to.x - from.x) * 9 / 10;
+    }
+    ReleaseDC(edit, dc);
+    return found;
+}
+
+TEST_F(HyperEditTest, DigestsAreDrawnUnderlinedInBlack) {
+    InvalidateRect(m_host.Edit(), nullptr, TRUE);
+    UpdateWindow(m_host.Edit());
+    const auto corner = [&](size_t index) {
+        const LRESULT position = SendMessageW(m_host.Edit(), EM_POSFROMCHAR, index, 0);
+        return POINT{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    };
+    const int lineHeight = corner(IndexOf(MD5_LABEL)).y - corner(0).y;
+    EXPECT_TRUE(
+        HasUnderline(m_host.Edit(), corner(IndexOf(MD5)), corner(IndexOf(MD5) + 31), lineHeight));
+    EXPECT_FALSE(HasUnderline(m_host.Edit(), corner(6), corner(18), lineHeight));
+}
+
+} // namespace

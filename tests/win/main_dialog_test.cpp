@@ -1,0 +1,293 @@
+// The real main dialog, run modally on its own thread and driven by messages
+// from the test thread as another program would drive it.
+#include "DialogHarness.h"
+#include "DropFiles.h"
+#include "LanguageTexts.h"
+#include "TestFiles.h"
+#include "WindowProbe.h"
+#include "res/resource.h"
+#include "shell/ContextMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
+
+using namespace WindowProbe;
+using WindowsStrings::GetString;
+
+namespace {
+
+constexpr DWORD RUN_TIMEOUT_MS = 120000;
+
+// Digests of the three bytes "abc": RFC 1321 (MD5) and FIPS 180-4 (SHA-1,
+// SHA-256) examples; CRC-32 by `rhash --crc32`. Lower case: the Uppercase box
+// is not ticked.
+constexpr char16_t ABC_DIGESTS[] =
+    u"MD5: 900150983cd24fb0d6963f7d28e17f72\r\n"
+    u"SHA1: a9993e364706816aba3e25717850c26c9cd0d89d\r\n"
+    u"SHA256: ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\r\n"
+    u"CRC32: 352441c2\r\n\r\n";
+// "The quick brown fox jumps over the lazy dog", by coreutils md5sum,
+// sha1sum, sha256sum and `rhash --crc32`.
+constexpr char QUICK_FOX[] = "The quick brown fox jumps over the lazy dog";
+constexpr char16_t QUICK_FOX_DIGESTS[] =
+    u"MD5: 9e107d9d372bb6826bd81d3542a419d6\r\n"
+    u"SHA1: 2fd4e1c67a2d28fced849ee1bb76e7391b93eb12\r\n"
+    u"SHA256: d7a8fbb307d7809469ca9abcb0082e4f8d5651e46d3cdb762d02d0bf37c9e592\r\n"
+    u"CRC32: 414fa339\r\n\r\n";
+// Large enough that reading it outlasts any stop or close request.
+constexpr uint64_t SPARSE_SIZE = 4ULL << 30;
+
+size_t Count(const std::u16string& text, const std::u16string& piece) {
+    size_t count = 0;
+    for (size_t at = text.find(piece); at != std::u16string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
+bool EndsWith(const std::u16string& text, const std::u16string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::u16string ViewText(HWND dialog) {
+    return ItemText(dialog, IDC_RESULT_VIEW);
+}
+
+std::u16string NameLine(const std::u16string& path) {
+    return NameLabel() + u" " + path + u"\r\n";
+}
+
+// Records every text the dialog thread publishes into the result view.
+class PublicationRecorder {
+  public:
+    explicit PublicationRecorder(DWORD threadId) {
+        s_recorder = this;
+        m_hook = SetWindowsHookExW(WH_CALLWNDPROC, &Record, nullptr, threadId);
+    }
+    ~PublicationRecorder() {
+        UnhookWindowsHookEx(m_hook);
+        s_recorder = nullptr;
+    }
+    std::vector<std::u16string> Texts() const {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        return m_texts;
+    }
+
+  private:
+    static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && call->message == WM_SETTEXT &&
+            GetDlgCtrlID(call->hwnd) == IDC_RESULT_VIEW && s_recorder) {
+            const std::lock_guard<std::mutex> lock(s_recorder->m_lock);
+            s_recorder->m_texts.emplace_back(reinterpret_cast<const char16_t*>(call->lParam));
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline PublicationRecorder* s_recorder = nullptr;
+    HHOOK m_hook;
+    mutable std::mutex m_lock;
+    std::vector<std::u16string> m_texts;
+};
+
+class MainDialogTest : public ::testing::Test {
+  protected:
+    // Starts a run on a file that takes long to read and waits until its
+    // metadata is on screen, so the worker is in the middle of reading it.
+    void StartLongRun(HWND dialog) {
+        const std::u16string big = m_files.WriteSparse(u"big.bin", SPARSE_SIZE);
+        ASSERT_TRUE(SendFiles(dialog, QuotedList({big})));
+        ASSERT_TRUE(WaitUntil([&] { return Count(ViewText(dialog), ModifiedLabel()) == 1; },
+                              RUN_TIMEOUT_MS));
+    }
+
+    TestFiles m_files;
+};
+
+TEST_F(MainDialogTest, OpensWithTheHintAndTheTextsOfTheInterfaceLanguage) {
+    ASSERT_EQ(WindowsStrings::GetLanguageId(), ExpectedLanguage());
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    EXPECT_EQ(Text(dialog), u"Tallo - V3.0 - https://" TALLO_SITE_HOST);
+    EXPECT_EQ(ViewText(dialog), HintText());
+    EXPECT_EQ(ItemText(dialog, IDC_OPEN), OpenCaption());
+
+    const struct {
+        int id;
+        const char16_t* key;
+    } captions[] = {{IDC_EXIT, u"MAINDLG_EXIT"},
+                    {IDC_ABOUT, u"MAINDLG_ABOUT"},
+                    {IDC_CLEAR, u"MAINDLG_CLEAR"},
+                    {IDC_COPY, u"MAINDLG_COPY"},
+                    {IDC_VERIFY, u"MAINDLG_VERIFY"},
+                    {IDC_UPPER_LABEL, u"MAINDLG_UPPER_HASH"},
+                    {IDC_TIME_TITLE, u"MAINDLG_TIME_TITLE"}};
+    for (const auto& caption : captions)
+        EXPECT_EQ(ItemText(dialog, caption.id), GetString(caption.key)) << caption.id;
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU),
+              GetString(IsContextMenuAdded() ? u"MAINDLG_REMOVE_CONTEXT_MENU"
+                                             : u"MAINDLG_ADD_CONTEXT_MENU"));
+    for (const int empty : {IDC_TIME_VALUE, IDC_SPEED, IDC_CONTEXT_STATUS})
+        EXPECT_EQ(ItemText(dialog, empty), u"") << empty;
+    for (const int enabled : {IDC_OPEN, IDC_CLEAR, IDC_COPY, IDC_VERIFY, IDC_UPPERCASE})
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, enabled))) << enabled;
+    EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(ProgressPosition(dialog), 0);
+}
+
+TEST_F(MainDialogTest, CopiedFileListRunsWithResultsShownLive) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const std::u16string missing = m_files.Folder() + u"\\missing.txt";
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    const PublicationRecorder recorder(running.ThreadId());
+
+    ASSERT_EQ(SendFiles(dialog, QuotedList({abc, missing, m_files.Folder()})), TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
+
+    const std::u16string text = ViewText(dialog);
+    EXPECT_EQ(text.rfind(NameLine(abc), 0), 0u) << "the hint is gone";
+    EXPECT_NE(text.find(ABC_DIGESTS), std::u16string::npos);
+    EXPECT_NE(text.find(NameLine(missing)), std::u16string::npos);
+    EXPECT_NE(text.find(NameLine(m_files.Folder())), std::u16string::npos);
+    EXPECT_EQ(Count(text, NameLabel() + u" "), 3u);
+    EXPECT_TRUE(EndsWith(text, u"\r\n\r\n"));
+
+    // The hint is replaced by the waiting line (or by nothing, when the size
+    // pre-scan ended before the window got to it) and then by the results.
+    const auto texts = recorder.Texts();
+    ASSERT_FALSE(texts.empty());
+    size_t first = 0;
+    while (first < texts.size() &&
+           (texts[first] == WaitingText() + u"\r\n" || texts[first].empty()))
+        ++first;
+    EXPECT_LE(first, 2u);
+    for (size_t i = first; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i].rfind(NameLine(abc), 0), 0u) << i;
+    EXPECT_EQ(texts.back(), text);
+
+    EXPECT_EQ(ItemText(dialog, IDC_OPEN), OpenCaption());
+    EXPECT_TRUE(EndsWith(ItemText(dialog, IDC_TIME_VALUE), SecondText()));
+}
+
+TEST_F(MainDialogTest, DroppedFilesRun) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+
+    PostMessageW(dialog, WM_DROPFILES, reinterpret_cast<WPARAM>(BuildDrop({abc, fox})), 0);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
+
+    const std::u16string text = ViewText(dialog);
+    EXPECT_EQ(text.rfind(NameLine(abc), 0), 0u);
+    EXPECT_NE(text.find(ABC_DIGESTS), std::u16string::npos);
+    EXPECT_NE(text.find(NameLine(fox)), std::u16string::npos);
+    EXPECT_NE(text.find(QUICK_FOX_DIGESTS), std::u16string::npos);
+}
+
+TEST_F(MainDialogTest, StartUpFilesStartByTheTimerWithEmptyTokensKept) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    // Two spaces between two quoted paths give three entries, the middle empty.
+    const RunningDialog running(u"\"" + abc + u"\"  \"" + abc + u"\"");
+    const HWND dialog = running.Window();
+
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
+    const std::u16string text = ViewText(dialog);
+    EXPECT_EQ(Count(text, ABC_DIGESTS), 2u);
+    EXPECT_NE(text.find(NameLine(u"")), std::u16string::npos);
+    EXPECT_EQ(Count(text, NameLabel() + u" "), 3u);
+}
+
+TEST_F(MainDialogTest, StopMidFileEndsTheTextWithAnEmptyLineAndEmptiesTheDisplays) {
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    StartLongRun(dialog);
+    EXPECT_EQ(ItemText(dialog, IDC_OPEN), StopCaption());
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR)));
+
+    SendMessageW(dialog, WM_COMMAND, IDC_OPEN, 0);
+    SendMessageW(dialog, WM_COMMAND, IDC_OPEN, 0);
+    ASSERT_TRUE(WaitUntil([&] { return IsIdle(dialog); }, RUN_TIMEOUT_MS));
+
+    const std::u16string text = ViewText(dialog);
+    EXPECT_TRUE(EndsWith(text, u"\r\n\r\n"));
+    EXPECT_EQ(text.find(u"MD5: "), std::u16string::npos);
+    EXPECT_EQ(ItemText(dialog, IDC_TIME_VALUE), u"");
+    EXPECT_EQ(ItemText(dialog, IDC_SPEED), u"");
+    EXPECT_EQ(ProgressPosition(dialog), 0);
+    EXPECT_EQ(ItemText(dialog, IDC_OPEN), OpenCaption());
+    EXPECT_TRUE(IsWindow(dialog));
+}
+
+// Each way of closing: the close box, Escape, and the Exit button.
+class CloseDuringRunTest : public MainDialogTest,
+                           public ::testing::WithParamInterface<std::pair<UINT, WPARAM>> {};
+
+TEST_P(CloseDuringRunTest, WindowStaysUntilTheRunHasEndedThenCloses) {
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    StartLongRun(dialog);
+
+    SendMessageW(dialog, GetParam().first, GetParam().second, 0);
+    EXPECT_TRUE(IsWindow(dialog));
+    EXPECT_FALSE(running.HasEnded());
+    EXPECT_TRUE(running.WaitForEnd(RUN_TIMEOUT_MS));
+    EXPECT_FALSE(IsWindow(dialog));
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, CloseDuringRunTest,
+                         ::testing::Values(std::make_pair(WM_CLOSE, WPARAM{0}),
+                                           std::make_pair(WM_COMMAND, WPARAM{IDCANCEL}),
+                                           std::make_pair(WM_COMMAND, WPARAM{IDC_EXIT})));
+
+TEST_F(MainDialogTest, CloseRightAfterAShortRunStartsClosesTheWindow) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    ASSERT_TRUE(SendFiles(dialog, QuotedList({abc})));
+    SendMessageW(dialog, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(running.WaitForEnd(RUN_TIMEOUT_MS));
+}
+
+TEST_F(MainDialogTest, IntakeDuringARunIsRefused) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    StartLongRun(dialog);
+
+    EXPECT_EQ(SendFiles(dialog, QuotedList({abc})), FALSE);
+    const HDROP drop = BuildDrop({abc});
+    SendMessageW(dialog, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    EXPECT_EQ(GlobalSize(drop), 0u) << "the refused drop was released";
+
+    SendMessageW(dialog, WM_COMMAND, IDC_OPEN, 0);
+    ASSERT_TRUE(WaitUntil([&] { return IsIdle(dialog); }, RUN_TIMEOUT_MS));
+    EXPECT_EQ(Count(ViewText(dialog), NameLabel() + u" "), 1u);
+}
+
+TEST_F(MainDialogTest, CopiedDataThatIsNotAFileListStartsNothing) {
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    EXPECT_EQ(SendFiles(dialog, u"\"C:\\a.txt\"", 1), FALSE);
+    EXPECT_EQ(SendFiles(dialog, u" \t\r\n  ", 0), TRUE);
+    EXPECT_EQ(ViewText(dialog), HintText());
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR)));
+}
+
+TEST_F(MainDialogTest, CopiedTextWithoutTerminatorEndsWithTheData) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    // The path followed by junk that lies beyond cbData.
+    std::u16string payload = abc + u"JUNK";
+    COPYDATASTRUCT data{0, static_cast<DWORD>(abc.size() * sizeof(char16_t)), payload.data()};
+    EXPECT_EQ(SendMessageW(dialog, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
+    EXPECT_EQ(ViewText(dialog).rfind(NameLine(abc), 0), 0u);
+    EXPECT_NE(ViewText(dialog).find(ABC_DIGESTS), std::u16string::npos);
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// The dialog bridge on a result view that is not attached to a control: what
+// it renders into the pending text and which notices it posts, in order.
+#include "report/UIBridgeMFC.h"
+
+#include "DialogHarness.h"
+#include "LanguageTexts.h"
+#include "view/HyperEditHash.h"
+#include "win/CriticalSection.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Notice {
+    WPARAM subCode;
+    LPARAM value;
+    bool operator==(const Notice&) const = default;
+};
+
+// A message-only window that collects the bridge's notices.
+class NoticeWindow {
+  public:
+    NoticeWindow()
+        : m_window(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr)) {}
+    ~NoticeWindow() { DestroyWindow(m_window); }
+    NoticeWindow(const NoticeWindow&) = delete;
+    NoticeWindow& operator=(const NoticeWindow&) = delete;
+
+    HWND Get() const { return m_window; }
+    std::vector<Notice> Take() const {
+        std::vector<Notice> notices;
+        MSG msg;
+        while (PeekMessageW(&msg, m_window, WM_UIBRIDGE, WM_UIBRIDGE, PM_REMOVE))
+            notices.push_back({msg.wParam, msg.lParam});
+        return notices;
+    }
+
+  private:
+    HWND m_window;
+};
+
+class UIBridgeTest : public ::testing::Test {
+  protected:
+    void SetUp() override { RegisterStringsOnce(); }
+
+    FileHashResult Hashed(const std::u16string& path) const {
+        FileHashResult record;
+        record.state = ResultState::Hashed;
+        record.path = path;
+        record.size = 3;
+        record.md5 = u"900150983CD24FB0D6963F7D28E17F72";
+        record.sha1 = u"A9993E364706816ABA3E25717850C26C9CD0D89D";
+        record.sha256 = u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
+        record.crc32 = u"352441C2";
+        return record;
+    }
+
+    NoticeWindow m_window;
+    CCriticalSection m_lock;
+    CHyperEditHash m_view;
+    UIBridgeMFC m_bridge{m_window.Get(), &m_lock, &m_view};
+};
+
+TEST_F(UIBridgeTest, TheFirstRunReplacesTheHintByTheWaitingLine) {
+    m_view.AppendText(HintText());
+    m_bridge.CalcPreparing();
+    EXPECT_EQ(m_view.GetText(), WaitingText() + u"\r\n");
+    EXPECT_EQ(m_window.Take(), (std::vector<Notice>{{UIB_CALC_STARTED, 0}, {UIB_TEXT_CHANGED, 0}}));
+
+    m_bridge.CalcPrepared();
+    EXPECT_EQ(m_view.GetText(), u"");
+    EXPECT_TRUE(m_window.Take().empty());
+}
+
+TEST_F(UIBridgeTest, ALaterRunShowsTheWaitingLineBelowEarlierResultsAndRestoresTheirLinks) {
+    m_view.AppendText(u"MD5: ");
+    m_view.AppendHash(u"900150983cd24fb0d6963f7d28e17f72");
+    m_view.AppendText(u"\r\n\r\n");
+    const std::u16string earlier = m_view.GetText();
+    std::vector<LinkRange> earlierRanges;
+    m_view.GetHashRanges(earlierRanges);
+
+    m_bridge.CalcPreparing();
+    EXPECT_EQ(m_view.GetText(), earlier + WaitingText() + u"\r\n");
+    m_bridge.CalcPrepared();
+    EXPECT_EQ(m_view.GetText(), earlier);
+    std::vector<LinkRange> ranges;
+    m_view.GetHashRanges(ranges);
+    EXPECT_EQ(ranges, earlierRanges);
+}
+
+TEST_F(UIBridgeTest, EachStageRendersIntoThePendingTextAndPostsATextNotice) {
+    const FileHashResult record = Hashed(u"C:\\a.txt");
+    m_bridge.ShowFileName(record);
+    EXPECT_EQ(m_view.GetText(), NameLabel() + u" C:\\a.txt\r\n");
+    m_bridge.ShowFileHash(record, false);
+    EXPECT_NE(m_view.GetText().find(u"CRC32: 352441c2\r\n\r\n"), std::u16string::npos);
+    std::vector<LinkRange> ranges;
+    m_view.GetHashRanges(ranges);
+    EXPECT_EQ(ranges.size(), 4u);
+    EXPECT_EQ(m_window.Take(), (std::vector<Notice>{{UIB_TEXT_CHANGED, 0}, {UIB_TEXT_CHANGED, 0}}));
+}
+
+TEST_F(UIBridgeTest, ProgressAndTheEndOfARunArePostedWithoutTouchingTheText) {
+    EXPECT_EQ(m_bridge.GetProgressMax(), 100);
+    m_bridge.UpdateFileProgress(50);
+    m_bridge.UpdateTotalProgress(42);
+    m_bridge.UpdateTotalProgress(-1);
+    m_bridge.FileReadFinished();
+    m_bridge.FileFinished();
+    m_bridge.CalcFinished();
+    m_bridge.CalcStopped();
+    EXPECT_EQ(m_view.GetText(), u"");
+    EXPECT_EQ(m_window.Take(), (std::vector<Notice>{{UIB_TOTAL_PROGRESS, 42},
+                                                    {UIB_TOTAL_PROGRESS, -1},
+                                                    {UIB_CALC_FINISHED, 0},
+                                                    {UIB_CALC_STOPPED, 0}}));
+}
+
+} // namespace
