@@ -1,0 +1,135 @@
+// Tallo.exe as its own process: files sent by WM_COPYDATA from this test,
+// the result text read from outside and checked against digests computed by
+// other tools.
+#include "TestFiles.h"
+#include "WindowProbe.h"
+#include "res/resource.h"
+#include "win/KernelHandles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace WindowProbe;
+
+namespace {
+
+constexpr DWORD TIMEOUT_MS = 120000;
+
+struct KnownFile {
+    std::u16string name;
+    std::string content;
+    std::u16string size;
+    // By coreutils md5sum, sha1sum, sha256sum and `rhash --crc32`, lower case
+    // as the window shows them by default.
+    std::u16string digests;
+};
+
+const KnownFile KNOWN_FILES[] = {
+    {u"abc.txt", "abc", u"3",
+     u"MD5: 900150983cd24fb0d6963f7d28e17f72\r\n"
+     u"SHA1: a9993e364706816aba3e25717850c26c9cd0d89d\r\n"
+     u"SHA256: ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\r\n"
+     u"CRC32: 352441c2\r\n\r\n"},
+    {u"empty.bin", "", u"0",
+     u"MD5: d41d8cd98f00b204e9800998ecf8427e\r\n"
+     u"SHA1: da39a3ee5e6b4b0d3255bfef95601890afd80709\r\n"
+     u"SHA256: e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\r\n"
+     u"CRC32: 00000000\r\n\r\n"},
+    {u"快速的狐狸.txt", "The quick brown fox jumps over the lazy dog", u"43",
+     u"MD5: 9e107d9d372bb6826bd81d3542a419d6\r\n"
+     u"SHA1: 2fd4e1c67a2d28fced849ee1bb76e7391b93eb12\r\n"
+     u"SHA256: d7a8fbb307d7809469ca9abcb0082e4f8d5651e46d3cdb762d02d0bf37c9e592\r\n"
+     u"CRC32: 414fa339\r\n\r\n"},
+};
+
+// "YYYY-MM-DD HH:MM" followed by a line break.
+bool IsDateLine(const std::u16string& text, size_t at) {
+    static const std::u16string pattern = u"dddd-dd-dd dd:dd\r\n";
+    if (text.size() < at + pattern.size())
+        return false;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char16_t c = text[at + i];
+        if (pattern[i] == u'd' ? !(c >= u'0' && c <= u'9') : c != pattern[i])
+            return false;
+    }
+    return true;
+}
+
+// Tallo.exe started from the test's working folder, where ctest puts it.
+class TalloProcess {
+  public:
+    TalloProcess() {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        wchar_t commandLine[] = L"Tallo.exe";
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &process))
+            return;
+        m_process.reset(process.hProcess);
+        CloseHandle(process.hThread);
+        WaitUntil([&] { return (m_dialog = FindDialogOfProcess(process.dwProcessId)) != nullptr; },
+                  TIMEOUT_MS);
+    }
+    ~TalloProcess() {
+        if (m_process && WaitForSingleObject(m_process.get(), 0) != WAIT_OBJECT_0)
+            TerminateProcess(m_process.get(), 1);
+    }
+    TalloProcess(const TalloProcess&) = delete;
+    TalloProcess& operator=(const TalloProcess&) = delete;
+
+    HWND Dialog() const { return m_dialog; }
+    // Waits for the process to end; its exit code, or -1.
+    long WaitForExit() const {
+        DWORD code = 0;
+        if (WaitForSingleObject(m_process.get(), TIMEOUT_MS) != WAIT_OBJECT_0 ||
+            !GetExitCodeProcess(m_process.get(), &code))
+            return -1;
+        return static_cast<long>(code);
+    }
+
+  private:
+    UniqueHandle m_process;
+    HWND m_dialog = nullptr;
+};
+
+TEST(EndToEnd, FilesSentToTheRunningProgramShowTheirDigests) {
+    const TestFiles files;
+    std::u16string list;
+    for (const KnownFile& file : KNOWN_FILES) {
+        list += u'"';
+        list += files.Write(file.name, file.content);
+        list += u"\" ";
+    }
+
+    const TalloProcess tallo;
+    const HWND dialog = tallo.Dialog();
+    ASSERT_NE(dialog, nullptr) << "Tallo's window did not appear";
+    EXPECT_EQ(Text(dialog), u"Tallo - V3.0 - https://" TALLO_SITE_HOST);
+    EXPECT_EQ(ItemText(dialog, IDC_RESULT_VIEW),
+              u"Drag files here or click open to start calculate.");
+
+    ASSERT_EQ(SendFiles(dialog, list), TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, TIMEOUT_MS));
+
+    const std::u16string text = ItemText(dialog, IDC_RESULT_VIEW);
+    size_t at = 0;
+    for (const KnownFile& file : KNOWN_FILES) {
+        std::u16string head = u"Name: ";
+        head += files.Folder() + u"\\" + file.name;
+        head += u"\r\nFile Size: " + file.size + u" Byte(s)\r\nModified Date: ";
+        ASSERT_EQ(text.compare(at, head.size(), head), 0) << "block of " << at;
+        at += head.size();
+        EXPECT_TRUE(IsDateLine(text, at));
+        at += 18;
+        EXPECT_EQ(text.compare(at, file.digests.size(), file.digests), 0);
+        at += file.digests.size();
+    }
+    EXPECT_EQ(at, text.size());
+
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    EXPECT_EQ(tallo.WaitForExit(), 0);
+}
+
+} // namespace
