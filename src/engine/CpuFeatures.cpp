@@ -11,7 +11,9 @@ struct CpuidRegisters {
 
 CpuidRegisters Cpuid(unsigned leaf, unsigned subleaf) {
     CpuidRegisters r;
-    if (leaf > __get_cpuid_max(0, nullptr)) {
+    // The highest leaf; its type differs between compilers' <cpuid.h>.
+    const auto highestLeaf = static_cast<unsigned>(__get_cpuid_max(0, nullptr));
+    if (leaf > highestLeaf) {
         return r;
     }
     __cpuid_count(leaf, subleaf, r.eax, r.ebx, r.ecx, r.edx);
