@@ -1,0 +1,20 @@
+#include "app/SearchAddress.h"
+
+namespace {
+
+constexpr char16_t DIGEST_PLACE[] = u"%s";
+
+std::u16string FillDigest(std::u16string format, const std::u16string& digest) {
+    const size_t at = format.find(DIGEST_PLACE);
+    return format.replace(at, std::char_traits<char16_t>::length(DIGEST_PLACE), digest);
+}
+
+} // namespace
+
+std::u16string WebSearchAddress(const std::u16string& digest) {
+    return FillDigest(u"https://" TALLO_WEB_SEARCH_HOST "/s?wd=%s", digest);
+}
+
+std::u16string VirusTotalSearchAddress(const std::u16string& digest) {
+    return FillDigest(u"https://" TALLO_VIRUSTOTAL_HOST "/#/search/%s", digest);
+}
