@@ -48,6 +48,17 @@ CDialogBase::MessageResult CSumoraDlg::HandleMessage(UINT message, WPARAM wParam
             return NotHandled();
         return Handled(
             reinterpret_cast<LRESULT>(m_resultView.CtlColor(reinterpret_cast<HDC>(wParam))));
+    case WM_HASHLINK_MENU:
+        return Handled(OnHashLinkMenu(wParam));
+    case WM_INITMENUPOPUP:
+        if (HIWORD(lParam))
+            return NotHandled();
+        OnInitHashMenu(reinterpret_cast<HMENU>(wParam));
+        return Handled();
+    case WM_PAINT:
+        return OnPaintMinimized() ? Handled() : NotHandled();
+    case WM_QUERYDRAGICON:
+        return Handled(reinterpret_cast<LRESULT>(m_hIcon));
     case WM_DESTROY:
         m_taskbar.reset();
         m_taskbarReady = 0;
@@ -70,6 +81,7 @@ void CSumoraDlg::OnCommand(int id) {
         OnClose();
         break;
     default:
+        OnCommandOfTheBottomRows(id);
         break;
     }
 }
@@ -154,12 +166,6 @@ void CSumoraDlg::OnClose() {
     }
     m_bridge.reset();
     EndDialog(IDCANCEL);
-}
-
-void CSumoraDlg::OnBnClickedOpen() {
-    // Choosing files with the Open dialog comes with the other commands.
-    if (m_job.running)
-        RequestStop();
 }
 
 void CSumoraDlg::OnBnClickedExit() {

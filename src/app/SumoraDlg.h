@@ -54,6 +54,22 @@ class CSumoraDlg : public CDialogBase {
     void OnDropFiles(HDROP drop);
     void OnBnClickedOpen();
     void OnBnClickedExit();
+    // The bottom rows' buttons, the case switch and Verify.
+    void OnCommandOfTheBottomRows(int id);
+    void OnBnClickedAbout();
+    void OnBnClickedClear();
+    void OnBnClickedCopy();
+    void OnBnClickedUpperCase();
+    void OnStnClickedUpperLabel();
+    void OnBnClickedContextMenu();
+    void OnVerify();
+    void RenderAllResults();
+    void RenderVerifyReport();
+    // The digest link's context menu.
+    LRESULT OnHashLinkMenu(WPARAM request);
+    void OnInitHashMenu(HMENU popup);
+    void OnHashMenuCommand(int id);
+    bool OnPaintMinimized();
 
     bool IsRunActive() const;
     void BindControls();
@@ -79,6 +95,8 @@ class CSumoraDlg : public CDialogBase {
     int32_t m_taskbarReady = 0;
     UniqueCom<ITaskbarList3> m_taskbar;
     int32_t m_verifyMode = 0;
+    // The last non-empty verify query, for the case switch.
+    std::u16string m_verifyQuery;
     int32_t m_needsElevation = 0;
     std::u16string m_startupArguments;
 };

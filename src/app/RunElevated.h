@@ -1,0 +1,6 @@
+#pragma once
+
+// Starts the program's own file again with administrator rights, without
+// arguments. False when the file name cannot be read or the shell refused,
+// the user's refusal of the elevation included.
+bool RunElevated();
