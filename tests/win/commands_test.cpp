@@ -1,0 +1,430 @@
+// The main dialog's commands, driven by messages as a user's clicks would
+// arrive; modal boxes and the digest menu are answered from the test thread.
+#include "../shell/ScratchClassesRoot.h"
+#include "CommandTexts.h"
+#include "DialogHarness.h"
+#include "TestFiles.h"
+#include "WindowProbe.h"
+#include "app/NeedsElevation.h"
+#include "platform/win/OSFactsReader.h"
+#include "res/resource.h"
+#include "shell/ContextMenu.h"
+#include "view/HyperEditHash.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace WindowProbe;
+
+namespace {
+
+constexpr DWORD RUN_TIMEOUT_MS = 120000;
+constexpr DWORD WINDOW_TIMEOUT_MS = 30000;
+
+// Digests of "abc": RFC 1321 (MD5) and FIPS 180-4 (SHA-1, SHA-256); CRC-32
+// by `rhash --crc32`.
+constexpr char16_t ABC_MD5[] = u"900150983cd24fb0d6963f7d28e17f72";
+constexpr char16_t ABC_SHA256[] =
+    u"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+constexpr char16_t ABC_CRC32[] = u"352441c2";
+// "The quick brown fox jumps over the lazy dog" by coreutils md5sum and
+// `rhash --crc32`.
+constexpr char QUICK_FOX[] = "The quick brown fox jumps over the lazy dog";
+constexpr char16_t QUICK_FOX_MD5[] = u"9e107d9d372bb6826bd81d3542a419d6";
+constexpr char16_t QUICK_FOX_CRC32[] = u"414fa339";
+
+std::u16string Upper(std::u16string text) {
+    for (char16_t& c : text)
+        if (c >= u'a' && c <= u'z')
+            c = static_cast<char16_t>(c - u'a' + u'A');
+    return text;
+}
+
+size_t Count(const std::u16string& text, const std::u16string& piece) {
+    size_t count = 0;
+    for (size_t at = text.find(piece); at != std::u16string::npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
+bool Contains(const std::u16string& text, const std::u16string& piece) {
+    return text.find(piece) != std::u16string::npos;
+}
+
+std::u16string ViewText(HWND dialog) {
+    return ItemText(dialog, IDC_RESULT_VIEW);
+}
+
+std::optional<std::u16string> ClipboardText() {
+    if (!OpenClipboard(nullptr))
+        return std::nullopt;
+    std::optional<std::u16string> text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const char16_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void PutOnClipboard(const std::u16string& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const size_t bytes = (text.size() + 1) * sizeof(char16_t);
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+// A visible window of the dialog's thread of the given class, other than the
+// main dialog itself.
+HWND FindThreadWindow(DWORD threadId, HWND except, const wchar_t* className) {
+    struct Search {
+        HWND except;
+        const wchar_t* className;
+        HWND found;
+    } search{except, className, nullptr};
+    EnumThreadWindows(
+        threadId,
+        [](HWND window, LPARAM state) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(state);
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            if (window != s->except && IsWindowVisible(window) &&
+                std::wstring(name) == s->className) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForThreadWindow(DWORD threadId, HWND except, const wchar_t* className) {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+            found = FindThreadWindow(threadId, except, className);
+            return found != nullptr;
+        },
+        WINDOW_TIMEOUT_MS);
+    return found;
+}
+
+// Every message sent before this one has been handled once it returns.
+void Settle(HWND dialog) {
+    SendMessageW(dialog, WM_NULL, 0, 0);
+}
+
+void Press(HWND dialog, int id) {
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+class CommandsTest : public ::testing::Test {
+  protected:
+    void RunFiles(HWND dialog, std::initializer_list<std::u16string> paths) {
+        ASSERT_EQ(SendFiles(dialog, QuotedList(paths)), TRUE);
+        ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
+    }
+
+    // Presses Verify and answers the input box: the query and OK, or Cancel.
+    void Verify(const RunningDialog& running, const std::u16string& query, bool confirm = true) {
+        const HWND dialog = running.Window();
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_VERIFY, BN_CLICKED), 0);
+        const HWND box = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
+        ASSERT_NE(box, nullptr) << "the Verify box did not open";
+        EXPECT_EQ(Text(box), VerifyTitle());
+        EXPECT_EQ(ItemText(box, IDC_FIND_HASH), u"");
+        SetDlgItemTextW(box, IDC_FIND_HASH, reinterpret_cast<const wchar_t*>(query.c_str()));
+        PostMessageW(box, WM_COMMAND, confirm ? IDOK : IDCANCEL, 0);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, WINDOW_TIMEOUT_MS));
+        Settle(dialog);
+    }
+
+    TestFiles m_files;
+};
+
+struct FoundCase {
+    const char* name;
+    std::u16string query;
+    std::u16string shownQuery;
+    // A digest of the record that must be listed, and one that must not.
+    std::u16string listed;
+    std::u16string absent;
+};
+
+class VerifyFindsTest : public CommandsTest, public ::testing::WithParamInterface<FoundCase> {};
+
+TEST_P(VerifyFindsTest, ReportListsExactlyTheMatchingRecord) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    RunFiles(dialog, {abc, fox});
+
+    Verify(running, GetParam().query);
+    const std::u16string view = ViewText(dialog);
+    EXPECT_EQ(view.rfind(VerifyHeader(GetParam().shownQuery), 0), 0u) << "header";
+    EXPECT_EQ(Count(view, NameLabel() + u" "), 1u);
+    EXPECT_TRUE(Contains(view, GetParam().listed));
+    EXPECT_FALSE(Contains(view, GetParam().absent));
+    EXPECT_FALSE(Contains(view, NothingFound()));
+    EXPECT_EQ(ItemText(dialog, IDC_CLEAR), ClearVerifyCaption());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, VerifyFindsTest,
+    ::testing::Values(
+        FoundCase{"Prefix", u"90015098", u"90015098", ABC_SHA256, QUICK_FOX_MD5},
+        FoundCase{"LowerCaseWhole", QUICK_FOX_MD5, QUICK_FOX_MD5, QUICK_FOX_CRC32, ABC_MD5},
+        FoundCase{"BlanksAround", u" \t414FA339  ", u"414FA339", QUICK_FOX_MD5, ABC_CRC32}),
+    [](const ::testing::TestParamInfo<FoundCase>& info) { return info.param.name; });
+
+TEST_F(CommandsTest, VerifyWithoutMatchSaysNothingFound) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    RunFiles(dialog, {abc});
+    Verify(running, u"0123 4567");
+    EXPECT_EQ(ViewText(dialog), VerifyHeader(u"0123 4567") + NothingFound());
+}
+
+// An empty query and Cancel keep the previous report and its mode: the case
+// switch still rebuilds the report of the earlier query.
+TEST_F(CommandsTest, EmptyQueryAndCancelChangeNothing) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    RunFiles(dialog, {abc, fox});
+    Verify(running, ABC_CRC32);
+    const std::u16string report = ViewText(dialog);
+
+    Verify(running, u" \r\n\t ");
+    EXPECT_EQ(ViewText(dialog), report);
+    Verify(running, QUICK_FOX_MD5, false);
+    EXPECT_EQ(ViewText(dialog), report);
+    EXPECT_EQ(ItemText(dialog, IDC_CLEAR), ClearVerifyCaption());
+
+    Press(dialog, IDC_UPPER_LABEL);
+    const std::u16string upper = ViewText(dialog);
+    EXPECT_EQ(upper.rfind(VerifyHeader(ABC_CRC32), 0), 0u);
+    EXPECT_TRUE(Contains(upper, Upper(ABC_MD5)));
+    EXPECT_FALSE(Contains(upper, Upper(QUICK_FOX_MD5)));
+}
+
+// Enough records that the view scrolls; every one matches the query.
+TEST_F(CommandsTest, CaseSwitchInVerifyModeKeepsTheScrollPosition) {
+    std::vector<std::u16string> paths;
+    std::u16string list;
+    for (int i = 0; i < 12; ++i) {
+        paths.push_back(m_files.Write(u"abc" + std::u16string(1, u'a' + i) + u".txt", "abc"));
+        list += (list.empty() ? u"\"" : u" \"") + paths.back() + u"\"";
+    }
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    ASSERT_EQ(SendFiles(dialog, list), TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
+
+    Verify(running, u"cd24");
+    ASSERT_EQ(Count(ViewText(dialog), NameLabel() + u" "), 12u);
+    const HWND view = GetDlgItem(dialog, IDC_RESULT_VIEW);
+    EXPECT_EQ(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "a report is not scrolled";
+    SendMessageW(view, EM_LINESCROLL, 0, 20);
+    const LRESULT firstLine = SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0);
+    ASSERT_GT(firstLine, 0);
+
+    SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_CLICK, 0, 0);
+    Settle(dialog);
+    EXPECT_EQ(Count(ViewText(dialog), Upper(ABC_SHA256)), 12u);
+    EXPECT_EQ(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), firstLine);
+
+    Press(dialog, IDC_UPPER_LABEL);
+    EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(Count(ViewText(dialog), ABC_SHA256), 12u);
+    EXPECT_EQ(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), firstLine);
+}
+
+TEST_F(CommandsTest, ClearVerifyBringsBackAllResultsThenClearEmptiesEverything) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    RunFiles(dialog, {abc, fox});
+    const std::u16string results = ViewText(dialog);
+    Verify(running, ABC_MD5);
+
+    Press(dialog, IDC_CLEAR);
+    EXPECT_EQ(ViewText(dialog), results);
+    EXPECT_EQ(ItemText(dialog, IDC_CLEAR), ClearCaption());
+
+    Press(dialog, IDC_CLEAR);
+    EXPECT_EQ(ViewText(dialog), u"");
+    EXPECT_EQ(ItemText(dialog, IDC_TIME_VALUE), u"");
+    EXPECT_EQ(ItemText(dialog, IDC_SPEED), u"");
+    EXPECT_EQ(ProgressPosition(dialog), 0);
+    // Nothing is left to verify against.
+    Verify(running, ABC_MD5);
+    EXPECT_EQ(ViewText(dialog), VerifyHeader(ABC_MD5) + NothingFound());
+}
+
+TEST_F(CommandsTest, CopyPutsTheShownTextOnTheClipboard) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    PutOnClipboard(u"before");
+    Press(dialog, IDC_COPY);
+    EXPECT_EQ(ClipboardText(), HintText());
+
+    RunFiles(dialog, {abc});
+    Press(dialog, IDC_COPY);
+    const std::u16string view = ViewText(dialog);
+    EXPECT_TRUE(Contains(view, ABC_MD5));
+    EXPECT_EQ(ClipboardText(), view);
+}
+
+struct MenuCase {
+    const char* name;
+    bool upperCase;
+    std::u16string digest;
+};
+
+class HashMenuTest : public CommandsTest, public ::testing::WithParamInterface<MenuCase> {};
+
+// The menu is answered with the keyboard, as its own loop reads it.
+TEST_P(HashMenuTest, CopyItemPutsTheClickedDigestAsShown) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    if (GetParam().upperCase)
+        SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_SETCHECK, BST_CHECKED, 0);
+    RunFiles(dialog, {abc});
+    PutOnClipboard(u"before");
+
+    const HWND view = GetDlgItem(dialog, IDC_RESULT_VIEW);
+    const size_t index = ViewText(dialog).find(GetParam().digest);
+    ASSERT_NE(index, std::u16string::npos);
+    const LRESULT position = SendMessageW(view, EM_POSFROMCHAR, index + 3, 0);
+    const LPARAM at = MAKELPARAM(LOWORD(position) + 2, HIWORD(position) + 4);
+    SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(view, WM_LBUTTONUP, 0, at);
+
+    const HWND menuWindow = WaitForThreadWindow(running.ThreadId(), dialog, L"#32768");
+    ASSERT_NE(menuWindow, nullptr) << "the digest menu did not open";
+    const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, ID_HASHMENU_COPY, text, 64, MF_BYCOMMAND);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(text)), HashMenuCopyText());
+    GetMenuStringW(menu, ID_HASHMENU_SEARCH_WEB, text, 64, MF_BYCOMMAND);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(text)), HashMenuWebText());
+
+    PostMessageW(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menuWindow); }, WINDOW_TIMEOUT_MS));
+    Settle(dialog);
+    EXPECT_EQ(ClipboardText(), GetParam().digest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HashMenuTest,
+                         ::testing::Values(MenuCase{"Lower", false, ABC_MD5},
+                                           MenuCase{"Upper", true, Upper(ABC_CRC32)}),
+                         [](const ::testing::TestParamInfo<MenuCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(CommandsTest, MenuRequestOfAnotherKindShowsNothing) {
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    PostMessageW(dialog, WM_HASHLINK_MENU, HASHLINK_MENU_REQUEST + 1, 0);
+    Settle(dialog);
+    EXPECT_EQ(FindThreadWindow(running.ThreadId(), dialog, L"#32768"), nullptr);
+}
+
+std::vector<std::u16string> Lines(const std::u16string& text) {
+    std::vector<std::u16string> lines;
+    size_t start = 0;
+    for (size_t end = text.find(u"\r\n"); end != std::u16string::npos;
+         start = end + 2, end = text.find(u"\r\n", start))
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+TEST_F(CommandsTest, AboutShowsVersionCreditsAndThisSystem) {
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_ABOUT, BN_CLICKED), 0);
+    const HWND about = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
+    ASSERT_NE(about, nullptr) << "the About box did not open";
+
+    EXPECT_EQ(Text(about), AboutTitle());
+    EXPECT_EQ(ItemText(about, IDOK), ExpectChinese() ? u"确定" : u"OK");
+    wchar_t linkClass[16] = {};
+    GetClassNameW(GetDlgItem(about, IDC_ABOUT_LINK), linkClass, 16);
+    EXPECT_EQ(std::wstring(linkClass), L"SysLink");
+    EXPECT_EQ(ItemText(about, IDC_ABOUT_LINK), WindowsStrings::GetString(u"ABOUTDLG_PROJECT_SITE"));
+    const std::u16string info = ItemText(about, IDC_ABOUT_INFO);
+    const std::vector<std::u16string> lines = Lines(info);
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[0], AboutFirstLine());
+    EXPECT_EQ(lines[2], u"");
+    EXPECT_EQ(lines[3].rfind(u"MD5: ", 0), 0u);
+    EXPECT_EQ(lines[4].rfind(u"SHA-256: ", 0), 0u);
+    EXPECT_EQ(lines[5].rfind(u"CRC-32: ", 0), 0u);
+    EXPECT_EQ(lines[6], u"");
+    EXPECT_EQ(lines[7], ExpectChinese() ? u"当前操作系统:" : u"Operating System:");
+    const std::u16string os = GetOSDescription();
+    EXPECT_FALSE(os.empty());
+    EXPECT_EQ(info.substr(info.size() - os.size()), os);
+
+    PostMessageW(about, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, WINDOW_TIMEOUT_MS));
+    Settle(dialog);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+}
+
+class ContextMenuButtonTest : public CommandsTest {
+  protected:
+    void SetUp() override {
+        // Under Wine the test runs with full rights, so no elevated copy starts.
+        ASSERT_EQ(NeedsElevation(), 0);
+    }
+};
+
+TEST_F(ContextMenuButtonTest, AddThenRemoveSwitchCaptionAndStatus) {
+    const ScratchClassesRoot classes;
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), AddCaption());
+
+    Press(dialog, IDC_CONTEXT_MENU);
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), AddSucceeded());
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), RemoveCaption());
+    EXPECT_TRUE(IsContextMenuAdded());
+
+    Press(dialog, IDC_CONTEXT_MENU);
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), RemoveSucceeded());
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), AddCaption());
+    EXPECT_FALSE(IsContextMenuAdded());
+}
+
+TEST_F(ContextMenuButtonTest, RefusedAddKeepsTheCaption) {
+    const ScratchClassesRoot classes(ScratchClassesRoot::Kind::RefusingNewKeys);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    Press(dialog, IDC_CONTEXT_MENU);
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), AddFailed());
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), AddCaption());
+}
+
+} // namespace
