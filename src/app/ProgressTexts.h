@@ -2,9 +2,6 @@
 #include <cstdint>
 #include <string>
 
-// What one elapsed-time tick (every 100 ms) adds, in single precision.
-constexpr float ELAPSED_TICK_SECONDS = 0.1f;
-
 // "<whole seconds> <secondText>", the seconds truncated toward zero.
 std::u16string FormatElapsedText(float elapsed, const std::u16string& secondText);
 

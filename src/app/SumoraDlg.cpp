@@ -43,7 +43,7 @@ CDialogBase::MessageResult CSumoraDlg::HandleMessage(UINT message, WPARAM wParam
         OnDropFiles(reinterpret_cast<HDROP>(wParam));
         return Handled();
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
+        // A read-only edit control asks as a static one does.
         if (reinterpret_cast<HWND>(lParam) != m_resultView.GetSafeHwnd())
             return NotHandled();
         return Handled(

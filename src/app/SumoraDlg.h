@@ -47,9 +47,12 @@ class CSumoraDlg : public CDialogBase {
     void OnClose();
     void OnTimer(UINT_PTR id);
     void OnElapsedTick();
+    float SecondsSinceStart() const;
     LRESULT OnUIBridge(WPARAM subCode, LPARAM value);
     void OnCalcFinished();
     void OnCalcStopped();
+    void PublishWhenCaughtUp();
+    void PublishPendingText();
     BOOL OnCopyData(HWND sender, const COPYDATASTRUCT* payload);
     void OnDropFiles(HDROP drop);
     void OnBnClickedOpen();
@@ -90,6 +93,7 @@ class CSumoraDlg : public CDialogBase {
     HashJob m_job;
     UniqueHandle m_hWorker;
     float m_elapsed = 0;
+    ULONGLONG m_runStart = 0;
     UINT_PTR m_elapsedTimer = static_cast<UINT_PTR>(-1);
     int32_t m_closeAfterStop = 0;
     int32_t m_taskbarReady = 0;
@@ -98,5 +102,7 @@ class CSumoraDlg : public CDialogBase {
     // The last non-empty verify query, for the case switch.
     std::u16string m_verifyQuery;
     int32_t m_needsElevation = 0;
+    // A text notice has not been published yet.
+    bool m_textChanged = false;
     std::u16string m_startupArguments;
 };

@@ -29,12 +29,20 @@ void CSumoraDlg::SetProgress(int32_t value) {
         m_taskbar->SetProgressValue(m_hWnd, static_cast<uint32_t>(value), PROGRESS_TOTAL);
 }
 
+// The tick only refreshes the display; the time comes from the clock. Timer
+// messages wait while the window is busy and late ones are not repeated, so
+// counting ticks would fall far behind during a run of many files.
 void CSumoraDlg::OnElapsedTick() {
-    m_elapsed += ELAPSED_TICK_SECONDS;
+    m_elapsed = SecondsSinceStart();
     SetItemText(IDC_TIME_VALUE, FormatElapsedText(m_elapsed, GetString(u"SECOND_STRING")).c_str());
 }
 
 void CSumoraDlg::ShowAverageSpeed(uint64_t bytes) {
     KillTimer(m_hWnd, m_elapsedTimer);
+    m_elapsed = SecondsSinceStart();
     SetItemText(IDC_SPEED, FormatAverageSpeed(bytes, m_elapsed).c_str());
+}
+
+float CSumoraDlg::SecondsSinceStart() const {
+    return static_cast<float>(GetTickCount64() - m_runStart) / 1000.0f;
 }

@@ -20,6 +20,7 @@ void CSumoraDlg::StartCalculation() {
     SetProgress(0);
     m_job.upperCase = m_chkUpperCase.IsChecked();
     m_elapsed = 0;
+    m_runStart = GetTickCount64();
     m_elapsedTimer = SetTimer(m_hWnd, TIMER_ELAPSED, ELAPSED_PERIOD_MS, nullptr);
     SetItemText(IDC_TIME_VALUE, FormatElapsedText(0, GetString(u"SECOND_STRING")).c_str());
     SetItemText(IDC_SPEED, u"");
@@ -63,7 +64,7 @@ LRESULT CSumoraDlg::OnUIBridge(WPARAM subCode, LPARAM value) {
         OnCalcStopped();
         break;
     case UIB_TEXT_CHANGED:
-        RefreshResultView(true);
+        m_textChanged = true;
         break;
     case UIB_TOTAL_PROGRESS:
         SetProgress(static_cast<int32_t>(value));
@@ -71,11 +72,30 @@ LRESULT CSumoraDlg::OnUIBridge(WPARAM subCode, LPARAM value) {
     default:
         break;
     }
+    PublishWhenCaughtUp();
     return 0;
+}
+
+// Publishing costs the window thread far more than a notice costs the worker.
+// Text notices that arrive while more notices wait are merged: the text is
+// published once the window has caught up, which shows the same text.
+void CSumoraDlg::PublishWhenCaughtUp() {
+    MSG waiting;
+    if (!PeekMessageW(&waiting, m_hWnd, WM_UIBRIDGE, WM_UIBRIDGE,
+                      PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE))
+        PublishPendingText();
+}
+
+void CSumoraDlg::PublishPendingText() {
+    if (!m_textChanged)
+        return;
+    m_textChanged = false;
+    RefreshResultView(true);
 }
 
 void CSumoraDlg::OnCalcFinished() {
     WaitForWorker();
+    PublishPendingText();
     ShowAverageSpeed(m_job.totalSize);
     SetCalculatingUI(false);
     SetProgress(99);
@@ -89,6 +109,7 @@ void CSumoraDlg::OnCalcStopped() {
     m_elapsed = 0;
     SetItemText(IDC_TIME_VALUE, u"");
     SetCalculatingUI(false);
+    m_textChanged = false;
     {
         const std::lock_guard<CCriticalSection> lock(m_resultLock);
         m_resultView.AppendText(u"\r\n");
@@ -117,9 +138,15 @@ void CSumoraDlg::SetCalculatingUI(bool busy) {
         DragAcceptFiles(m_hWnd, TRUE);
 }
 
+// The worker is not kept waiting while the control lays out the text: only
+// the copy of the pending text is made under the result lock.
 void CSumoraDlg::RefreshResultView(bool scrollToEnd) {
-    const std::lock_guard<CCriticalSection> lock(m_resultLock);
-    m_resultView.UpdateView();
+    CHyperEditHash::ViewSnapshot snapshot;
+    {
+        const std::lock_guard<CCriticalSection> lock(m_resultLock);
+        snapshot = m_resultView.TakeSnapshot();
+    }
+    m_resultView.Show(std::move(snapshot));
     if (scrollToEnd)
         ScrollResultViewToEnd();
 }

@@ -7,6 +7,8 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr UINT_PTR SUBCLASS_ID = 1;
@@ -258,26 +260,42 @@ void CHyperEdit::DrawLinks() {
     }
 }
 
-// Each character is drawn again over what the edit control painted, with a
-// one-pixel margin before the first and after the last; selected characters
-// keep their highlight.
+// The link's characters are drawn again over what the edit control painted,
+// underlined, with a one-pixel margin before the first and after the last;
+// selected characters keep their highlight. Runs of unselected characters are
+// measured and drawn together: a position query per character is slow, and
+// the pixels are the same since a link lies on one line.
 void CHyperEdit::DrawLinkCharacters(HDC dc, const LinkRange& link, const std::u16string& text,
                                     DWORD selStart, DWORD selEnd, HBRUSH background) {
-    const int end = link.start + link.length;
-    for (int j = link.start; j < end && static_cast<size_t>(j) < text.size(); ++j) {
+    const int start = link.start;
+    const int end = std::min(link.start + link.length, static_cast<int>(text.size()));
+    if (start < 0 || start >= end)
+        return;
+    const auto* characters = reinterpret_cast<const wchar_t*>(&text[static_cast<size_t>(start)]);
+    std::vector<int> extents(static_cast<size_t>(end - start));
+    SIZE size{};
+    GetTextExtentExPointW(dc, characters, end - start, 0, nullptr, extents.data(), &size);
+    const POINT origin = GetCharPos(start);
+    const auto leftOf = [&](int j) { return origin.x + (j == start ? 0 : extents[j - start - 1]); };
+    const auto selected = [&](int j) {
         const auto index = static_cast<DWORD>(j);
-        if (selStart != selEnd && selStart <= index && index < selEnd)
+        return selStart != selEnd && selStart <= index && index < selEnd;
+    };
+    for (int j = start; j < end;) {
+        if (selected(j)) {
+            ++j;
             continue;
-        const POINT pos = GetCharPos(j);
-        const auto* character = reinterpret_cast<const wchar_t*>(&text[static_cast<size_t>(j)]);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, character, 1, &size);
-        RECT fill{pos.x, pos.y, pos.x + size.cx, pos.y + size.cy};
-        if (j == link.start)
+        }
+        int runEnd = j + 1;
+        while (runEnd < end && !selected(runEnd))
+            ++runEnd;
+        RECT fill{leftOf(j), origin.y, leftOf(runEnd), origin.y + size.cy};
+        if (j == start)
             fill.left -= 1;
-        else if (j == end - 1)
+        if (runEnd == end && end - 1 != start)
             fill.right += 1;
         FillRect(dc, &fill, background);
-        TextOutW(dc, pos.x, pos.y, character, 1);
+        TextOutW(dc, leftOf(j), origin.y, characters + (j - start), runEnd - j);
+        j = runEnd;
     }
 }

@@ -64,19 +64,50 @@ void CHyperEditHash::SetHashRanges(const std::vector<LinkRange>& ranges) {
     m_pending.SetHashRanges(ranges);
 }
 
-// Notices can queue up faster than a long text is laid out; a publication
-// that would show exactly what is already shown is skipped.
+CHyperEditHash::ViewSnapshot CHyperEditHash::TakeSnapshot() const {
+    ViewSnapshot snapshot{m_pending.GetText(), {}};
+    m_pending.GetHashRanges(snapshot.ranges);
+    return snapshot;
+}
+
 void CHyperEditHash::UpdateView() {
-    std::vector<LinkRange> ranges;
-    m_pending.GetHashRanges(ranges);
-    std::u16string text = m_pending.GetText();
-    if (m_shown && text == m_shownText && ranges == m_shownRanges)
+    Show(TakeSnapshot());
+}
+
+// Publishing replaces the control's text. While a run adds to the end, only
+// the new part is added: replacing a long text for every notice would make
+// the window thread fall further behind with every file. A publication that
+// would show what is already shown is skipped.
+void CHyperEditHash::Show(ViewSnapshot snapshot) {
+    if (m_shown && snapshot.text == m_shownText && snapshot.ranges == m_shownRanges)
         return;
+    m_links = snapshot.ranges;
+    if (ExtendsShownText(snapshot.text))
+        AppendToControl(std::u16string_view(snapshot.text).substr(m_shownText.size()));
+    else
+        SetWindowTextW(m_hWnd, reinterpret_cast<const wchar_t*>(snapshot.text.c_str()));
     m_shown = true;
-    m_links = ranges;
-    m_shownRanges = std::move(ranges);
-    m_shownText = std::move(text);
-    SetWindowTextW(m_hWnd, reinterpret_cast<const wchar_t*>(m_shownText.c_str()));
+    m_shownRanges = std::move(snapshot.ranges);
+    m_shownText = std::move(snapshot.text);
+}
+
+bool CHyperEditHash::ExtendsShownText(const std::u16string& text) const {
+    return m_shown && text.size() > m_shownText.size() &&
+           static_cast<size_t>(GetWindowTextLengthW(m_hWnd)) == m_shownText.size() &&
+           text.compare(0, m_shownText.size(), m_shownText) == 0;
+}
+
+// Adds text at the end of the control, keeping the user's selection.
+void CHyperEditHash::AppendToControl(std::u16string_view tail) {
+    DWORD selStart = 0;
+    DWORD selEnd = 0;
+    SendMessageW(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
+                 reinterpret_cast<LPARAM>(&selEnd));
+    const std::u16string added(tail);
+    const auto end = static_cast<WPARAM>(m_shownText.size());
+    SendMessageW(m_hWnd, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageW(m_hWnd, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
+    SendMessageW(m_hWnd, EM_SETSEL, selStart, static_cast<LPARAM>(selEnd));
 }
 
 void CHyperEditHash::FindLinks(int, int) {}

@@ -4,6 +4,7 @@
 #include "view/HyperEdit.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Asks the view's parent to open the hash context menu at m_clickPoint.
@@ -28,6 +29,16 @@ class CHyperEditHash : public CHyperEdit, public ResultSink {
     // Window thread only: shows the pending text with its links.
     void UpdateView();
 
+    // UpdateView in two steps, so that the slow one needs no lock: the
+    // pending text and links are copied under the result lock and shown
+    // after it has been released.
+    struct ViewSnapshot {
+        std::u16string text;
+        std::vector<LinkRange> ranges;
+    };
+    ViewSnapshot TakeSnapshot() const;
+    void Show(ViewSnapshot snapshot);
+
     std::u16string m_clickedHash;
     POINT m_clickPoint{0, 0};
 
@@ -37,6 +48,9 @@ class CHyperEditHash : public CHyperEdit, public ResultSink {
     void OnLinkClicked(const std::u16string& link, POINT point) override;
 
   private:
+    bool ExtendsShownText(const std::u16string& text) const;
+    void AppendToControl(std::u16string_view tail);
+
     HashTextBuffer m_pending;
     // What the control shows, so that an unchanged text is not set again.
     std::u16string m_shownText;

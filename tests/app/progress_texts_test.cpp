@@ -4,12 +4,12 @@
 
 namespace {
 
-// The elapsed time as the dialog counts it: one single-precision addition of
-// 0.1 per timer tick.
+// Single-precision sums of 0.1 s steps, the values of the product's own
+// examples for the time and speed texts.
 float AfterTicks(int ticks) {
     float elapsed = 0;
     for (int i = 0; i < ticks; ++i)
-        elapsed += ELAPSED_TICK_SECONDS;
+        elapsed += 0.1f;
     return elapsed;
 }
 

@@ -132,4 +132,96 @@ TEST(EndToEnd, FilesSentToTheRunningProgramShowTheirDigests) {
     EXPECT_EQ(tallo.WaitForExit(), 0);
 }
 
+std::u16string ClipboardText() {
+    std::u16string text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const char16_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// A second dialog of the program's window thread: a modal box it opened.
+HWND WaitForBox(HWND dialog) {
+    const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+    HWND box = nullptr;
+    WaitUntil(
+        [&] {
+            EnumThreadWindows(
+                thread,
+                [](HWND window, LPARAM found) -> BOOL {
+                    wchar_t name[16] = {};
+                    GetClassNameW(window, name, 16);
+                    if (std::wstring(name) != L"#32770" || !IsWindowVisible(window) ||
+                        GetWindow(window, GW_OWNER) == nullptr)
+                        return TRUE;
+                    *reinterpret_cast<HWND*>(found) = window;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&box));
+            return box != nullptr;
+        },
+        TIMEOUT_MS);
+    return box;
+}
+
+void Press(HWND dialog, int id) {
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+// The program's registry entry lands in the build tree's own Wine prefix and
+// is removed again by the test.
+TEST(EndToEnd, VerifyCopyContextMenuAndAboutInTheRunningProgram) {
+    const TestFiles files;
+    const std::u16string abc = files.Write(u"abc.txt", "abc");
+    const std::u16string fox = files.Write(u"fox.txt", KNOWN_FILES[2].content);
+    const TalloProcess tallo;
+    const HWND dialog = tallo.Dialog();
+    ASSERT_NE(dialog, nullptr) << "Tallo's window did not appear";
+    ASSERT_EQ(SendFiles(dialog, QuotedList({abc, fox})), TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, TIMEOUT_MS));
+
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_VERIFY, BN_CLICKED), 0);
+    const HWND verify = WaitForBox(dialog);
+    ASSERT_NE(verify, nullptr) << "the Verify box did not open";
+    EXPECT_EQ(Text(verify), u"Verify");
+    SetDlgItemTextW(verify, IDC_FIND_HASH, L" 9E107D9D ");
+    PostMessageW(verify, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(verify); }, TIMEOUT_MS));
+    SendMessageW(dialog, WM_NULL, 0, 0);
+    const std::u16string report = ItemText(dialog, IDC_RESULT_VIEW);
+    EXPECT_EQ(report.rfind(u"Verify\r\nHash: 9E107D9D\r\n\r\nResult:\r\n\r\nName: " + fox, 0), 0u);
+    EXPECT_EQ(report.find(abc), std::u16string::npos);
+    EXPECT_EQ(ItemText(dialog, IDC_CLEAR), u"Clea&r Verify");
+
+    Press(dialog, IDC_COPY);
+    EXPECT_EQ(ClipboardText(), report);
+
+    Press(dialog, IDC_CONTEXT_MENU);
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), u"Add Succeeded");
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), u"Remove Context Menu");
+    Press(dialog, IDC_CONTEXT_MENU);
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), u"Remove Succeeded");
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), u"Add to Context Menu");
+
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_ABOUT, BN_CLICKED), 0);
+    const HWND about = WaitForBox(dialog);
+    ASSERT_NE(about, nullptr) << "the About box did not open";
+    EXPECT_EQ(Text(about), u"About Tallo");
+    EXPECT_EQ(
+        ItemText(about, IDC_ABOUT_INFO).rfind(u"Tallo: Files' Hash Calculator 3.0.0.0 x64\r\n", 0),
+        0u);
+    PostMessageW(about, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }, TIMEOUT_MS));
+
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    EXPECT_EQ(tallo.WaitForExit(), 0);
+}
+
 } // namespace

@@ -59,12 +59,13 @@ std::u16string NameLine(const std::u16string& path) {
     return NameLabel() + u" " + path + u"\r\n";
 }
 
-// Records every text the dialog thread publishes into the result view.
+// Records the result view's text after every change the dialog thread makes
+// to it: a new text or an addition at its end.
 class PublicationRecorder {
   public:
     explicit PublicationRecorder(DWORD threadId) {
         s_recorder = this;
-        m_hook = SetWindowsHookExW(WH_CALLWNDPROC, &Record, nullptr, threadId);
+        m_hook = SetWindowsHookExW(WH_CALLWNDPROCRET, &Record, nullptr, threadId);
     }
     ~PublicationRecorder() {
         UnhookWindowsHookEx(m_hook);
@@ -77,11 +78,15 @@ class PublicationRecorder {
 
   private:
     static LRESULT CALLBACK Record(int code, WPARAM wParam, LPARAM lParam) {
-        const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (code == HC_ACTION && call->message == WM_SETTEXT &&
+        const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        if (code == HC_ACTION && (call->message == WM_SETTEXT || call->message == EM_REPLACESEL) &&
             GetDlgCtrlID(call->hwnd) == IDC_RESULT_VIEW && s_recorder) {
+            std::u16string text(static_cast<size_t>(GetWindowTextLengthW(call->hwnd)) + 1, u'\0');
+            text.resize(static_cast<size_t>(GetWindowTextW(call->hwnd,
+                                                           reinterpret_cast<wchar_t*>(text.data()),
+                                                           static_cast<int>(text.size()))));
             const std::lock_guard<std::mutex> lock(s_recorder->m_lock);
-            s_recorder->m_texts.emplace_back(reinterpret_cast<const char16_t*>(call->lParam));
+            s_recorder->m_texts.push_back(std::move(text));
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
@@ -170,6 +175,8 @@ TEST_F(MainDialogTest, CopiedFileListRunsWithResultsShownLive) {
 
     EXPECT_EQ(ItemText(dialog, IDC_OPEN), OpenCaption());
     EXPECT_TRUE(EndsWith(ItemText(dialog, IDC_TIME_VALUE), SecondText()));
+    // Three files take at least three pauses of 50 ms: long enough for a speed.
+    EXPECT_TRUE(EndsWith(ItemText(dialog, IDC_SPEED), u"B/s"));
 }
 
 TEST_F(MainDialogTest, DroppedFilesRun) {
