@@ -19,6 +19,7 @@ constexpr UINT_PTR TIMER_ELAPSED = 1;
 constexpr UINT_PTR TIMER_DELAYED_START = 4;
 constexpr UINT ELAPSED_PERIOD_MS = 100;
 constexpr UINT DELAYED_START_MS = 50;
+constexpr ULONGLONG PUBLISH_INTERVAL_MS = 250;
 
 // The program's main window: owns the calculation job, the result view, the
 // result lock and the bridge; starts and stops runs and shows their notices.
@@ -104,5 +105,6 @@ class CSumoraDlg : public CDialogBase {
     int32_t m_needsElevation = 0;
     // A text notice has not been published yet.
     bool m_textChanged = false;
+    ULONGLONG m_lastPublished = 0;
     std::u16string m_startupArguments;
 };

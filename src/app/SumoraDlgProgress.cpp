@@ -33,6 +33,7 @@ void CSumoraDlg::SetProgress(int32_t value) {
 // messages wait while the window is busy and late ones are not repeated, so
 // counting ticks would fall far behind during a run of many files.
 void CSumoraDlg::OnElapsedTick() {
+    PublishPendingText();
     m_elapsed = SecondsSinceStart();
     SetItemText(IDC_TIME_VALUE, FormatElapsedText(m_elapsed, GetString(u"SECOND_STRING")).c_str());
 }
@@ -40,6 +41,7 @@ void CSumoraDlg::OnElapsedTick() {
 void CSumoraDlg::ShowAverageSpeed(uint64_t bytes) {
     KillTimer(m_hWnd, m_elapsedTimer);
     m_elapsed = SecondsSinceStart();
+    SetItemText(IDC_TIME_VALUE, FormatElapsedText(m_elapsed, GetString(u"SECOND_STRING")).c_str());
     SetItemText(IDC_SPEED, FormatAverageSpeed(bytes, m_elapsed).c_str());
 }
 

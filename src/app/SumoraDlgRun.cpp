@@ -76,13 +76,17 @@ LRESULT CSumoraDlg::OnUIBridge(WPARAM subCode, LPARAM value) {
     return 0;
 }
 
-// Publishing costs the window thread far more than a notice costs the worker.
-// Text notices that arrive while more notices wait are merged: the text is
-// published once the window has caught up, which shows the same text.
+// Publishing costs the window thread far more than a notice costs the worker,
+// and more the longer the text is. Text notices are therefore merged: the
+// text is published once the window has caught up with the notices, at most
+// every PUBLISH_INTERVAL_MS; the elapsed-time tick and the end of the run
+// publish what is left. What the user sees is the same text, a little later.
 void CSumoraDlg::PublishWhenCaughtUp() {
     MSG waiting;
-    if (!PeekMessageW(&waiting, m_hWnd, WM_UIBRIDGE, WM_UIBRIDGE,
-                      PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE))
+    if (PeekMessageW(&waiting, m_hWnd, WM_UIBRIDGE, WM_UIBRIDGE,
+                     PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE))
+        return;
+    if (GetTickCount64() - m_lastPublished >= PUBLISH_INTERVAL_MS)
         PublishPendingText();
 }
 
@@ -91,6 +95,7 @@ void CSumoraDlg::PublishPendingText() {
         return;
     m_textChanged = false;
     RefreshResultView(true);
+    m_lastPublished = GetTickCount64();
 }
 
 void CSumoraDlg::OnCalcFinished() {
