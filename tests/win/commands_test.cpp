@@ -293,6 +293,35 @@ TEST_F(CommandsTest, CopyPutsTheShownTextOnTheClipboard) {
     EXPECT_EQ(ClipboardText(), view);
 }
 
+TEST_F(CommandsTest, OpenDuringARunStopsItWithoutAFileDialog) {
+    const std::u16string big = m_files.WriteSparse(u"big.bin", 4ULL << 30);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    ASSERT_EQ(SendFiles(dialog, QuotedList({big})), TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR)); },
+                          WINDOW_TIMEOUT_MS));
+    Press(dialog, IDC_OPEN);
+    EXPECT_TRUE(WaitUntil([&] { return IsIdle(dialog); }, RUN_TIMEOUT_MS));
+    EXPECT_EQ(FindThreadWindow(running.ThreadId(), dialog, L"#32770"), nullptr);
+}
+
+TEST_F(CommandsTest, CancelledFileDialogChangesNothing) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    RunFiles(dialog, {abc});
+    const std::u16string results = ViewText(dialog);
+
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_OPEN, BN_CLICKED), 0);
+    const HWND chooser = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
+    ASSERT_NE(chooser, nullptr) << "the file dialog did not open";
+    PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(chooser); }, WINDOW_TIMEOUT_MS));
+    Settle(dialog);
+    EXPECT_EQ(ViewText(dialog), results);
+    EXPECT_TRUE(IsRunFinished(dialog));
+}
+
 struct MenuCase {
     const char* name;
     bool upperCase;
