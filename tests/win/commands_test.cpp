@@ -360,7 +360,9 @@ TEST_P(HashMenuTest, CopyItemPutsTheClickedDigestAsShown) {
     PostMessageW(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageW(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menuWindow); }, WINDOW_TIMEOUT_MS));
-    Settle(dialog);
+    // The chosen command reaches the dialog's thread after the menu has gone,
+    // and the clipboard is busy while it copies: wait for the copy to land.
+    WaitUntil([&] { return ClipboardText() == GetParam().digest; }, WINDOW_TIMEOUT_MS);
     EXPECT_EQ(ClipboardText(), GetParam().digest);
 }
 
