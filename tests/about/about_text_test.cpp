@@ -1,5 +1,6 @@
 #include "about/AboutText.h"
 #include "strings/UIStrings.h"
+#include "support/TextLines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,6 @@
 namespace {
 
 constexpr char16_t OS_LINE[] = u"Microsoft Windows 10 Professional (build 19045), 64-bit\r\n";
-
-std::vector<std::u16string> Lines(const std::u16string& text) {
-    std::vector<std::u16string> lines;
-    size_t start = 0;
-    for (size_t end = text.find(u"\r\n"); end != std::u16string::npos;
-         start = end + 2, end = text.find(u"\r\n", start))
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
 
 struct AboutCase {
     const char* name;

@@ -9,6 +9,7 @@
 #include "platform/win/OSFactsReader.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
+#include "support/TextLines.h"
 #include "view/HyperEditHash.h"
 
 #include <gtest/gtest.h>
@@ -379,16 +380,6 @@ TEST_F(CommandsTest, MenuRequestOfAnotherKindShowsNothing) {
     PostMessageW(dialog, WM_HASHLINK_MENU, HASHLINK_MENU_REQUEST + 1, 0);
     Settle(dialog);
     EXPECT_EQ(FindThreadWindow(running.ThreadId(), dialog, L"#32768"), nullptr);
-}
-
-std::vector<std::u16string> Lines(const std::u16string& text) {
-    std::vector<std::u16string> lines;
-    size_t start = 0;
-    for (size_t end = text.find(u"\r\n"); end != std::u16string::npos;
-         start = end + 2, end = text.find(u"\r\n", start))
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 TEST_F(CommandsTest, AboutShowsVersionCreditsAndThisSystem) {
