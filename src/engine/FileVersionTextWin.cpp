@@ -1,6 +1,6 @@
 #include "engine/FileVersion.h"
 #include "platform/InputFile.h"
-#include "platform/win/WidePath.h"
+#include "platform/win/WideText.h"
 
 #include <windows.h>
 
@@ -9,12 +9,12 @@
 
 std::u16string GetFileVersionText(const std::u16string& path) {
     DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(WidePath(path), &ignored);
+    const DWORD size = GetFileVersionInfoSizeW(Wide(path), &ignored);
     if (size == 0) {
         return {};
     }
     std::vector<unsigned char> block(size);
-    if (!GetFileVersionInfoW(WidePath(path), 0, size, block.data())) {
+    if (!GetFileVersionInfoW(Wide(path), 0, size, block.data())) {
         return {};
     }
     void* value = nullptr;

@@ -1,15 +1,13 @@
 #include "TestFiles.h"
 
 #include "win/KernelHandles.h"
+#include "platform/win/WideText.h"
 
 #include <shellapi.h>
 #include <winioctl.h>
 
 namespace {
 
-const wchar_t* Wide(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
 
 UniqueHandle CreateNew(const std::u16string& path) {
     return UniqueHandle(CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
