@@ -18,7 +18,8 @@ SIZES = [0, 1, 1024, 1025, MIB - 1, MIB, MIB + 1, 5 * MIB + 12345]
 
 
 def coreutils_digest(tool, path):
-    return subprocess.run([tool, path], check=True, capture_output=True, text=True).stdout.split()[0].upper()
+    return subprocess.run([tool, path], check=True, capture_output=True, text=True,
+                          errors="replace").stdout.split()[0].upper()
 
 
 def short_size(size):
@@ -89,11 +90,27 @@ def main():
         if lines[:2] != ["文件名: " + shown(paths[2]), "文件大小: 1024 字节"] or not lines[2].startswith("修改日期: "):
             print("FAIL: the Chinese labels are wrong: %r" % lines[:3])
             failures += 1
+        if not windows:
+            # A name that is not UTF-8 is opened byte for byte and shown with
+            # one U+FFFD per stray byte, in well-formed UTF-8.
+            odd = os.fsencode(d) + b"/bad\xff\xfename"
+            with open(odd, "wb") as f:
+                f.write(b"abc")
+            run = subprocess.run(command + [odd], capture_output=True)
+            try:
+                out = run.stdout.decode("utf-8")
+            except UnicodeDecodeError:
+                out = repr(run.stdout)
+            expected = expected_block(odd, d + "/bad\ufffd\ufffdname", 3, False)
+            if out != expected or run.returncode != 0:
+                print("FAIL: a name that is not UTF-8\n--- expected\n%s--- got (exit %d)\n%s"
+                      % (expected, run.returncode, out))
+                failures += 1
         usage = subprocess.run(command + ["--bogus"], capture_output=True)
         if usage.returncode != 2 or not usage.stderr.strip() or usage.stderr.count(b"\n") != 1:
             print("FAIL: a usage error must exit 2 with one line on standard error")
             failures += 1
-    checks = 6
+    checks = 6 if windows else 7
     print("%d passed, %d failed" % (checks - failures, failures))
     return 1 if failures else 0
 
