@@ -53,6 +53,7 @@ def main():
     command = args[1:] if windows else args
     shown = (lambda p: "Z:" + p.replace("/", "\\")) if windows else (lambda p: p)
     failures = 0
+    checks = 6
     rng = random.Random(20261215)
     with tempfile.TemporaryDirectory(prefix="tallo-cli-") as d:
         paths = []
@@ -91,6 +92,7 @@ def main():
             print("FAIL: the Chinese labels are wrong: %r" % lines[:3])
             failures += 1
         if not windows:
+            checks += 1
             # A name that is not UTF-8 is opened byte for byte and shown with
             # one U+FFFD per stray byte, in well-formed UTF-8.
             odd = os.fsencode(d) + b"/bad\xff\xfename"
@@ -106,11 +108,22 @@ def main():
                 print("FAIL: a name that is not UTF-8\n--- expected\n%s--- got (exit %d)\n%s"
                       % (expected, run.returncode, out))
                 failures += 1
+        if os.path.exists("/proc/version"):
+            checks += 1
+            # /proc reports a length of 0 (to Wine as well): the size line
+            # shows the bytes hashed.
+            with open("/proc/version", "rb") as f:
+                size = len(f.read())
+            run = subprocess.run(command + [shown("/proc/version")], capture_output=True)
+            out = run.stdout.decode("utf-8").replace("\r\n", "\n")
+            expected = expected_block("/proc/version", shown("/proc/version"), size, False)
+            if out != expected:
+                print("FAIL: /proc/version\n--- expected\n%s--- got\n%s" % (expected, out))
+                failures += 1
         usage = subprocess.run(command + ["--bogus"], capture_output=True)
         if usage.returncode != 2 or not usage.stderr.strip() or usage.stderr.count(b"\n") != 1:
             print("FAIL: a usage error must exit 2 with one line on standard error")
             failures += 1
-    checks = 6 if windows else 7
     print("%d passed, %d failed" % (checks - failures, failures))
     return 1 if failures else 0
 
