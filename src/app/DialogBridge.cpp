@@ -84,14 +84,23 @@ void DialogBridge::ShowFileName(const FileHashResult& record) {
 void DialogBridge::ShowFileMeta(const FileHashResult& record) {
     {
         const BridgeLock lock(*this);
+        m_shownMeta = ShownMeta{m_pView->GetTextLength(), record.size};
         RenderMetaText(record, *m_pView);
     }
     Post(UIB_TEXT_CHANGED);
 }
 
+// The size above the digests is the count they describe: when that differs
+// from the length the file had when opened, the size and date lines are
+// rendered again, so the block reads as a re-render of the record would.
 void DialogBridge::ShowFileHash(const FileHashResult& record, bool upperCase) {
     {
         const BridgeLock lock(*this);
+        if (m_shownMeta && m_shownMeta->size != record.size) {
+            m_pView->TruncateText(m_shownMeta->start);
+            RenderMetaText(record, *m_pView);
+        }
+        m_shownMeta.reset();
         RenderHashText(record, upperCase, *m_pView);
     }
     Post(UIB_TEXT_CHANGED);
@@ -100,6 +109,7 @@ void DialogBridge::ShowFileHash(const FileHashResult& record, bool upperCase) {
 void DialogBridge::ShowFileError(const FileHashResult& record) {
     {
         const BridgeLock lock(*this);
+        m_shownMeta.reset();
         RenderErrorText(record, *m_pView);
     }
     Post(UIB_TEXT_CHANGED);

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,13 @@ class DialogBridge : public UIBridgeBase {
     void FileFinished() override;
 
   private:
+    // Where the size line of the file being read starts in the pending
+    // text, and the size it shows.
+    struct ShownMeta {
+        size_t start;
+        uint64_t size;
+    };
+
     void Post(WPARAM subCode, LPARAM value = 0) const;
 
     HWND m_hDlg;
@@ -49,4 +58,5 @@ class DialogBridge : public UIBridgeBase {
     CHyperEditHash* m_pView;
     std::vector<LinkRange> m_savedRanges;
     std::u16string m_savedText;
+    std::optional<ShownMeta> m_shownMeta;
 };

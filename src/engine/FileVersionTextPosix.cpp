@@ -16,11 +16,15 @@ namespace {
 constexpr size_t HEADER_READ_LIMIT = 64 * 1024;
 constexpr size_t SECTION_READ_LIMIT = 64 * 1024 * 1024;
 
+int OpenForReading(const std::u16string& path) {
+    const std::optional<std::string> name = WideToOsName(path);
+    return name ? open(name->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK) : -1;
+}
+
 // A regular file opened for reading, closed when dropped.
 class ReadOnlyFile {
   public:
-    explicit ReadOnlyFile(const std::u16string& path)
-        : m_file(open(Utf16ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
+    explicit ReadOnlyFile(const std::u16string& path) : m_file(OpenForReading(path)) {
         struct stat info {};
         if (m_file >= 0 && (fstat(m_file, &info) != 0 || !S_ISREG(info.st_mode))) {
             close(m_file);

@@ -147,6 +147,7 @@ private:
         } while (count >= READ_BLOCK_SIZE);
 
         m_bridge.FileReadFinished();
+        CountHashedBytes(record, fileBytes);
         m_digests.Final();
         if (!m_preScanned)
             m_bridge.UpdateTotalProgress(
@@ -180,6 +181,14 @@ private:
         record.version = GetFileVersionText(record.path);
         record.state = ResultState::MetaReady;
         return size;
+    }
+
+    // The size shown with the digests is the count they describe, also when
+    // the file system reports none (/proc) or the file changed while read.
+    // The total held the length at opening for this file (modulo 2^64).
+    void CountHashedBytes(FileHashResult& record, uint64_t hashed) {
+        m_job.totalSize += hashed - record.size;
+        record.size = hashed;
     }
 
     void FinishExit() {

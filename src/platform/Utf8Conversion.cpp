@@ -3,7 +3,13 @@
 namespace {
 
 constexpr char16_t REPLACEMENT_CHARACTER = u'\uFFFD';
-constexpr char UNREPRESENTABLE_CHARACTER = '?';
+// Not a code point: what the decoder answers for an ill-formed sequence.
+constexpr char32_t ILL_FORMED = 0xFFFFFFFF;
+// A byte 0x80..0xFF that is not part of well-formed UTF-8 stands in a name
+// as the lone surrogate U+DC80..U+DCFF, which no well-formed text contains.
+constexpr char16_t ESCAPED_BYTE_BASE = 0xDC00;
+constexpr char16_t ESCAPED_BYTE_FIRST = 0xDC80;
+constexpr char16_t ESCAPED_BYTE_LAST = 0xDCFF;
 
 // The shape of a well-formed sequence by its lead byte: how many bytes
 // follow and the allowed range of the first of them (the rest are 80..BF).
@@ -88,14 +94,14 @@ char32_t DecodeSequence(const std::string& text, size_t& i) {
     }
     const SequenceShape shape = ShapeOf(lead);
     if (shape.trailCount < 0) {
-        return REPLACEMENT_CHARACTER;
+        return ILL_FORMED;
     }
     char32_t codePoint = static_cast<char32_t>(LeadBits(lead, shape.trailCount));
     for (int n = 0; n < shape.trailCount; ++n) {
         const unsigned char low = n == 0 ? shape.firstTrailLow : 0x80;
         const unsigned char high = n == 0 ? shape.firstTrailHigh : 0xBF;
         if (!HasByteInRange(text, i, low, high)) {
-            return REPLACEMENT_CHARACTER;
+            return ILL_FORMED;
         }
         codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
     }
@@ -109,6 +115,27 @@ bool IsLowSurrogate(char16_t c) {
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
+// Writes UTF-8 for every well-formed character and hands each lone
+// surrogate to `writeLone`, which writes its stand-in or refuses (false).
+template <typename WriteLone>
+bool EncodeUtf8(const std::u16string& text, std::string& out, WriteLone writeLone) {
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            const char16_t low = text[++i];
+            AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (low - 0xDC00));
+        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+            if (!writeLone(out, c)) {
+                return false;
+            }
+        } else {
+            AppendUtf8(out, c);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // Ill-formed input is not rejected: each maximal ill-formed subpart becomes
@@ -118,25 +145,61 @@ std::u16string Utf8ToUtf16(const std::string& text) {
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        AppendCodePoint(out, DecodeSequence(text, i));
+        const char32_t codePoint = DecodeSequence(text, i);
+        AppendCodePoint(out, codePoint == ILL_FORMED ? REPLACEMENT_CHARACTER : codePoint);
     }
     return out;
 }
 
-// A lone surrogate has no UTF-8 form; it becomes the default character.
+// A lone surrogate has no UTF-8 form; like Windows' UTF-8 code page, it
+// becomes U+FFFD, so the result is always well-formed.
 std::string Utf16ToUtf8(const std::u16string& text) {
     std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            const char16_t low = text[++i];
-            AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (low - 0xDC00));
-        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-            out.push_back(UNREPRESENTABLE_CHARACTER);
-        } else {
-            AppendUtf8(out, c);
+    EncodeUtf8(text, out, [](std::string& bytes, char16_t) {
+        AppendUtf8(bytes, REPLACEMENT_CHARACTER);
+        return true;
+    });
+    return out;
+}
+
+// Every byte of an ill-formed subpart is escaped on its own, so the bytes
+// come back exactly.
+std::u16string OsNameToWide(const std::string& name) {
+    std::u16string out;
+    out.reserve(name.size());
+    size_t i = 0;
+    while (i < name.size()) {
+        size_t start = i;
+        const char32_t codePoint = DecodeSequence(name, i);
+        if (codePoint != ILL_FORMED) {
+            AppendCodePoint(out, codePoint);
+            continue;
         }
+        for (; start < i; ++start) {
+            out.push_back(
+                static_cast<char16_t>(ESCAPED_BYTE_BASE + static_cast<unsigned char>(name[start])));
+        }
+    }
+    return out;
+}
+
+// Only a text that some name decodes to has a name: other lone surrogates,
+// escapes that would spell well-formed UTF-8 (and so decode to something
+// else) and NUL, which ends a name early, are refused.
+std::optional<std::string> WideToOsName(const std::u16string& name) {
+    if (name.find(u'\0') != std::u16string::npos) {
+        return std::nullopt;
+    }
+    std::string out;
+    const bool encoded = EncodeUtf8(name, out, [](std::string& bytes, char16_t c) {
+        if (c < ESCAPED_BYTE_FIRST || c > ESCAPED_BYTE_LAST) {
+            return false;
+        }
+        bytes.push_back(static_cast<char>(c - ESCAPED_BYTE_BASE));
+        return true;
+    });
+    if (!encoded || OsNameToWide(out) != name) {
+        return std::nullopt;
     }
     return out;
 }

@@ -132,6 +132,47 @@ TEST(EndToEnd, FilesSentToTheRunningProgramShowTheirDigests) {
     EXPECT_EQ(tallo.WaitForExit(), 0);
 }
 
+// The bytes of a file as this process reads them, however large the file
+// system says it is.
+size_t CountBytes(const wchar_t* path) {
+    const UniqueHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, 0, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE)
+        return 0;
+    size_t total = 0;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0)
+        total += read;
+    return total;
+}
+
+// Linux's /proc, seen through Wine's drive Z:, reports a length of 0 for a
+// file with content. The live block and a re-render (the case switch, twice)
+// both show the bytes hashed.
+TEST(EndToEnd, AFileWhoseLengthIsReportedAsZeroShowsTheBytesHashed) {
+    const size_t bytes = CountBytes(L"Z:\\proc\\version");
+    if (bytes == 0)
+        GTEST_SKIP() << "no Z:\\proc\\version";
+    const TalloProcess tallo;
+    const HWND dialog = tallo.Dialog();
+    ASSERT_NE(dialog, nullptr) << "Tallo's window did not appear";
+    ASSERT_EQ(SendFiles(dialog, u"\"Z:\\proc\\version\""), TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, TIMEOUT_MS));
+
+    const std::u16string live = ItemText(dialog, IDC_RESULT_VIEW);
+    const std::string size = std::to_string(bytes);
+    const std::u16string sizeLine =
+        u"\r\nFile Size: " + std::u16string(size.begin(), size.end()) + u" Byte(s)\r\n";
+    EXPECT_NE(live.find(sizeLine), std::u16string::npos) << "live text";
+    SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_CLICK, 0, 0);
+    SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_CLICK, 0, 0);
+    EXPECT_EQ(ItemText(dialog, IDC_RESULT_VIEW), live) << "re-rendered text";
+
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    EXPECT_EQ(tallo.WaitForExit(), 0);
+}
+
 std::u16string ClipboardText() {
     std::u16string text;
     if (!OpenClipboard(nullptr))
