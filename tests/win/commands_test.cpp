@@ -3,10 +3,12 @@
 #include "../shell/ScratchClassesRoot.h"
 #include "CommandTexts.h"
 #include "DialogHarness.h"
+#include "HeldRead.h"
 #include "TestFiles.h"
 #include "WindowProbe.h"
 #include "app/NeedsElevation.h"
 #include "about/OSFactsReader.h"
+#include "engine/HashJob.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
 #include "support/TextLines.h"
@@ -295,13 +297,17 @@ TEST_F(CommandsTest, CopyPutsTheShownTextOnTheClipboard) {
 }
 
 TEST_F(CommandsTest, OpenDuringARunStopsItWithoutAFileDialog) {
-    const std::u16string big = m_files.WriteSparse(u"big.bin", 4ULL << 30);
+    // A full first read: after it the worker looks for a stop.
+    const std::u16string big = m_files.Write(u"big.bin", std::string(READ_BLOCK_SIZE + 1, 'x'));
     const RunningDialog running;
     const HWND dialog = running.Window();
+    const HeldRead held;
     ASSERT_EQ(SendFiles(dialog, QuotedList({big})), TRUE);
+    ASSERT_TRUE(held.WaitUntilHeld(RUN_TIMEOUT_MS));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR)); },
                           WINDOW_TIMEOUT_MS));
     Press(dialog, IDC_OPEN);
+    held.Release();
     EXPECT_TRUE(WaitUntil([&] { return IsIdle(dialog); }, RUN_TIMEOUT_MS));
     EXPECT_EQ(FindThreadWindow(running.ThreadId(), dialog, L"#32770"), nullptr);
 }
