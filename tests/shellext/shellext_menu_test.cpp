@@ -204,6 +204,25 @@ TEST_F(Handler, AnUnknownVerbOrOffsetIsRefused) {
     EXPECT_EQ(handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&wide)), E_INVALIDARG);
 }
 
+// Accepted by its verb, the command goes on to look for the program; with no
+// handler key it stops there, before anything is started.
+TEST(HandlerByVerb, IsAcceptedInEitherWidthAndAnyCase) {
+    const ScratchClassesRoot classes;
+    const UniqueCom<IContextMenu> handler = CreateHandlerFor(SELECTION);
+    ASSERT_NE(handler, nullptr);
+    CMINVOKECOMMANDINFO narrow{};
+    narrow.cbSize = sizeof narrow;
+    narrow.fMask = CMIC_MASK_FLAG_NO_UI;
+    narrow.lpVerb = "HashWithTallo";
+    EXPECT_EQ(handler->InvokeCommand(&narrow), REGDB_E_KEYMISSING);
+
+    CMINVOKECOMMANDINFOEX wide = InvocationByOffset(0, CMIC_MASK_FLAG_NO_UI);
+    wide.lpVerb = "open";
+    wide.lpVerbW = L"hashwithtallo";
+    EXPECT_EQ(handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&wide)),
+              REGDB_E_KEYMISSING);
+}
+
 TEST(HandlerWithoutSelection, InvokingItDoesNothing) {
     const UniqueCom<IContextMenu> handler = CreateHandlerFor({});
     ASSERT_NE(handler, nullptr);
