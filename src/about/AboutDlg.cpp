@@ -2,7 +2,7 @@
 
 #include "about/AboutText.h"
 #include "about/OpenWithShell.h"
-#include "platform/win/OSFactsReader.h"
+#include "about/OSFactsReader.h"
 #include "res/resource.h"
 #include "strings/WindowsStrings.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "report/ResultSink.h"
-#include "report/UIBridgeBase.h"
+#include "engine/UIBridgeBase.h"
 
 #include <cstdint>
 

@@ -1,7 +1,9 @@
 #include "engine/FileDigests.h"
+#include "engine/FileErrorMessage.h"
+#include "engine/FileVersion.h"
 #include "engine/HashJob.h"
-#include "engine/InputFile.h"
-#include "report/UIBridgeBase.h"
+#include "platform/InputFile.h"
+#include "engine/UIBridgeBase.h"
 
 #include <chrono>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "FileTestPaths.h"
-#include "engine/InputFile.h"
+#include "engine/FileErrorMessage.h"
+#include "platform/InputFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "TestFiles.h"
 #include "WindowProbe.h"
 #include "app/NeedsElevation.h"
-#include "platform/win/OSFactsReader.h"
+#include "about/OSFactsReader.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
 #include "support/TextLines.h"

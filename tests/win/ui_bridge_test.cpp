@@ -1,6 +1,6 @@
 // The dialog bridge on a result view that is not attached to a control: what
 // it renders into the pending text and which notices it posts, in order.
-#include "report/UIBridgeMFC.h"
+#include "app/DialogBridge.h"
 
 #include "DialogHarness.h"
 #include "LanguageTexts.h"
@@ -61,7 +61,7 @@ class UIBridgeTest : public ::testing::Test {
     NoticeWindow m_window;
     CCriticalSection m_lock;
     CHyperEditHash m_view;
-    UIBridgeMFC m_bridge{m_window.Get(), &m_lock, &m_view};
+    DialogBridge m_bridge{m_window.Get(), &m_lock, &m_view};
 };
 
 TEST_F(UIBridgeTest, TheFirstRunReplacesTheHintByTheWaitingLine) {

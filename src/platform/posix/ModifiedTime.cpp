@@ -1,5 +1,5 @@
-#include "engine/InputFile.h"
-#include "engine/TextHelpers.h"
+#include "platform/InputFile.h"
+#include "platform/TextConversion.h"
 
 #include <sys/stat.h>
 #include <time.h>

@@ -1,4 +1,4 @@
-#include "engine/InputFile.h"
+#include "platform/InputFile.h"
 #include "platform/win/FileErrorCause.h"
 #include "platform/win/WidePath.h"
 

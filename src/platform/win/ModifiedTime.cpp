@@ -1,4 +1,4 @@
-#include "engine/InputFile.h"
+#include "platform/InputFile.h"
 #include "platform/win/WidePath.h"
 
 #include <windows.h>

@@ -2,9 +2,9 @@
 #include "win/Application.h"
 
 // Registers the string tables and runs the main dialog modally.
-class CSUMORAApp : public CApplication {
+class TalloApp : public CApplication {
   public:
-    ~CSUMORAApp() override = default;
+    ~TalloApp() override = default;
 
   protected:
     bool InitInstance() override;

@@ -1,6 +1,7 @@
-#include "app/SumoraApp.h"
+#include "app/TalloApp.h"
 
-#include "app/SumoraDlg.h"
+#include "app/CommandLineTail.h"
+#include "app/MainDialog.h"
 #include "strings/UIStrings.h"
 #include "win/ComLifetime.h"
 
@@ -8,14 +9,14 @@
 
 #include <windows.h>
 
-bool CSUMORAApp::InitInstance() {
+bool TalloApp::InitInstance() {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
                                        ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_LINK_CLASS};
     InitCommonControlsEx(&classes);
     // Taskbar progress needs the component model on the window thread.
     const CComApartment apartment;
     RegisterUIStrings();
-    CSumoraDlg dialog(m_commandLine);
+    MainDialog dialog(CommandLineTail(reinterpret_cast<const char16_t*>(GetCommandLineW())));
     dialog.DoModal();
     return false;
 }

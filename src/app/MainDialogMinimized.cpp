@@ -1,7 +1,7 @@
 // The minimised window shows the program's icon.
-#include "app/SumoraDlg.h"
+#include "app/MainDialog.h"
 
-bool CSumoraDlg::OnPaintMinimized() {
+bool MainDialog::OnPaintMinimized() {
     if (!IsIconic(m_hWnd))
         return false;
     PAINTSTRUCT paint;

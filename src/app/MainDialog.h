@@ -1,12 +1,12 @@
 #pragma once
-#include "engine/HashJob.h"
-#include "report/UIBridgeMFC.h"
+#include "app/DialogBridge.h"
+#include "app/MainDialogState.h"
+#include "app/RunController.h"
 #include "view/HyperEditHash.h"
 #include "win/ComLifetime.h"
 #include "win/Controls.h"
 #include "win/CriticalSection.h"
 #include "win/DialogBase.h"
-#include "win/KernelHandles.h"
 
 #include <shellapi.h>
 #include <shobjidl.h>
@@ -14,46 +14,35 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 constexpr UINT_PTR TIMER_ELAPSED = 1;
 constexpr UINT_PTR TIMER_DELAYED_START = 4;
 constexpr UINT ELAPSED_PERIOD_MS = 100;
 constexpr UINT DELAYED_START_MS = 50;
-constexpr ULONGLONG PUBLISH_INTERVAL_MS = 250;
 
-// The program's main window: owns the calculation job, the result view, the
-// result lock and the bridge; starts and stops runs and shows their notices.
-class CSumoraDlg : public CDialogBase {
+// The program's main window: shows the runs of its RunController and turns
+// clicks, intake and the worker's notices into calls and control updates.
+class MainDialog : public CDialogBase {
   public:
     // startupArguments: the command-line text after the program's name.
-    explicit CSumoraDlg(std::u16string startupArguments);
-    ~CSumoraDlg() override;
-
-    void StartCalculation();
-    void RequestStop();
-    void ClearFileList();
-    void SetCalculatingUI(bool busy);
-    void RefreshResultView(bool scrollToEnd);
-
-    void InitTaskbarProgress();
-    void SetProgress(int32_t value);
-    void ShowAverageSpeed(uint64_t bytes);
+    explicit MainDialog(std::u16string startupArguments);
+    ~MainDialog() override;
 
   protected:
     MessageResult HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
     BOOL OnInitDialog();
-    void OnCommand(int id);
+    void OnCommand(int id, int code);
     void OnClose();
     void OnTimer(UINT_PTR id);
     void OnElapsedTick();
-    float SecondsSinceStart() const;
     LRESULT OnUIBridge(WPARAM subCode, LPARAM value);
     void OnCalcFinished();
     void OnCalcStopped();
     void PublishWhenCaughtUp();
-    void PublishPendingText();
+    void PublishUnpublishedText();
     BOOL OnCopyData(HWND sender, const COPYDATASTRUCT* payload);
     void OnDropFiles(HDROP drop);
     void OnBnClickedOpen();
@@ -67,6 +56,8 @@ class CSumoraDlg : public CDialogBase {
     void OnStnClickedUpperLabel();
     void OnBnClickedContextMenu();
     void OnVerify();
+    void ShowVerifyMode(bool on);
+    void ShowContextMenuAdded(bool added);
     void RenderAllResults();
     void RenderVerifyReport();
     // The digest link's context menu.
@@ -75,36 +66,30 @@ class CSumoraDlg : public CDialogBase {
     void OnHashMenuCommand(int id);
     bool OnPaintMinimized();
 
-    bool IsRunActive() const;
+    // Intake: a new file list and, when it holds files, a run.
+    bool TakeFilesAndStart(std::vector<std::u16string> paths);
+    void StartCalculation();
     void BindControls();
-    void SetItemText(int id, const char16_t* text) const;
-    void TakeStartupFiles();
-    void SetBusyControls(bool busy);
+    void SetCalculatingUI(bool busy);
+    void RefreshResultView(bool scrollToEnd);
     void ScrollResultViewToEnd();
-    void WaitForWorker();
-    static unsigned __stdcall WorkerEntry(void* job);
+    void ScrollResultViewToLine(LRESULT line);
+    void InitTaskbarProgress();
+    void SetProgress(int32_t value);
+    void ShowElapsedTime();
+    void ShowAverageSpeed(uint64_t bytes);
 
     HICON m_hIcon;
     CProgressRef m_progress;
     CHyperEditHash m_resultView;
+    CWindowRef m_speed, m_timeValue, m_contextStatus;
     CButtonRef m_btnOpen, m_btnExit, m_btnClear, m_btnCopy, m_btnVerify, m_chkUpperCase,
         m_btnContextMenu;
     CCriticalSection m_resultLock;
-    std::unique_ptr<UIBridgeMFC> m_bridge;
-    HashJob m_job;
-    UniqueHandle m_hWorker;
-    float m_elapsed = 0;
-    ULONGLONG m_runStart = 0;
-    UINT_PTR m_elapsedTimer = static_cast<UINT_PTR>(-1);
-    int32_t m_closeAfterStop = 0;
-    int32_t m_taskbarReady = 0;
+    // The bridge outlives the controller, whose worker reports through it.
+    std::unique_ptr<DialogBridge> m_bridge;
+    std::unique_ptr<RunController> m_runs;
+    MainDialogState m_state;
     UniqueCom<ITaskbarList3> m_taskbar;
-    int32_t m_verifyMode = 0;
-    // The last non-empty verify query, for the case switch.
-    std::u16string m_verifyQuery;
-    int32_t m_needsElevation = 0;
-    // A text notice has not been published yet.
-    bool m_textChanged = false;
-    ULONGLONG m_lastPublished = 0;
     std::u16string m_startupArguments;
 };

@@ -1,4 +1,5 @@
-#include "engine/InputFile.h"
+#include "engine/FileVersion.h"
+#include "platform/InputFile.h"
 #include "engine/PeVersion.h"
 #include "engine/TextHelpers.h"
 

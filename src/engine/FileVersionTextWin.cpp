@@ -1,5 +1,5 @@
 #include "engine/FileVersion.h"
-#include "engine/InputFile.h"
+#include "platform/InputFile.h"
 #include "platform/win/WidePath.h"
 
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "report/UIBridgeMFC.h"
+#include "app/DialogBridge.h"
 
 #include "report/ResultRenderer.h"
 #include "strings/WindowsStrings.h"
@@ -23,24 +23,24 @@ class BridgeLock {
 
 } // namespace
 
-UIBridgeMFC::UIBridgeMFC(HWND dialog, CCriticalSection* resultLock, CHyperEditHash* view)
+DialogBridge::DialogBridge(HWND dialog, CCriticalSection* resultLock, CHyperEditHash* view)
     : m_hDlg(dialog), m_pResultLock(resultLock), m_pView(view) {}
 
-void UIBridgeMFC::Post(WPARAM subCode, LPARAM value) const {
+void DialogBridge::Post(WPARAM subCode, LPARAM value) const {
     PostMessageW(m_hDlg, WM_UIBRIDGE, subCode, value);
 }
 
-void UIBridgeMFC::Lock() {
+void DialogBridge::Lock() {
     m_pResultLock->lock();
 }
 
-void UIBridgeMFC::Unlock() {
+void DialogBridge::Unlock() {
     m_pResultLock->unlock();
 }
 
 // Shows a waiting line while the worker measures the files; on the first run
 // it replaces the start-up hint.
-void UIBridgeMFC::CalcPreparing() {
+void DialogBridge::CalcPreparing() {
     Post(UIB_CALC_STARTED);
     {
         const BridgeLock lock(*this);
@@ -58,22 +58,22 @@ void UIBridgeMFC::CalcPreparing() {
 }
 
 // Takes the waiting line away; the next text notice shows the result.
-void UIBridgeMFC::CalcPrepared() {
+void DialogBridge::CalcPrepared() {
     const BridgeLock lock(*this);
     m_pView->ClearText();
     m_pView->AppendText(m_savedText);
     m_pView->SetHashRanges(m_savedRanges);
 }
 
-void UIBridgeMFC::CalcStopped() {
+void DialogBridge::CalcStopped() {
     Post(UIB_CALC_STOPPED);
 }
 
-void UIBridgeMFC::CalcFinished() {
+void DialogBridge::CalcFinished() {
     Post(UIB_CALC_FINISHED);
 }
 
-void UIBridgeMFC::ShowFileName(const FileHashResult& record) {
+void DialogBridge::ShowFileName(const FileHashResult& record) {
     {
         const BridgeLock lock(*this);
         RenderNameText(record, *m_pView);
@@ -81,7 +81,7 @@ void UIBridgeMFC::ShowFileName(const FileHashResult& record) {
     Post(UIB_TEXT_CHANGED);
 }
 
-void UIBridgeMFC::ShowFileMeta(const FileHashResult& record) {
+void DialogBridge::ShowFileMeta(const FileHashResult& record) {
     {
         const BridgeLock lock(*this);
         RenderMetaText(record, *m_pView);
@@ -89,7 +89,7 @@ void UIBridgeMFC::ShowFileMeta(const FileHashResult& record) {
     Post(UIB_TEXT_CHANGED);
 }
 
-void UIBridgeMFC::ShowFileHash(const FileHashResult& record, bool upperCase) {
+void DialogBridge::ShowFileHash(const FileHashResult& record, bool upperCase) {
     {
         const BridgeLock lock(*this);
         RenderHashText(record, upperCase, *m_pView);
@@ -97,7 +97,7 @@ void UIBridgeMFC::ShowFileHash(const FileHashResult& record, bool upperCase) {
     Post(UIB_TEXT_CHANGED);
 }
 
-void UIBridgeMFC::ShowFileError(const FileHashResult& record) {
+void DialogBridge::ShowFileError(const FileHashResult& record) {
     {
         const BridgeLock lock(*this);
         RenderErrorText(record, *m_pView);
@@ -105,16 +105,16 @@ void UIBridgeMFC::ShowFileError(const FileHashResult& record) {
     Post(UIB_TEXT_CHANGED);
 }
 
-int UIBridgeMFC::GetProgressMax() {
+int DialogBridge::GetProgressMax() {
     return 100;
 }
 
-void UIBridgeMFC::UpdateFileProgress(int) {}
+void DialogBridge::UpdateFileProgress(int) {}
 
-void UIBridgeMFC::UpdateTotalProgress(int value) {
+void DialogBridge::UpdateTotalProgress(int value) {
     Post(UIB_TOTAL_PROGRESS, static_cast<LPARAM>(value));
 }
 
-void UIBridgeMFC::FileReadFinished() {}
+void DialogBridge::FileReadFinished() {}
 
-void UIBridgeMFC::FileFinished() {}
+void DialogBridge::FileFinished() {}

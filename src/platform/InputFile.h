@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/FileError.h"
+#include "platform/FileError.h"
 
 #include <cstdint>
 #include <string>
@@ -39,6 +39,3 @@ private:
 
 // Local time "%Y-%m-%d %H:%M", or empty when it cannot be formatted.
 std::u16string FormatModifiedTime(int64_t time);
-
-// "%d.%d.%d.%d" of the file version resource, or empty.
-std::u16string GetFileVersionText(const std::u16string& path);

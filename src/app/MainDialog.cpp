@@ -1,6 +1,7 @@
-#include "app/SumoraDlg.h"
+#include "app/MainDialog.h"
 
 #include "app/NeedsElevation.h"
+#include "app/SplitArguments.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
 #include "strings/WindowsStrings.h"
@@ -9,24 +10,22 @@
 
 using WindowsStrings::GetString;
 
-CSumoraDlg::CSumoraDlg(std::u16string startupArguments)
+MainDialog::MainDialog(std::u16string startupArguments)
     : CDialogBase(IDD_SUMORA_DIALOG),
       m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       m_startupArguments(std::move(startupArguments)) {}
 
-// The job must outlive its worker, even when the modal loop ended otherwise
-// than through the close request.
-CSumoraDlg::~CSumoraDlg() {
-    RequestStop();
-    WaitForWorker();
+// The controller stops and collects a run still going before the bridge goes.
+MainDialog::~MainDialog() {
+    m_runs.reset();
 }
 
-CDialogBase::MessageResult CSumoraDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
         return Handled(OnInitDialog());
     case WM_COMMAND:
-        OnCommand(LOWORD(wParam));
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
         return Handled();
     case WM_CLOSE:
         OnClose();
@@ -61,14 +60,17 @@ CDialogBase::MessageResult CSumoraDlg::HandleMessage(UINT message, WPARAM wParam
         return Handled(reinterpret_cast<LRESULT>(m_hIcon));
     case WM_DESTROY:
         m_taskbar.reset();
-        m_taskbarReady = 0;
         return NotHandled();
     default:
         return NotHandled();
     }
 }
 
-void CSumoraDlg::OnCommand(int id) {
+// Buttons, menu items and the case label act on a click only: a double click
+// on the label sends a click and then STN_DBLCLK, which must not toggle again.
+void MainDialog::OnCommand(int id, int code) {
+    if (code != BN_CLICKED)
+        return;
     switch (id) {
     case IDC_OPEN:
         OnBnClickedOpen();
@@ -86,9 +88,12 @@ void CSumoraDlg::OnCommand(int id) {
     }
 }
 
-void CSumoraDlg::BindControls() {
+void MainDialog::BindControls() {
     m_progress.Attach(Item(IDC_PROGRESS));
     m_resultView.Attach(Item(IDC_RESULT_VIEW));
+    m_speed.Attach(Item(IDC_SPEED));
+    m_timeValue.Attach(Item(IDC_TIME_VALUE));
+    m_contextStatus.Attach(Item(IDC_CONTEXT_STATUS));
     m_btnOpen.Attach(Item(IDC_OPEN));
     m_btnExit.Attach(Item(IDC_EXIT));
     m_btnClear.Attach(Item(IDC_CLEAR));
@@ -98,89 +103,69 @@ void CSumoraDlg::BindControls() {
     m_btnContextMenu.Attach(Item(IDC_CONTEXT_MENU));
 }
 
-void CSumoraDlg::SetItemText(int id, const char16_t* text) const {
-    SetDlgItemTextW(m_hWnd, id, reinterpret_cast<const wchar_t*>(text));
-}
-
-BOOL CSumoraDlg::OnInitDialog() {
+BOOL MainDialog::OnInitDialog() {
     BindControls();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     InitTaskbarProgress();
-    m_verifyMode = 0;
-    m_btnClear.SetText(GetString(u"MAINDLG_CLEAR"));
-    m_hWorker.reset();
-    m_closeAfterStop = 0;
-    m_elapsed = 0;
-    m_elapsedTimer = static_cast<UINT_PTR>(-1);
-    m_needsElevation = NeedsElevation();
+    m_state.needsElevation = NeedsElevation();
+    ShowVerifyMode(false);
 
-    SetItemText(IDC_SPEED, u"");
-    SetItemText(IDC_TIME_VALUE, u"");
-    SetItemText(IDC_UPPER_LABEL, GetString(u"MAINDLG_UPPER_HASH"));
-    SetItemText(IDC_TIME_TITLE, GetString(u"MAINDLG_TIME_TITLE"));
+    m_speed.SetText(u"");
+    m_timeValue.SetText(u"");
+    CWindowRef(Item(IDC_UPPER_LABEL)).SetText(GetString(u"MAINDLG_UPPER_HASH"));
+    CWindowRef(Item(IDC_TIME_TITLE)).SetText(GetString(u"MAINDLG_TIME_TITLE"));
+    CWindowRef(Item(IDC_ABOUT)).SetText(GetString(u"MAINDLG_ABOUT"));
     m_btnOpen.SetText(GetString(u"MAINDLG_OPEN"));
     m_btnCopy.SetText(GetString(u"MAINDLG_COPY"));
     m_btnVerify.SetText(GetString(u"MAINDLG_VERIFY"));
     m_btnExit.SetText(GetString(u"MAINDLG_EXIT"));
-    SetItemText(IDC_ABOUT, GetString(u"MAINDLG_ABOUT"));
 
-    m_bridge = std::make_unique<UIBridgeMFC>(m_hWnd, &m_resultLock, &m_resultView);
+    m_bridge = std::make_unique<DialogBridge>(m_hWnd, &m_resultLock, &m_resultView);
+    m_runs = std::make_unique<RunController>(*m_bridge, FILE_PAUSE_MS);
     {
         const std::lock_guard<CCriticalSection> lock(m_resultLock);
-        m_job.bridge = m_bridge.get();
-        m_job.upperCase = false;
-        m_job.fileCount = 0;
-        m_job.results.clear();
-        m_job.filePauseMs = FILE_PAUSE_MS;
         SendMessageW(m_resultView.GetSafeHwnd(), EM_SETLIMITTEXT, 0xFFFFFFFF, 0);
         m_resultView.ClearText();
         m_resultView.AppendText(GetString(u"MAINDLG_INITINFO"));
         m_resultView.UpdateView();
     }
 
-    m_btnContextMenu.SetText(GetString(IsContextMenuAdded() ? u"MAINDLG_REMOVE_CONTEXT_MENU"
-                                                            : u"MAINDLG_ADD_CONTEXT_MENU"));
-    SetItemText(IDC_CONTEXT_STATUS, u"");
+    ShowContextMenuAdded(IsContextMenuAdded());
+    m_contextStatus.SetText(u"");
     SetCalculatingUI(false);
-    TakeStartupFiles();
-    m_job.running = false;
     m_progress.SetRange(0, 99);
     m_chkUpperCase.SetCheck(false);
-    if (m_job.fileCount > 0)
+    // Every start-up token is a path, empty ones included; the worker reports
+    // what cannot be opened.
+    m_runs->TakeFiles(SplitArguments(m_startupArguments));
+    if (m_runs->FileCount() > 0)
         SetTimer(m_hWnd, TIMER_DELAYED_START, DELAYED_START_MS, nullptr);
     return TRUE;
 }
 
-// A run counts as active until its end notice has been handled, so that a
-// close or an intake cannot slip in while the worker is still returning.
-bool CSumoraDlg::IsRunActive() const {
-    return m_job.running || m_hWorker;
-}
-
-void CSumoraDlg::OnClose() {
-    if (IsRunActive()) {
-        m_closeAfterStop = 1;
-        RequestStop();
+void MainDialog::OnClose() {
+    if (!m_runs->RequestClose())
         return;
-    }
-    m_bridge.reset();
     EndDialog(IDCANCEL);
 }
 
-void CSumoraDlg::OnBnClickedExit() {
+void MainDialog::OnBnClickedExit() {
     PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
 }
 
-void CSumoraDlg::OnTimer(UINT_PTR id) {
+void MainDialog::OnTimer(UINT_PTR id) {
     switch (id) {
     case TIMER_ELAPSED:
         OnElapsedTick();
         break;
     case TIMER_DELAYED_START:
-        if (!IsRunActive())
-            StartCalculation();
+        // Under an open box the start waits for the next tick.
+        if (!m_runs->IsRunActive() && !m_runs->MayStartRun())
+            break;
         KillTimer(m_hWnd, TIMER_DELAYED_START);
+        if (m_runs->MayStartRun() && m_runs->FileCount() > 0)
+            StartCalculation();
         break;
     default:
         break;

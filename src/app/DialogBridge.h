@@ -1,5 +1,5 @@
 #pragma once
-#include "report/UIBridgeBase.h"
+#include "engine/UIBridgeBase.h"
 #include "view/HashTextBuffer.h"
 
 #include <windows.h>
@@ -21,9 +21,9 @@ constexpr WPARAM UIB_TOTAL_PROGRESS = WM_USER + 7;
 // Connects the worker to the main dialog: renders each stage into the result
 // view's pending text under the dialog's result lock and posts WM_UIBRIDGE.
 // It never touches a control; the window thread publishes the text.
-class UIBridgeMFC : public UIBridgeBase {
+class DialogBridge : public UIBridgeBase {
   public:
-    UIBridgeMFC(HWND dialog, CCriticalSection* resultLock, CHyperEditHash* view);
+    DialogBridge(HWND dialog, CCriticalSection* resultLock, CHyperEditHash* view);
 
     void Lock() override;
     void Unlock() override;
