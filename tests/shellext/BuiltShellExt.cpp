@@ -54,8 +54,8 @@ HRESULT LoadedShellExt::CanUnloadNow() const {
 }
 
 HRESULT LoadedShellExt::Call(const char* name) const {
-    const auto function = reinterpret_cast<ExportFunction>(
-        reinterpret_cast<void*>(GetProcAddress(m_module, name)));
+    const auto function =
+        reinterpret_cast<ExportFunction>(reinterpret_cast<void*>(GetProcAddress(m_module, name)));
     return function != nullptr ? function() : E_NOTIMPL;
 }
 

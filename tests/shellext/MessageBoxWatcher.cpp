@@ -44,7 +44,8 @@ std::vector<MessageBoxWatcher::Box> MessageBoxWatcher::Stop() {
 void MessageBoxWatcher::Watch() {
     while (!m_stop) {
         if (const HWND box = FindVisibleDialog(m_threadId)) {
-            m_boxes.push_back({WindowProbe::Text(box), WindowProbe::ItemText(box, MESSAGE_TEXT_ID)});
+            m_boxes.push_back(
+                {WindowProbe::Text(box), WindowProbe::ItemText(box, MESSAGE_TEXT_ID)});
             PostMessageW(box, WM_COMMAND, IDOK, 0);
             WindowProbe::WaitUntil([&] { return !IsWindow(box); }, 60000);
         }

@@ -4,8 +4,8 @@
 #include "BuiltShellExt.h"
 #include "MessageBoxWatcher.h"
 #include "SelectionDataObject.h"
-#include "shell/ContextMenuLayout.h"
 #include "platform/win/RegistryKey.h"
+#include "shell/ContextMenuLayout.h"
 #include "shell/ScratchClassesRoot.h"
 #include "shellext/ShellExtClassId.h"
 #include "win/GdiHandles.h"
@@ -32,8 +32,7 @@ struct Texts {
 
 const Texts& Expected() {
     static const Texts english{
-        u"Hash it with Tallo",
-        u"Calculates the hashes of the selected items in one Tallo window.",
+        u"Hash it with Tallo", u"Calculates the hashes of the selected items in one Tallo window.",
         u"Tallo's context-menu entry is incomplete. Open Tallo and add the context menu again.",
         u"Tallo could not be started:",
         u"Tallo did not answer in time, so the selected items were not handed to it."};
