@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using namespace WindowProbe;
@@ -211,6 +212,27 @@ HWND WaitForBox(HWND dialog) {
     return box;
 }
 
+constexpr char16_t HANDLER_KEY[] = u"*\\shellex\\ContextMenuHandlers\\KelvoShellExt";
+constexpr char16_t SERVER_KEY[] = u"CLSID\\{2B1ADB34-87ED-40E4-84E2-012D298F5370}\\InprocServer32";
+
+std::optional<std::u16string> ClassesRootString(const std::u16string& key,
+                                                 const std::u16string& value) {
+    wchar_t text[1024] = {};
+    DWORD bytes = sizeof text;
+    if (RegGetValueW(HKEY_CLASSES_ROOT, reinterpret_cast<const wchar_t*>(key.c_str()),
+                     reinterpret_cast<const wchar_t*>(value.c_str()), RRF_RT_REG_SZ, nullptr, text,
+                     &bytes) != ERROR_SUCCESS)
+        return std::nullopt;
+    return std::u16string(reinterpret_cast<const char16_t*>(text));
+}
+
+// ctest starts this test in Tallo's folder.
+std::u16string WorkingFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, folder);
+    return reinterpret_cast<const char16_t*>(folder);
+}
+
 void Press(HWND dialog, int id) {
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
@@ -244,12 +266,19 @@ TEST(EndToEnd, VerifyCopyContextMenuAndAboutInTheRunningProgram) {
     Press(dialog, IDC_COPY);
     EXPECT_EQ(ClipboardText(), report);
 
+    // The extension library beside the program registers itself and the
+    // program names it in its handler key.
     Press(dialog, IDC_CONTEXT_MENU);
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), u"Add Succeeded");
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), u"Remove Context Menu");
+    EXPECT_EQ(ClassesRootString(HANDLER_KEY, u"KelvoPath"), WorkingFolder() + u"\\Tallo.exe");
+    EXPECT_EQ(ClassesRootString(HANDLER_KEY, u""), u"{2B1ADB34-87ED-40E4-84E2-012D298F5370}");
+    EXPECT_EQ(ClassesRootString(SERVER_KEY, u""), WorkingFolder() + u"\\KelvoShellExt64.dll");
     Press(dialog, IDC_CONTEXT_MENU);
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), u"Remove Succeeded");
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), u"Add to Context Menu");
+    EXPECT_EQ(ClassesRootString(HANDLER_KEY, u"KelvoPath"), std::nullopt);
+    EXPECT_EQ(ClassesRootString(SERVER_KEY, u""), std::nullopt);
 
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_ABOUT, BN_CLICKED), 0);
     const HWND about = WaitForBox(dialog);
