@@ -46,8 +46,8 @@ struct FileDigests::Impl {
     }
 };
 
-FileDigests::FileDigests() : m_impl(std::make_unique<Impl>()) {
-    if (std::thread::hardware_concurrency() <= 1) {
+FileDigests::FileDigests(bool useHelper) : m_impl(std::make_unique<Impl>()) {
+    if (!useHelper || std::thread::hardware_concurrency() <= 1) {
         return;
     }
     try {

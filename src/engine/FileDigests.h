@@ -6,7 +6,8 @@
 // MD5, SHA-1, SHA-256 and CRC-32 of one byte stream, fed once per block.
 class FileDigests {
 public:
-    FileDigests();
+    // Without the helper every engine runs on the caller's thread.
+    explicit FileDigests(bool useHelper = true);
     ~FileDigests();
     FileDigests(const FileDigests&) = delete;
     FileDigests& operator=(const FileDigests&) = delete;

@@ -27,7 +27,8 @@ struct FileFailure {
 
 class HashRun {
 public:
-    explicit HashRun(HashJob& job) : m_job(job), m_bridge(*job.bridge) {}
+    explicit HashRun(HashJob& job)
+        : m_job(job), m_bridge(*job.bridge), m_digests(job.digestHelper) {}
 
     void Run() {
         Begin();
