@@ -97,6 +97,14 @@ std::optional<ParsedLine> ParseTagForm(std::string_view line, bool escaped) {
     return Entry(*kind, hex, std::move(*plain));
 }
 
+// A known tag, " (" and ") = ": a BSD line even when its digest is wrong,
+// never an SFV line for a file named "MD5 (x) =".
+bool HasTagShape(std::string_view line) {
+    const size_t open = line.find(" (");
+    return open != std::string_view::npos && DigestKindFromTag(line.substr(0, open)) &&
+           line.rfind(") = ") != std::string_view::npos;
+}
+
 // "NAME HEX8": CRC-32 after the last blank.
 std::optional<ParsedLine> ParseSfvForm(std::string_view line) {
     const size_t blank = line.rfind(' ');
@@ -153,6 +161,8 @@ ParsedLine ParseChecksumLine(std::string_view line) {
         return *parsed;
     if (auto parsed = ParseTagForm(body, escaped))
         return *parsed;
+    if (HasTagShape(body))
+        return {};
     if (auto parsed = ParseSfvForm(line))
         return *parsed;
     return {};
