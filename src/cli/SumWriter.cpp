@@ -42,7 +42,8 @@ bool WriteChecksumLines(const CliOptions& options, const std::vector<std::u16str
         } else if (const auto lines = LinesFor(options, record)) {
             WriteOut(Utf8ToUtf16(*lines));
         } else {
-            WriteErr("tallo-cli: " + Utf16ToUtf8(record.path) + ": an SFV line cannot hold a line break\n");
+            WriteErr("tallo-cli: " + CheckReportName(Utf16ToUtf8(record.path)) +
+                     ": an SFV line cannot hold a line break\n");
             allWritten = false;
         }
     });

@@ -58,6 +58,9 @@ def lines_written(c):
     rhash = c.run(["rhash", "--sfv", *PLAIN])
     c.expect("--sfv lines equal rhash's", sfv.stdout,
              b"".join(l + b"\n" for l in rhash.stdout.splitlines() if not l.startswith(b";")))
+    refused = c.tallo("--sfv", "new\nline.txt", "a b.txt")
+    c.expect("--sfv leaves out a name with a line break, exit 1", (refused.returncode, refused.stdout),
+             (1, [l for l in rhash.stdout.splitlines(True) if not l.startswith(b";")][0]))
     tag = c.tallo("--sum", "crc32", "--tag", *PLAIN)
     c.expect("CRC32 tag lines equal rhash --bsd", tag.stdout, c.run(["rhash", "--bsd", "--crc32", *PLAIN]).stdout)
     both = c.tallo("--sum", "md5,sha1", *PLAIN)
