@@ -33,7 +33,7 @@ std::string Counted(size_t n, const char* one, const char* many) {
 
 class CheckRun {
 public:
-    CheckRun(bool quiet) : m_quiet(quiet) {}
+    explicit CheckRun(bool quiet) : m_quiet(quiet) {}
 
     void ReadList(const std::u16string& path) {
         ListTally& tally = m_lists.emplace_back();

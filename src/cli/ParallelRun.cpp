@@ -1,5 +1,6 @@
 #include "cli/ParallelRun.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <optional>

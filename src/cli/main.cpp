@@ -7,6 +7,7 @@
 #include "engine/TextHelpers.h"
 #include "strings/UIStrings.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace {
