@@ -3,7 +3,8 @@
 # `openssl dgst -md5` (MD5 alone, the floor on two cores) in two shapes: one
 # page-cached 1 GiB random file, and a tree of 3,000 files of 64 B to 111 KB.
 # Rounds run every command once in turn, so a change in the machine's load
-# touches all alike; medians, the ratios with their goals, and tallo-cli's peak
+# touches all alike; medians and, as the better guide on a shared machine,
+# best times, the ratios of both with their goals, and tallo-cli's peak
 # resident memory (GNU time's maximum resident set) in each shape.
 #
 #   TALLO_CLI   the program to time (default build/native/src/cli/tallo-cli)
@@ -76,29 +77,33 @@ for _ in $(seq "$runs"); do
         times[$name]+="$(seconds ${commands[$name]}) "
     done
 done
-declare -A med
+declare -A med best
 for name in "${names[@]}"; do
     med[$name]=$(tr ' ' '\n' <<<"${times[$name]}" | grep . | median)
+    best[$name]=$(tr ' ' '\n' <<<"${times[$name]}" | grep . | sort -g | head -1)
 done
 # shellcheck disable=SC2086
 rss_file=$(peak_rss_kib ${commands[tallo_file]})
 # shellcheck disable=SC2086
 rss_tree=$(peak_rss_kib ${commands[tallo_tree]})
 
-echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores, median of $runs rounds"
-awk -v size="$size" -v tree_bytes="$tree_bytes" -v tf="${med[tallo_file]}" -v rf="${med[rhash_file]}" \
-    -v of="${med[openssl_file]}" -v tt="${med[tallo_tree]}" -v rt="${med[rhash_tree]}" \
-    -v rss_file="$rss_file" -v rss_tree="$rss_tree" 'BEGIN {
-    printf "one 1 GiB file (page-cached)\n"
-    printf "  %-38s %7.3f s  %5.2f GB/s\n", "tallo-cli", tf, size / tf / 1e9
-    printf "  %-38s %7.3f s  %5.2f GB/s\n", "rhash --md5 --sha1 --sha256 --crc32", rf, size / rf / 1e9
-    printf "  %-38s %7.3f s  %5.2f GB/s\n", "openssl dgst -md5", of, size / of / 1e9
-    printf "  tallo/rhash        %.3f  (goal <= 0.40)\n", tf / rf
-    printf "  tallo/openssl-md5  %.3f  (goal <= 0.80)\n", tf / of
-    printf "  tallo-cli peak RSS %.1f MB  (goal < 16 MB)\n", rss_file * 1024 / 1e6
-    printf "3,000 files of 64 B to 111 KB (%.0f MB, page-cached)\n", tree_bytes / 1e6
-    printf "  %-38s %7.3f s\n", "tallo-cli -r", tt
-    printf "  %-38s %7.3f s\n", "rhash -r --md5 --sha1 --sha256 --crc32", rt
-    printf "  tallo/rhash        %.3f  (goal <= 0.50)\n", tt / rt
-    printf "  tallo-cli peak RSS %.1f MB  (goal < 64 MB)\n", rss_tree * 1024 / 1e6
-}'
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores, $runs rounds: median (best)"
+line() { # label, name
+    awk -v label="$1" -v m="${med[$2]}" -v b="${best[$2]}" 'BEGIN { printf "  %-38s %7.3f s (%.3f s)\n", label, m, b }'
+}
+ratio() { # label, numerator, denominator, goal
+    awk -v label="$1" -v mn="${med[$2]}" -v md="${med[$3]}" -v bn="${best[$2]}" -v bd="${best[$3]}" -v goal="$4" \
+        'BEGIN { printf "  %-18s %.3f (%.3f)  goal <= %s\n", label, mn / md, bn / bd, goal }'
+}
+echo "one 1 GiB file (page-cached)"
+line tallo-cli tallo_file
+line "rhash --md5 --sha1 --sha256 --crc32" rhash_file
+line "openssl dgst -md5" openssl_file
+ratio tallo/rhash tallo_file rhash_file 0.40
+ratio tallo/openssl-md5 tallo_file openssl_file 0.80
+awk -v k="$rss_file" 'BEGIN { printf "  tallo-cli peak RSS %.1f MB  (goal < 16 MB)\n", k * 1024 / 1e6 }'
+awk -v b="$tree_bytes" 'BEGIN { printf "3,000 files of 64 B to 111 KB (%.0f MB, page-cached)\n", b / 1e6 }'
+line "tallo-cli -r" tallo_tree
+line "rhash -r --md5 --sha1 --sha256 --crc32" rhash_tree
+ratio tallo/rhash tallo_tree rhash_tree 0.50
+awk -v k="$rss_tree" 'BEGIN { printf "  tallo-cli peak RSS %.1f MB  (goal < 64 MB)\n", k * 1024 / 1e6 }'
