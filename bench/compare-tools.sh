@@ -1,31 +1,52 @@
 #!/usr/bin/env bash
 # Times tallo-cli against rhash (the same four digests in one pass) and against
-# `openssl dgst -md5` (MD5 alone, the floor on two cores) on one page-cached
-# 1 GiB random file: 5 runs each, medians, the two ratios, and tallo-cli's
-# peak resident memory.
+# `openssl dgst -md5` (MD5 alone, the floor on two cores) in two shapes: one
+# page-cached 1 GiB random file, and a tree of 3,000 files of 64 B to 111 KB.
+# Rounds run every command once in turn, so a change in the machine's load
+# touches all alike; medians and, as the better guide on a shared machine,
+# best times, the ratios of both with their goals, and tallo-cli's peak
+# resident memory (GNU time's maximum resident set) in each shape.
 #
 #   TALLO_CLI   the program to time (default build/native/src/cli/tallo-cli)
-#   BENCH_FILE  the 1 GiB file, made once and then reused
-#               (default build/bench/random-1GiB.bin)
-#   RUNS        runs per tool (default 5)
+#   BENCH_DIR   where the 1 GiB file and the tree are made once and reused
+#               (default build/bench)
+#   RUNS        rounds (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cli=${TALLO_CLI:-build/native/src/cli/tallo-cli}
-file=${BENCH_FILE:-build/bench/random-1GiB.bin}
+dir=${BENCH_DIR:-build/bench}
 runs=${RUNS:-5}
+file=$dir/random-1GiB.bin
+tree=$dir/tree-3000
 size=$((1024 * 1024 * 1024))
 
-for tool in "$cli" rhash openssl; do
+for tool in "$cli" rhash openssl python3 /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "compare-tools: $tool not found" >&2; exit 2; }
 done
 
+mkdir -p "$dir"
 if [ ! -f "$file" ] || [ "$(stat -c %s "$file")" -ne "$size" ]; then
     echo "making $file" >&2
-    mkdir -p "$(dirname "$file")"
     head -c "$size" /dev/urandom >"$file"
 fi
+if [ ! -f "$tree/done" ]; then
+    echo "making $tree" >&2
+    python3 - "$tree" <<'PY'
+import os, random, sys
+root = sys.argv[1]
+rng = random.Random(3000)
+for i in range(3000):
+    folder = os.path.join(root, "d%02d" % (i % 30))
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "f%04d.bin" % i), "wb") as f:
+        f.write(os.urandom(rng.randint(64, 111 * 1024)))
+open(os.path.join(root, "done"), "w").close()
+PY
+fi
 cat "$file" >/dev/null # into the page cache
+find "$tree" -type f -exec cat {} + >/dev/null
+tree_bytes=$(find "$tree" -type f -name '*.bin' -printf '%s\n' | awk '{ s += $1 } END { print s }')
 
 # Seconds one run of the command takes; its output is discarded.
 seconds() {
@@ -38,38 +59,51 @@ seconds() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Peak resident memory in KiB: the kernel's high-water mark, read until the end.
-peak_rss_kib() {
-    "$@" >/dev/null &
-    local pid=$! peak=0 hwm
-    while hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) && [ -n "$hwm" ]; do
-        peak=$hwm
-        sleep 0.01
-    done
-    wait "$pid"
-    echo "$peak"
-}
+# Peak resident memory of one run, in KiB.
+peak_rss_kib() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 
-# Rounds of one run per tool, so that a change in the machine's load between
-# rounds touches all three alike.
-tallo_times=() rhash_times=() openssl_times=()
+names=(tallo_file rhash_file openssl_file tallo_tree rhash_tree)
+declare -A commands=(
+    [tallo_file]="$cli $file"
+    [rhash_file]="rhash --md5 --sha1 --sha256 --crc32 $file"
+    [openssl_file]="openssl dgst -md5 $file"
+    [tallo_tree]="$cli -r $tree"
+    [rhash_tree]="rhash -r --md5 --sha1 --sha256 --crc32 $tree"
+)
+declare -A times
 for _ in $(seq "$runs"); do
-    tallo_times+=("$(seconds "$cli" "$file")")
-    rhash_times+=("$(seconds rhash --md5 --sha1 --sha256 --crc32 "$file")")
-    openssl_times+=("$(seconds openssl dgst -md5 "$file")")
+    for name in "${names[@]}"; do
+        # shellcheck disable=SC2086 # the commands are split on purpose
+        times[$name]+="$(seconds ${commands[$name]}) "
+    done
 done
-tallo=$(printf '%s\n' "${tallo_times[@]}" | median)
-rhash=$(printf '%s\n' "${rhash_times[@]}" | median)
-openssl=$(printf '%s\n' "${openssl_times[@]}" | median)
-rss=$(peak_rss_kib "$cli" "$file")
+declare -A med best
+for name in "${names[@]}"; do
+    med[$name]=$(tr ' ' '\n' <<<"${times[$name]}" | grep . | median)
+    best[$name]=$(tr ' ' '\n' <<<"${times[$name]}" | grep . | sort -g | head -1)
+done
+# shellcheck disable=SC2086
+rss_file=$(peak_rss_kib ${commands[tallo_file]})
+# shellcheck disable=SC2086
+rss_tree=$(peak_rss_kib ${commands[tallo_tree]})
 
-awk -v file="$file" -v runs="$runs" -v size="$size" -v tallo="$tallo" -v rhash="$rhash" \
-    -v openssl="$openssl" -v rss="$rss" 'BEGIN {
-    printf "file %s (1 GiB, page-cached), median of %d runs\n", file, runs
-    printf "%-40s %7.3f s  %5.2f GB/s\n", "tallo-cli", tallo, size / tallo / 1e9
-    printf "%-40s %7.3f s  %5.2f GB/s\n", "rhash --md5 --sha1 --sha256 --crc32", rhash, size / rhash / 1e9
-    printf "%-40s %7.3f s  %5.2f GB/s\n", "openssl dgst -md5", openssl, size / openssl / 1e9
-    printf "tallo/rhash        %.3f  (goal <= 0.40)\n", tallo / rhash
-    printf "tallo/openssl-md5  %.3f  (goal <= 1.15)\n", tallo / openssl
-    printf "tallo-cli peak RSS %.1f MB  (goal < 16 MB)\n", rss * 1024 / 1e6
-}'
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores, $runs rounds: median (best)"
+line() { # label, name
+    awk -v label="$1" -v m="${med[$2]}" -v b="${best[$2]}" 'BEGIN { printf "  %-38s %7.3f s (%.3f s)\n", label, m, b }'
+}
+ratio() { # label, numerator, denominator, goal
+    awk -v label="$1" -v mn="${med[$2]}" -v md="${med[$3]}" -v bn="${best[$2]}" -v bd="${best[$3]}" -v goal="$4" \
+        'BEGIN { printf "  %-18s %.3f (%.3f)  goal <= %s\n", label, mn / md, bn / bd, goal }'
+}
+echo "one 1 GiB file (page-cached)"
+line tallo-cli tallo_file
+line "rhash --md5 --sha1 --sha256 --crc32" rhash_file
+line "openssl dgst -md5" openssl_file
+ratio tallo/rhash tallo_file rhash_file 0.40
+ratio tallo/openssl-md5 tallo_file openssl_file 0.80
+awk -v k="$rss_file" 'BEGIN { printf "  tallo-cli peak RSS %.1f MB  (goal < 16 MB)\n", k * 1024 / 1e6 }'
+awk -v b="$tree_bytes" 'BEGIN { printf "3,000 files of 64 B to 111 KB (%.0f MB, page-cached)\n", b / 1e6 }'
+line "tallo-cli -r" tallo_tree
+line "rhash -r --md5 --sha1 --sha256 --crc32" rhash_tree
+ratio tallo/rhash tallo_tree rhash_tree 0.50
+awk -v k="$rss_tree" 'BEGIN { printf "  tallo-cli peak RSS %.1f MB  (goal < 64 MB)\n", k * 1024 / 1e6 }'

@@ -37,7 +37,8 @@ void ConsoleBridge::ShowFileError(const FileHashResult& record) {
 void ConsoleBridge::UpdateFileProgress(int value) {
     if (!m_progressWanted)
         return;
-    WriteErr("\r" + std::to_string(value) + "%");
+    std::string percent = std::to_string(value);
+    WriteErr(percent.insert(0, 1, '\r').append(1, '%'));
     m_progressShown = true;
 }
 

@@ -1,11 +1,34 @@
+#include "cli/BlockRun.h"
+#include "cli/ChecksumCheck.h"
 #include "cli/CliOptions.h"
 #include "cli/Console.h"
-#include "cli/ConsoleBridge.h"
-#include "engine/HashJob.h"
+#include "cli/DirectoryWalk.h"
+#include "cli/SumWriter.h"
 #include "engine/TextHelpers.h"
 #include "strings/UIStrings.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace {
+
+unsigned JobsWanted(const CliOptions& options) {
+    if (options.jobs)
+        return options.jobs;
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Hashing modes: the files the arguments stand for, then blocks or lines.
+int HashFiles(const CliOptions& options) {
+    const ExpandedArguments expanded = ExpandArguments(options.files, options.recursive);
+    for (const std::u16string& folder : expanded.unreadableFolders)
+        WriteErr("tallo-cli: " + Utf16ToUtf8(folder) + ": cannot read the folder\n");
+    const unsigned jobs = JobsWanted(options);
+    const bool allDone = options.mode == CliMode::Sums
+                             ? WriteChecksumLines(options, expanded.files, jobs)
+                             : WriteBlocks(expanded.files, !options.lowerCase, jobs);
+    return allDone && expanded.unreadableFolders.empty() ? 0 : 1;
+}
 
 int Run(const std::vector<std::u16string>& args) {
     const CliOptions options = ParseCliOptions(args);
@@ -18,15 +41,9 @@ int Run(const std::vector<std::u16string>& args) {
         return 2;
     }
     RegisterUIStrings();
-    ConsoleBridge bridge(ErrIsTerminal());
-    HashJob job;
-    job.bridge = &bridge;
-    job.upperCase = !options.lowerCase;
-    job.paths = options.files;
-    job.fileCount = static_cast<uint32_t>(job.paths.size());
-    job.running = true;
-    HashThreadProc(&job);
-    return bridge.AnyFailed() ? 1 : 0;
+    if (options.mode == CliMode::Check)
+        return CheckChecksumLists(options.files, options.quiet, JobsWanted(options));
+    return HashFiles(options);
 }
 
 } // namespace

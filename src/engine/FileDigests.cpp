@@ -1,5 +1,6 @@
 #include "engine/FileDigests.h"
 
+#include "engine/HashJob.h"
 #include "engine/digest/Crc32.h"
 #include "engine/digest/DigestHelperThread.h"
 #include "engine/digest/DigestKernels.h"
@@ -22,13 +23,41 @@ constexpr uint32_t PARALLEL_MIN_LENGTH = 64 * 1024;
 // than one core it runs on a helper thread while the caller does the other
 // three, which with the SHA extensions take about as long. Without them SHA-1
 // and SHA-256 are each slower than MD5, so the helper takes SHA-1 as well.
+// Fed through the block pair, the helper's share of one block overlaps the
+// caller's read of the next.
 struct FileDigests::Impl {
     CMD5 md5;
     CSHA1 sha1;
     CSHA256 sha256;
     CCRC32 crc32;
     bool helperRunsSha1 = false;
-    std::unique_ptr<DigestHelperThread> helper;
+    std::unique_ptr<uint8_t[]> blocks; // two of READ_BLOCK_SIZE, made on first use
+    int nextBlock = 0;
+    bool helperBusy = false;
+    std::unique_ptr<DigestHelperThread> helper; // after the blocks: gone before them
+
+    void AwaitHelper() {
+        if (helperBusy) {
+            helper->Wait();
+            helperBusy = false;
+        }
+    }
+
+    void UpdateInTurn(const uint8_t* data, uint32_t length) {
+        AwaitHelper();
+        md5.Update(data, length);
+        sha1.Update(data, length);
+        sha256.Update(data, length);
+        crc32.Update(data, length);
+    }
+
+    // Returns with the helper's share possibly still running over data.
+    void StartUpdate(const uint8_t* data, uint32_t length) {
+        AwaitHelper();
+        helper->Start(data, length);
+        helperBusy = true;
+        UpdateCallerShare(data, length);
+    }
 
     void UpdateHelperShare(const uint8_t* data, uint32_t length) {
         md5.Update(data, length);
@@ -46,8 +75,8 @@ struct FileDigests::Impl {
     }
 };
 
-FileDigests::FileDigests() : m_impl(std::make_unique<Impl>()) {
-    if (std::thread::hardware_concurrency() <= 1) {
+FileDigests::FileDigests(bool useHelper) : m_impl(std::make_unique<Impl>()) {
+    if (!useHelper || std::thread::hardware_concurrency() <= 1) {
         return;
     }
     try {
@@ -63,6 +92,7 @@ FileDigests::FileDigests() : m_impl(std::make_unique<Impl>()) {
 FileDigests::~FileDigests() = default;
 
 void FileDigests::Init() {
+    m_impl->AwaitHelper();
     m_impl->md5.Init();
     m_impl->sha1.Init();
     m_impl->sha256.Init();
@@ -72,18 +102,31 @@ void FileDigests::Init() {
 
 void FileDigests::Update(const uint8_t* data, uint32_t length) {
     if (!m_impl->helper || length < PARALLEL_MIN_LENGTH) {
-        m_impl->md5.Update(data, length);
-        m_impl->sha1.Update(data, length);
-        m_impl->sha256.Update(data, length);
-        m_impl->crc32.Update(data, length);
+        m_impl->UpdateInTurn(data, length);
         return;
     }
-    m_impl->helper->Start(data, length);
-    m_impl->UpdateCallerShare(data, length);
-    m_impl->helper->Wait();
+    m_impl->StartUpdate(data, length);
+    m_impl->AwaitHelper();
+}
+
+uint8_t* FileDigests::NextBlock() {
+    if (!m_impl->blocks)
+        m_impl->blocks = std::make_unique_for_overwrite<uint8_t[]>(2 * size_t{READ_BLOCK_SIZE});
+    return m_impl->blocks.get() + m_impl->nextBlock * size_t{READ_BLOCK_SIZE};
+}
+
+void FileDigests::UpdateBlock(uint32_t length) {
+    const uint8_t* block = NextBlock();
+    if (!m_impl->helper || length < PARALLEL_MIN_LENGTH) {
+        m_impl->UpdateInTurn(block, length);
+        return;
+    }
+    m_impl->StartUpdate(block, length);
+    m_impl->nextBlock ^= 1;
 }
 
 void FileDigests::Final() {
+    m_impl->AwaitHelper();
     m_impl->md5.Final();
     m_impl->sha1.Final();
     m_impl->sha256.Final();

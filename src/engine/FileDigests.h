@@ -6,14 +6,23 @@
 // MD5, SHA-1, SHA-256 and CRC-32 of one byte stream, fed once per block.
 class FileDigests {
 public:
-    FileDigests();
+    // Without the helper every engine runs on the caller's thread.
+    explicit FileDigests(bool useHelper = true);
     ~FileDigests();
     FileDigests(const FileDigests&) = delete;
     FileDigests& operator=(const FileDigests&) = delete;
 
     void Init();
+    // Every engine has taken the bytes when it returns.
     void Update(const uint8_t* data, uint32_t length);
     void Final();
+
+    // The read loop's pair of blocks: NextBlock gives a buffer of
+    // READ_BLOCK_SIZE bytes that no engine is reading; UpdateBlock feeds the
+    // first `length` bytes of it and may return while MD5 still works on
+    // them, so the caller can read the next block meanwhile.
+    uint8_t* NextBlock();
+    void UpdateBlock(uint32_t length);
 
     // Upper-case hexadecimal texts, valid after Final.
     std::string Md5Text() const;

@@ -27,6 +27,9 @@ struct HashJob {
     std::list<FileHashResult> results;
     // Pause before each file. The window sets FILE_PAUSE_MS; batch callers 0.
     uint32_t filePauseMs = 0;
+    // MD5 of large blocks on a helper thread. Callers that already keep every
+    // core busy with files of their own turn it off.
+    bool digestHelper = true;
 };
 
 // Runs one complete run over job->paths; always returns 0.

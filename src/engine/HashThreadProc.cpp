@@ -6,7 +6,6 @@
 #include "engine/UIBridgeBase.h"
 
 #include <chrono>
-#include <memory>
 #include <thread>
 
 namespace {
@@ -29,7 +28,8 @@ struct FileFailure {
 
 class HashRun {
 public:
-    explicit HashRun(HashJob& job) : m_job(job), m_bridge(*job.bridge) {}
+    explicit HashRun(HashJob& job)
+        : m_job(job), m_bridge(*job.bridge), m_digests(job.digestHelper) {}
 
     void Run() {
         Begin();
@@ -82,7 +82,6 @@ private:
     bool HashFile(uint32_t i) {
         if (m_job.filePauseMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(m_job.filePauseMs));
-        auto buffer = std::make_unique<uint8_t[]>(READ_BLOCK_SIZE);
 
         FileHashResult& record = m_job.results.emplace_back();
         record.state = ResultState::New;
@@ -96,7 +95,7 @@ private:
             EndFailed(record, error);
         } else {
             try {
-                if (!ReadFile(i, file, record, buffer.get()))
+                if (!ReadFile(i, file, record))
                     return false;
             } catch (const FileFailure& failure) {
                 file.Close();
@@ -113,7 +112,7 @@ private:
         m_bridge.ShowFileError(record);
     }
 
-    bool ReadFile(uint32_t i, InputFile& file, FileHashResult& record, uint8_t* buffer) {
+    bool ReadFile(uint32_t i, InputFile& file, FileHashResult& record) {
         m_digests.Init();
         m_bridge.UpdateFileProgress(0);
         const uint64_t size = ReadMetadata(i, file, record);
@@ -127,10 +126,11 @@ private:
                 file.Close();
                 return false;
             }
+            // Two blocks take turns, so MD5 of this one overlaps the next read.
             FileError error;
-            if (!file.Read(buffer, READ_BLOCK_SIZE, count, &error))
+            if (!file.Read(m_digests.NextBlock(), READ_BLOCK_SIZE, count, &error))
                 throw FileFailure{error};
-            m_digests.Update(buffer, count);
+            m_digests.UpdateBlock(count);
             fileBytes += count;
             const int max = m_bridge.GetProgressMax();
             const int32_t p = ScaledProgress(max, fileBytes, size);

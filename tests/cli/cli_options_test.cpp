@@ -25,9 +25,37 @@ TEST(CliOptions, UsageErrors) {
         const char* error;
     };
     for (const Case& c : {Case{{}, "no files given"}, Case{{u"--lower"}, "no files given"},
-                          Case{{u"-x", u"a"}, "unknown option '-x'"}}) {
+                          Case{{u"-x", u"a"}, "unknown option '-x'"},
+                          Case{{u"--sum", u"md4", u"a"}, "unknown algorithm in 'md4' (md5, sha1, sha256, crc32)"},
+                          Case{{u"a", u"--sum"}, "option '--sum' needs a value"},
+                          Case{{u"-j0", u"a"}, "'0' is not a number of jobs"},
+                          Case{{u"-c", u"--sum=md5", u"a"}, "--check does not go with --sum, --tag or --sfv"},
+                          Case{{u"--tag", u"a"}, "--tag needs --sum"},
+                          Case{{u"--sfv", u"--sum", u"md5", u"a"}, "--sfv holds CRC-32 only"}}) {
         EXPECT_EQ(ParseCliOptions(c.args).error, c.error);
     }
+}
+
+TEST(CliOptions, ChecksumModes) {
+    const CliOptions sums = ParseCliOptions({u"--sum", u"sha256,md5", u"--sum=crc32", u"--tag", u"-j", u"3", u"-r", u"d"});
+    EXPECT_EQ(sums.mode, CliMode::Sums);
+    EXPECT_EQ(sums.sums, (std::vector<DigestKind>{DigestKind::Sha256, DigestKind::Md5, DigestKind::Crc32}));
+    EXPECT_EQ(sums.sumForm, SumForm::Tag);
+    EXPECT_EQ(sums.jobs, 3u);
+    EXPECT_TRUE(sums.recursive);
+    EXPECT_EQ(sums.files, (Args{u"d"}));
+
+    const CliOptions sfv = ParseCliOptions({u"--sfv", u"-j2", u"a"});
+    EXPECT_EQ(sfv.mode, CliMode::Sums);
+    EXPECT_EQ(sfv.sums, (std::vector<DigestKind>{DigestKind::Crc32}));
+    EXPECT_EQ(sfv.sumForm, SumForm::Sfv);
+    EXPECT_EQ(sfv.jobs, 2u);
+
+    const CliOptions check = ParseCliOptions({u"-c", u"--quiet", u"SHA256SUMS"});
+    EXPECT_EQ(check.mode, CliMode::Check);
+    EXPECT_TRUE(check.quiet);
+    EXPECT_EQ(check.files, (Args{u"SHA256SUMS"}));
+    EXPECT_EQ(ParseCliOptions({u"a"}).mode, CliMode::Blocks);
 }
 
 TEST(CliOptions, HelpNeedsNoFiles) {

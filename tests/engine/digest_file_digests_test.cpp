@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t MIB = 1024 * 1024;
@@ -32,6 +34,20 @@ DigestTexts FileDigestsOf(FileDigests& digests, const std::vector<uint8_t>& data
     return TextsOf(digests);
 }
 
+// Fed as the worker's read loop feeds it: each block copied into the buffer
+// NextBlock gives, while MD5 of the block before may still be running.
+DigestTexts BlockDigestsOf(FileDigests& digests, const std::vector<uint8_t>& data) {
+    digests.Init();
+    size_t offset = 0;
+    for (size_t piece : ReadSizes(data.size())) {
+        std::copy_n(data.data() + offset, piece, digests.NextBlock());
+        digests.UpdateBlock(static_cast<uint32_t>(piece));
+        offset += piece;
+    }
+    digests.Final();
+    return TextsOf(digests);
+}
+
 class FileDigestsTest : public testing::Test {
   protected:
     std::mt19937 m_rng{20240601};
@@ -45,6 +61,32 @@ TEST_F(FileDigestsTest, EqualTheSingleEnginesForFileLengths) {
         EXPECT_EQ(FileDigestsOf(digests, data, ReadSizes(length)), EngineDigests(data))
             << "length " << length;
     }
+}
+
+TEST_F(FileDigestsTest, BlockPairGivesTheSameDigests) {
+    for (bool helper : {true, false}) {
+        FileDigests digests(helper);
+        for (size_t length : {size_t{0}, size_t{65535}, size_t{65536}, MIB, MIB + 1, 3 * MIB + 65535}) {
+            const std::vector<uint8_t> data = RandomBytes(length, m_rng);
+            EXPECT_EQ(BlockDigestsOf(digests, data), EngineDigests(data))
+                << "length " << length << " helper " << helper;
+        }
+    }
+    ScopedDigestKernels portable(AvailableDigestKernels().front());
+    const std::vector<uint8_t> data = RandomBytes(2 * MIB + 3, m_rng);
+    FileDigests digests;
+    EXPECT_EQ(BlockDigestsOf(digests, data), EngineDigests(data)) << "portable";
+}
+
+// A file abandoned after a block (a stop or a read error) leaves MD5 perhaps
+// still running over it; the next file starts clean.
+TEST_F(FileDigestsTest, InitAfterAnAbandonedBlock) {
+    const std::vector<uint8_t> data = RandomBytes(MIB + 5, m_rng);
+    FileDigests digests;
+    digests.Init();
+    std::fill_n(digests.NextBlock(), MIB, uint8_t{7});
+    digests.UpdateBlock(MIB);
+    EXPECT_EQ(BlockDigestsOf(digests, data), EngineDigests(data));
 }
 
 TEST_F(FileDigestsTest, InitStartsAFreshMessage) {

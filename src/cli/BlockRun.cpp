@@ -1,0 +1,33 @@
+#include "cli/BlockRun.h"
+
+#include "cli/Console.h"
+#include "cli/ConsoleBridge.h"
+#include "cli/ParallelRun.h"
+#include "engine/HashJob.h"
+
+namespace {
+
+bool WriteBlocksInTurn(const std::vector<std::u16string>& files, bool upperCase) {
+    ConsoleBridge bridge(ErrIsTerminal());
+    HashJob job;
+    job.bridge = &bridge;
+    job.upperCase = upperCase;
+    job.paths = files;
+    job.fileCount = static_cast<uint32_t>(job.paths.size());
+    job.running = true;
+    HashThreadProc(&job);
+    return !bridge.AnyFailed();
+}
+
+} // namespace
+
+bool WriteBlocks(const std::vector<std::u16string>& files, bool upperCase, unsigned jobs) {
+    if (jobs <= 1 || files.size() <= 1)
+        return WriteBlocksInTurn(files, upperCase);
+    bool allHashed = true;
+    HashFilesInOrder(files, jobs, upperCase, [&](size_t, FileOutcome& outcome) {
+        WriteOut(outcome.blockText);
+        allHashed = allHashed && outcome.record.state == ResultState::Hashed;
+    });
+    return allHashed;
+}

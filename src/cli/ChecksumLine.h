@@ -1,0 +1,38 @@
+#pragma once
+#include "cli/DigestKind.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One line of a checksum list, in UTF-8, without its line end.
+struct ChecksumEntry {
+    DigestKind kind;
+    std::string hex; // lower case
+    std::string name;
+};
+
+// The coreutils form "HEX  NAME", the BSD form "TAG (NAME) = HEX" and the SFV
+// form "NAME HEX8". A name holding a backslash, CR or LF is escaped in the
+// first two as coreutils does: \\ \r \n, and a backslash opens the line.
+std::string FormatSumLine(DigestKind kind, std::string_view hex, std::string_view name);
+std::string FormatTagLine(DigestKind kind, std::string_view hex, std::string_view name);
+// SFV has no escapes: nullopt for a name holding CR or LF. Upper-case hex.
+std::optional<std::string> FormatSfvLine(std::string_view hex, std::string_view name);
+
+// The name as coreutils shows it in a check report: escaped only when it
+// holds a line break.
+std::string CheckReportName(std::string_view name);
+
+enum class LineClass { Entry, Ignored, Malformed };
+struct ParsedLine {
+    LineClass what = LineClass::Malformed;
+    ChecksumEntry entry{};
+};
+// Reads any of the three forms; blank lines and '#' or ';' comments are
+// ignored.
+ParsedLine ParseChecksumLine(std::string_view line);
+
+// The lines of a list: a UTF-8 byte order mark dropped, LF or CR LF ends.
+std::vector<std::string_view> SplitListLines(std::string_view bytes);

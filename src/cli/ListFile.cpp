@@ -1,0 +1,44 @@
+#include "cli/ListFile.h"
+
+#include "engine/HashJob.h"
+#include "platform/InputFile.h"
+
+#include <memory>
+
+std::optional<std::string> ReadWholeFile(const std::u16string& path) {
+    InputFile file(path);
+    if (!file.Open())
+        return std::nullopt;
+    std::string bytes;
+    auto buffer = std::make_unique<char[]>(READ_BLOCK_SIZE);
+    uint32_t count = 0;
+    do {
+        if (!file.Read(buffer.get(), READ_BLOCK_SIZE, count))
+            return std::nullopt;
+        bytes.append(buffer.get(), count);
+    } while (count > 0);
+    return bytes;
+}
+
+namespace {
+
+#ifdef _WIN32
+bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
+bool IsAbsolute(const std::u16string& name) {
+    return (!name.empty() && IsSeparator(name[0])) || (name.size() >= 2 && name[1] == u':');
+}
+#else
+bool IsSeparator(char16_t c) { return c == u'/'; }
+bool IsAbsolute(const std::u16string& name) { return !name.empty() && name[0] == u'/'; }
+#endif
+
+} // namespace
+
+std::u16string ResolveListedName(const std::u16string& listPath, const std::u16string& name) {
+    if (IsAbsolute(name))
+        return name;
+    size_t folderEnd = listPath.size();
+    while (folderEnd > 0 && !IsSeparator(listPath[folderEnd - 1]))
+        --folderEnd;
+    return listPath.substr(0, folderEnd) + name;
+}

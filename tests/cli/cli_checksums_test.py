@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Round trips of checksum lists between tallo-cli and the tools people use:
+coreutils (md5sum, sha1sum, sha256sum, also --tag) and rhash (SFV, BSD CRC32).
+Lines tallo-cli writes must equal what those tools write and pass their -c;
+their lists must pass tallo-cli -c with the same report and exit status.
+
+Usage: cli_checksums_test.py COMMAND...   (COMMAND runs tallo-cli)
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+COREUTILS = {"md5": "md5sum", "sha1": "sha1sum", "sha256": "sha256sum"}
+NAMES = ["a b.txt", "back\\slash.bin", "new\nline.txt", "中文.txt", "empty", "big.bin"]
+PLAIN = ["a b.txt", "中文.txt", "empty", "big.bin"]  # names every tool writes alike
+
+
+class Checker:
+    def __init__(self, command, folder):
+        self.command = command
+        self.folder = folder
+        self.failures = 0
+        self.checks = 0
+
+    def run(self, args, cwd=None):
+        return subprocess.run(args, cwd=cwd or self.folder, capture_output=True)
+
+    def tallo(self, *args, cwd=None):
+        return self.run(self.command + list(args), cwd)
+
+    def expect(self, what, got, expected):
+        self.checks += 1
+        if got != expected:
+            self.failures += 1
+            print("FAIL: %s\n  expected %r\n  got      %r" % (what, expected, got))
+
+    def write(self, name, data):
+        with open(os.path.join(self.folder, name), "wb") as f:
+            f.write(data)
+
+
+def warnings(stderr, tool):
+    """The summary lines of a check report, the tool's name taken off."""
+    return [l.split(b": ", 1)[1] for l in stderr.splitlines() if b": WARNING: " in l]
+
+
+def lines_written(c):
+    for alg, tool in COREUTILS.items():
+        for form in ([], ["--tag"]):
+            ours = c.tallo("--sum", alg, *form, *NAMES)
+            theirs = c.run([tool, *form, *NAMES])
+            c.expect("%s %s lines equal %s's" % (alg, form, tool), ours.stdout, theirs.stdout)
+            c.write("list", ours.stdout)
+            check = c.run([tool, "-c", "list"])
+            c.expect("%s -c passes tallo-cli's %s list" % (tool, form), check.returncode, 0)
+    sfv = c.tallo("--sfv", *PLAIN)
+    rhash = c.run(["rhash", "--sfv", *PLAIN])
+    c.expect("--sfv lines equal rhash's", sfv.stdout,
+             b"".join(l + b"\n" for l in rhash.stdout.splitlines() if not l.startswith(b";")))
+    refused = c.tallo("--sfv", "new\nline.txt", "a b.txt")
+    c.expect("--sfv leaves out a name with a line break, exit 1", (refused.returncode, refused.stdout),
+             (1, [l for l in rhash.stdout.splitlines(True) if not l.startswith(b";")][0]))
+    tag = c.tallo("--sum", "crc32", "--tag", *PLAIN)
+    c.expect("CRC32 tag lines equal rhash --bsd", tag.stdout, c.run(["rhash", "--bsd", "--crc32", *PLAIN]).stdout)
+    both = c.tallo("--sum", "md5,sha1", *PLAIN)
+    md5 = c.run(["md5sum", *PLAIN]).stdout.splitlines(True)
+    sha1 = c.run(["sha1sum", *PLAIN]).stdout.splitlines(True)
+    c.expect("two algorithms give one line each per file", both.stdout,
+             b"".join(a + b for a, b in zip(md5, sha1)))
+
+
+def lists_checked(c):
+    for alg, tool in COREUTILS.items():
+        for form in ([], ["--tag"]):
+            c.write("list", c.run([tool, *form, *NAMES]).stdout)
+            ours = c.tallo("-c", "list")
+            theirs = c.run([tool, "-c", "list"])
+            c.expect("%s %s list: report as %s -c" % (alg, form, tool), (ours.returncode, ours.stdout),
+                     (theirs.returncode, theirs.stdout))
+    c.write("list.sfv", c.run(["rhash", "--sfv", *PLAIN]).stdout)
+    ours = c.tallo("-c", "list.sfv")
+    c.expect("rhash --sfv list passes", (ours.returncode, ours.stdout),
+             (0, b"".join(n.encode() + b": OK\n" for n in PLAIN)))
+    # One list of every form, with a BOM, CR LF, comments and a binary marker.
+    md5 = c.run(["md5sum", "--tag", "a b.txt"]).stdout.strip()
+    sha1 = c.run(["sha1sum", "-b", "empty"]).stdout.strip()
+    sfv = [l for l in c.run(["rhash", "--sfv", "中文.txt"]).stdout.splitlines() if not l.startswith(b";")][0]
+    c.write("mixed", b"\xef\xbb\xbf; comment\r\n" + b"\r\n".join([md5, sha1, sfv]) + b"\r\n")
+    ours = c.tallo("-c", "mixed")
+    c.expect("mixed list", (ours.returncode, ours.stdout),
+             (0, "a b.txt: OK\nempty: OK\n中文.txt: OK\n".encode()))
+    # Names are taken from the list's folder.
+    os.mkdir(os.path.join(c.folder, "sub"))
+    c.write("sub/inner.txt", b"inner")
+    c.write("sub/list", c.run(["sha256sum", "inner.txt"], cwd=os.path.join(c.folder, "sub")).stdout)
+    ours = c.tallo("-c", "sub/list")
+    c.expect("names relative to the list", (ours.returncode, ours.stdout), (0, b"inner.txt: OK\n"))
+
+
+def failures_reported(c):
+    c.write("list", c.run(["sha256sum", *NAMES]).stdout + b"not a checksum line\n")
+    c.write("a b.txt", b"A changed byte")
+    os.rename(os.path.join(c.folder, "empty"), os.path.join(c.folder, "gone"))
+    for flags in ([], ["--quiet"]):
+        ours = c.tallo("-c", *flags, "list")
+        theirs = c.run(["sha256sum", "-c", *flags, "list"])
+        c.expect("changed, missing, malformed %s: report and status" % flags,
+                 (ours.returncode, ours.stdout), (theirs.returncode, theirs.stdout))
+        c.expect("changed, missing, malformed %s: warnings" % flags,
+                 warnings(ours.stderr, "tallo-cli"), warnings(theirs.stderr, "sha256sum"))
+    c.write("junk", b"junk\n")
+    for name, what in (("junk", "a list without checksum lines"), ("no-such-list", "a missing list")):
+        ours = c.tallo("-c", name)
+        c.expect("%s exits 2" % what, ours.returncode, 2)
+
+
+def main():
+    command = sys.argv[1:]
+    with tempfile.TemporaryDirectory(prefix="tallo-sums-") as d:
+        c = Checker(command, d)
+        for name in NAMES:
+            c.write(name, b"" if name == "empty" else name.encode() * 3)
+        c.write("big.bin", os.urandom((1 << 20) + 1))
+        lines_written(c)
+        lists_checked(c)
+        failures_reported(c)
+    print("%d passed, %d failed" % (c.checks - c.failures, c.failures))
+    return 1 if c.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Several files at once print exactly what one after another prints, blocks
+and checksum lines alike, for a tree with empty files, files of 1 MiB and one
+byte either side, a folder, a dangling link and a missing file; and -r walks
+folders sorted, depth first, without following links into directories.
+
+Usage: cli_parallel_test.py COMMAND...   (COMMAND runs tallo-cli)
+"""
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+MIB = 1 << 20
+
+
+def make_tree(root):
+    rng = random.Random(11)
+    sizes = [0, 0, MIB - 1, MIB, MIB + 1, 64 * 1024 - 1, 64 * 1024, 3 * MIB + 7]
+    sizes += [rng.randrange(64, 111 * 1024) for _ in range(150)]
+    os.makedirs(os.path.join(root, "b", "deeper"))
+    paths = []
+    for i, size in enumerate(sizes):
+        folder = ("", "b", os.path.join("b", "deeper"))[i % 3]
+        path = os.path.join(root, folder, "f%03d.bin" % i)
+        with open(path, "wb") as f:
+            f.write(rng.randbytes(size))
+        paths.append(path)
+    os.symlink(os.path.join(root, "b"), os.path.join(root, "b", "link-to-folder"))
+    os.symlink(os.path.join(root, "f000.bin"), os.path.join(root, "b", "link-to-file"))
+    os.symlink(os.path.join(root, "nowhere"), os.path.join(root, "dangling"))
+    return paths
+
+
+def walk_order(folder):
+    """Each folder's entries sorted by name, depth first; links to folders left out."""
+    out = []
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if os.path.isdir(path):
+            if not os.path.islink(path):
+                out += walk_order(path)
+        else:
+            out.append(path)
+    return out
+
+
+def main():
+    command = sys.argv[1:]
+    failures = checks = 0
+
+    def expect(what, got, expected):
+        nonlocal failures, checks
+        checks += 1
+        if got != expected:
+            failures += 1
+            print("FAIL: %s\n  expected %r\n  got      %r" % (what, expected[:300], got[:300]))
+
+    with tempfile.TemporaryDirectory(prefix="tallo-parallel-") as d:
+        paths = make_tree(d)
+        odd = [os.path.join(d, "b"), os.path.join(d, "dangling"), os.path.join(d, "missing.bin")]
+        args = paths[:5] + odd + paths[5:]
+        for mode in ([], ["--lower"], ["--sum", "sha256,crc32"], ["--sum", "md5", "--tag"]):
+            serial = subprocess.run(command + mode + ["-j", "1"] + args, capture_output=True)
+            for jobs in ("2", "4"):
+                parallel = subprocess.run(command + mode + ["-j", jobs] + args, capture_output=True)
+                expect("-j %s %s equals -j 1" % (jobs, mode), (parallel.returncode, parallel.stdout),
+                       (serial.returncode, serial.stdout))
+            expect("a run with failures exits 1 %s" % mode, serial.returncode, 1)
+        walked = subprocess.run(command + ["-r", "--sum", "sha256", d], capture_output=True)
+        expected = subprocess.run(["sha256sum"] + walk_order(d), capture_output=True)
+        expect("-r lists the tree sorted, depth first", (walked.returncode, walked.stdout),
+               (1 if expected.returncode else 0, expected.stdout))
+    print("%d passed, %d failed" % (checks - failures, failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

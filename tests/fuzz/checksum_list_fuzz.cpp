@@ -1,0 +1,30 @@
+// Checksum lists come from anywhere: every line is read without a crash, and
+// every entry read is written back in the coreutils and BSD forms and read
+// again unchanged.
+#include "cli/ChecksumLine.h"
+
+#include <cstdlib>
+
+namespace {
+
+void ExpectSameEntry(const ChecksumEntry& entry, const std::string& line) {
+    const ParsedLine again = ParseChecksumLine(line);
+    if (again.what != LineClass::Entry || again.entry.kind != entry.kind || again.entry.hex != entry.hex ||
+        again.entry.name != entry.name)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    for (std::string_view line : SplitListLines(bytes)) {
+        const ParsedLine parsed = ParseChecksumLine(line);
+        if (parsed.what != LineClass::Entry)
+            continue;
+        const ChecksumEntry& entry = parsed.entry;
+        ExpectSameEntry(entry, FormatSumLine(entry.kind, entry.hex, entry.name));
+        ExpectSameEntry(entry, FormatTagLine(entry.kind, entry.hex, entry.name));
+    }
+    return 0;
+}
