@@ -57,4 +57,13 @@ UIStringsBase::UIStringsBase() {
     Set(u"ABOUTDLG_INFO_OSTITLE", u"Operating System:");
     Set(u"ABOUTDLG_PROJECT_SITE", u"<a>" TALLO_SITE_HOST "</a>");
     Set(u"ABOUTDLG_PROJECT_URL", u"https://" TALLO_SITE_HOST);
+    // The Explorer extension library's menu item and its messages.
+    Set(u"SHELLEXT_MENU_ITEM", u"Hash it with Tallo");
+    Set(u"SHELLEXT_MENU_HELP", u"Calculates the hashes of the selected items in one Tallo window.");
+    Set(u"SHELLEXT_MESSAGE_TITLE", u"Tallo");
+    Set(u"SHELLEXT_NOT_SET_UP",
+        u"Tallo's context-menu entry is incomplete. Open Tallo and add the context menu again.");
+    Set(u"SHELLEXT_START_FAILED", u"Tallo could not be started:");
+    Set(u"SHELLEXT_NOT_ANSWERING",
+        u"Tallo did not answer in time, so the selected items were not handed to it.");
 }

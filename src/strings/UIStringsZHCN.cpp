@@ -70,4 +70,11 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"ABOUTDLG_INFO_OSTITLE", u"当前操作系统:");
     Set(u"ABOUTDLG_PROJECT_SITE", (u"<a>" + CapitalisedSiteHost() + u"</a>").c_str());
     Set(u"ABOUTDLG_PROJECT_URL", u"https://" TALLO_SITE_HOST);
+    // The Explorer extension library's menu item and its messages.
+    Set(u"SHELLEXT_MENU_ITEM", u"使用 Tallo 计算哈希");
+    Set(u"SHELLEXT_MENU_HELP", u"在一个 Tallo 窗口中计算所选项目的哈希值。");
+    Set(u"SHELLEXT_MESSAGE_TITLE", u"Tallo");
+    Set(u"SHELLEXT_NOT_SET_UP", u"Tallo 的右键菜单不完整，请打开 Tallo 重新添加右键菜单。");
+    Set(u"SHELLEXT_START_FAILED", u"无法启动 Tallo:");
+    Set(u"SHELLEXT_NOT_ANSWERING", u"Tallo 没有及时响应，所选项目没有交给它。");
 }

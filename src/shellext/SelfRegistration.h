@@ -1,0 +1,9 @@
+#pragma once
+
+// The class's registration under the classes root: "CLSID\{...}" with a
+// readable name and its InprocServer32 key naming this library's own path,
+// apartment-threaded. Writing it fails as a whole when any key or value is
+// refused (what was written is taken back); removing it succeeds when it is
+// already gone.
+bool RegisterServer();
+bool UnregisterServer();
