@@ -13,7 +13,6 @@ ManifestDPIAware true
 
 !include MUI2.nsh
 !include LogicLib.nsh
-!include FileFunc.nsh
 !include WinMessages.nsh
 
 !define PRODUCT "Tallo"
@@ -129,6 +128,19 @@ FunctionEnd
     SetOverwrite on
 !macroend
 
+; Adds a file's size in bytes to VAR; a file waiting for the restart counts
+; instead of the one it replaces.
+!macro AddInstalledSize VAR NAME
+    StrCpy $R9 "$INSTDIR\${NAME}"
+    ${If} ${FileExists} "$R9.new"
+        StrCpy $R9 "$R9.new"
+    ${EndIf}
+    FileOpen $R8 "$R9" r
+    FileSeek $R8 0 END $R7
+    FileClose $R8
+    IntOp ${VAR} ${VAR} + $R7
+!macroend
+
 ; The entries of the program's own "Add to Context Menu" and the verb keys it
 ; writes when the library is missing.
 !macro RemoveContextMenuKeys
@@ -161,7 +173,11 @@ Section "$(SECTION_PROGRAM)" SectionProgram
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    StrCpy $0 0
+    !insertmacro AddInstalledSize $0 "${PROGRAM}"
+    !insertmacro AddInstalledSize $0 "${SHELL_EXT_LIBRARY}"
+    !insertmacro AddInstalledSize $0 "${UNINSTALLER}"
+    IntOp $0 $0 / 1024
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 

@@ -3,6 +3,7 @@
 private prefix. Needs an X display (ctest runs under xvfb-run).
 
   setup_roundtrip.py SCENARIO --release DIR --work DIR --peek tallo-peek.exe
+                     --holder hold-library.exe
 
 Scenarios:
   install  setup.exe /S puts the files, the shortcut, the uninstall entry and
@@ -11,10 +12,13 @@ Scenarios:
            setup's language follows the interface language.
   upgrade  over an older version, whose Tallo is running: the new setup
            closes it, replaces the files in place and leaves one entry.
+  held     the library held as Explorer holds it: the upgrade replaces it and
+           the uninstaller removes it at the next restart (wineboot -r).
   folder   /D= installs elsewhere; the entry's QuietUninstallString takes it
            all away again, with both verb keys the program's own button writes.
 """
 import argparse
+import contextlib
 import hashlib
 import os
 import re
@@ -24,6 +28,7 @@ import sys
 import time
 import zipfile
 from pathlib import Path
+from types import SimpleNamespace
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver64"
@@ -35,6 +40,7 @@ VERB_KEYS = [r"Software\Classes\*\shell\Hash it with Tallo",
              "Software\\Classes\\*\\shell\\使用 Tallo 计算哈希"]
 MENTIONS = re.compile(r"tallo|kelvo|" + re.escape(CLASS_ID[1:9]), re.IGNORECASE)
 PROGRAM_FILES = ["Tallo.exe", "KelvoShellExt64.dll"]
+PROGRAM_FOLDER = r"C:\Program Files\Tallo"
 
 
 class Failure(Exception):
@@ -77,6 +83,12 @@ class Prefix:
 
     def kill(self):
         subprocess.run([WINESERVER, "-k"], env=self.env, timeout=60)
+        self.wait()
+
+    def restart(self):
+        """Windows' restart as far as files go: the renames and deletions
+        left for the next start are carried out."""
+        self.run(["wineboot", "-r"], timeout=300)
         self.wait()
 
     def drive_c(self, windows_path=""):
@@ -241,30 +253,45 @@ def check_setup_language(prefix, setup):
         check(shown == caption, f"with {locale} the setup window is {shown!r}, expected {caption!r}")
 
 
-def uninstall_and_compare(prefix, command, before_files, before_keys):
+def start_uninstaller(prefix):
+    """Runs the entry's QuietUninstallString as a script would. The
+    uninstaller goes on in a copy of itself in the temporary folder."""
+    command = prefix.registry()["HKLM"][UNINSTALL_KEY + "\\Tallo"]["QuietUninstallString"]
     exe, args = re.fullmatch(r'"([^"]+)"(.*)', command).groups()
     result = prefix.run([exe, *args.split()])
     check(result.returncode == 0, f"uninstaller exit status {result.returncode}")
-    # The uninstaller runs from a copy in the temporary folder: wait for it.
+
+
+def uninstall(prefix):
+    start_uninstaller(prefix)
     prefix.wait()
+
+
+def wait_for_entry_removal(prefix):
+    """The entry goes last; the live registry shows when it is gone."""
+    for _ in range(300):
+        query = prefix.run(["reg", "query", "HKLM\\" + UNINSTALL_KEY + "\\Tallo"])
+        if query.returncode != 0:
+            return
+        time.sleep(0.2)
+    raise Failure("the uninstaller did not remove its entry")
+
+
+def snapshot(prefix):
+    return prefix.files(), mentions(prefix.registry())
+
+
+def check_nothing_left(prefix, before):
+    before_files, before_keys = before
     added = sorted(set(prefix.files()) - set(before_files))
     check(not added, f"left behind: {added}")
     keys = mentions(prefix.registry())
     check(keys == before_keys, f"registry left behind: {sorted(keys - before_keys)}")
 
 
-# --- Scenarios ----------------------------------------------------------
-
-def scenario_install(prefix, setup, version, contents, peek, work):
-    folder = r"C:\Program Files\Tallo"
-    check_setup_language(prefix, setup)
-    before_files, before_keys = prefix.files(), mentions(prefix.registry())
-    check(prefix.run([str(setup), "/S"]).returncode == 0, "setup /S failed")
+def install(prefix, setup):
+    check(prefix.run([str(setup), "/S"]).returncode == 0, f"{setup.name} /S failed")
     prefix.wait()
-    check_installed(prefix, folder, version, contents)
-    hash_with_installed_tallo(prefix, folder, peek, work)
-    quiet = prefix.registry()["HKLM"][UNINSTALL_KEY + "\\Tallo"]["QuietUninstallString"]
-    uninstall_and_compare(prefix, quiet, before_files, before_keys)
 
 
 def build_older_setup(work, contents):
@@ -280,32 +307,84 @@ def build_older_setup(work, contents):
                     f"-DSTAGE={stage}", f"-DOUTFILE={older}",
                     str(ROOT / "installer" / "Tallo.nsi")], check=True, timeout=120,
                    stdout=subprocess.DEVNULL)
-    return older
+    return older, {name: data + b"older build" for name, data in contents.items()}
 
 
-def scenario_upgrade(prefix, setup, version, contents, peek, work):
-    folder = r"C:\Program Files\Tallo"
-    older = build_older_setup(work, contents)
-    check(prefix.run([str(older), "/S"]).returncode == 0, "older setup /S failed")
-    prefix.wait()
-    entry = prefix.registry()["HKLM"][UNINSTALL_KEY + "\\Tallo"]
+def install_older(t):
+    older, older_contents = build_older_setup(t.work, t.contents)
+    install(t.prefix, older)
+    entry = t.prefix.registry()["HKLM"][UNINSTALL_KEY + "\\Tallo"]
     check(entry.get("DisplayVersion") == "2.9.0.0", "the older version is not installed")
+    return older_contents
 
-    sample = work / "sample.txt"
-    sample.write_bytes(b"abc")
-    running = prefix.start([folder + "\\Tallo.exe", windows_path(sample)])
+
+@contextlib.contextmanager
+def library_held(t):
+    """The installed library loaded by another process, as Explorer loads it."""
+    holder = subprocess.Popen([WINE, str(t.holder), PROGRAM_FOLDER + "\\KelvoShellExt64.dll"],
+                              env=t.prefix.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     try:
-        shown = prefix.run([str(peek), "--timeout", "120"], timeout=180)
+        check(holder.stdout.readline().strip() == b"loaded", "hold-library could not load the library")
+        yield
+    finally:
+        holder.kill()
+        holder.wait()
+        t.prefix.wait()
+
+
+def installed(t, name):
+    return (t.prefix.drive_c(PROGRAM_FOLDER) / name).read_bytes()
+
+
+# --- Scenarios ----------------------------------------------------------
+
+def scenario_install(t):
+    check_setup_language(t.prefix, t.setup)
+    before = snapshot(t.prefix)
+    install(t.prefix, t.setup)
+    check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
+    hash_with_installed_tallo(t.prefix, PROGRAM_FOLDER, t.peek, t.work)
+    uninstall(t.prefix)
+    check_nothing_left(t.prefix, before)
+
+
+def scenario_upgrade(t):
+    install_older(t)
+    sample = t.work / "sample.txt"
+    sample.write_bytes(b"abc")
+    running = t.prefix.start([PROGRAM_FOLDER + "\\Tallo.exe", windows_path(sample)])
+    try:
+        shown = t.prefix.run([str(t.peek), "--timeout", "120"], timeout=180)
         check(shown.returncode == 0, "the older Tallo did not show its window")
-        check(prefix.run([str(setup), "/S"]).returncode == 0, "setup /S over the older version failed")
+        install(t.prefix, t.setup)
         try:
             running.wait(timeout=60)
         except subprocess.TimeoutExpired:
             raise Failure("the setup did not close the running Tallo")
     finally:
         running.kill()
-    prefix.wait()
-    check_installed(prefix, folder, version, contents)
+    t.prefix.wait()
+    check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
+
+
+def scenario_held(t):
+    library = "KelvoShellExt64.dll"
+    before = snapshot(t.prefix)
+    older_contents = install_older(t)
+    with library_held(t):
+        check(t.prefix.run([str(t.setup), "/S"]).returncode == 0, "setup /S failed")
+        check(installed(t, "Tallo.exe") == t.contents["Tallo.exe"], "Tallo.exe was not replaced")
+        check(installed(t, library) == older_contents[library], "the held library was overwritten")
+        check(installed(t, library + ".new") == t.contents[library], "no new library waits")
+    t.prefix.restart()
+    check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
+
+    with library_held(t):
+        start_uninstaller(t.prefix)
+        wait_for_entry_removal(t.prefix)
+        check(installed(t, library) == t.contents[library], "the held library is gone already")
+    t.prefix.restart()
+    check_nothing_left(t.prefix, before)
 
 
 def add_verbs_as_the_program_does(prefix, folder, work):
@@ -324,26 +403,27 @@ def add_verbs_as_the_program_does(prefix, folder, work):
               f"{key} was not written")
 
 
-def scenario_folder(prefix, setup, version, contents, peek, work):
+def scenario_folder(t):
     folder = r"C:\Tools\Tallo Test"
     # The uninstaller removes the folder it installed to, not the parents
     # that /D= may have created, so the parent exists beforehand.
-    prefix.drive_c(r"C:\Tools").mkdir()
-    before_files, before_keys = prefix.files(), mentions(prefix.registry())
+    t.prefix.drive_c(r"C:\Tools").mkdir()
+    before = snapshot(t.prefix)
     # /D= takes the rest of the command line, spaces and all, unquoted, as a
     # user types it; a batch file passes the line on exactly so.
-    batch = work / "install.bat"
-    batch.write_text(f'"{windows_path(setup)}" /S /D={folder}\r\n')
-    check(prefix.run(["cmd", "/c", windows_path(batch)]).returncode == 0, "setup /S /D= failed")
-    prefix.wait()
-    check_installed(prefix, folder, version, contents)
-    check(not prefix.drive_c(r"C:\Program Files\Tallo").exists(), "installed into Program Files too")
-    add_verbs_as_the_program_does(prefix, folder, work)
-    quiet = prefix.registry()["HKLM"][UNINSTALL_KEY + "\\Tallo"]["QuietUninstallString"]
-    uninstall_and_compare(prefix, quiet, before_files, before_keys)
+    batch = t.work / "install.bat"
+    batch.write_text(f'"{windows_path(t.setup)}" /S /D={folder}\r\n')
+    check(t.prefix.run(["cmd", "/c", windows_path(batch)]).returncode == 0, "setup /S /D= failed")
+    t.prefix.wait()
+    check_installed(t.prefix, folder, t.version, t.contents)
+    check(not t.prefix.drive_c(PROGRAM_FOLDER).exists(), "installed into Program Files too")
+    add_verbs_as_the_program_does(t.prefix, folder, t.work)
+    uninstall(t.prefix)
+    check_nothing_left(t.prefix, before)
 
 
-SCENARIOS = {"install": scenario_install, "upgrade": scenario_upgrade, "folder": scenario_folder}
+SCENARIOS = {"install": scenario_install, "upgrade": scenario_upgrade,
+             "held": scenario_held, "folder": scenario_folder}
 
 
 def main():
@@ -352,6 +432,7 @@ def main():
     parser.add_argument("--release", type=Path, required=True)
     parser.add_argument("--work", type=Path, required=True)
     parser.add_argument("--peek", type=Path, required=True)
+    parser.add_argument("--holder", type=Path, required=True)
     options = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         print("setup_roundtrip: needs a display; run ctest under xvfb-run", file=sys.stderr)
@@ -360,9 +441,11 @@ def main():
     work.mkdir(parents=True, exist_ok=True)
     prefix = Prefix(work / "prefix")
     setup, version, contents = release_files(options.release)
+    test = SimpleNamespace(prefix=prefix, setup=setup, version=version, contents=contents,
+                           peek=options.peek, holder=options.holder, work=work)
     try:
         prefix.create()
-        SCENARIOS[options.scenario](prefix, setup, version, contents, options.peek, work)
+        SCENARIOS[options.scenario](test)
     except Failure as failure:
         print(f"FAILED ({options.scenario}): {failure}", file=sys.stderr)
         return 1
