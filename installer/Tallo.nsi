@@ -43,6 +43,8 @@ VIAddVersionKey /LANG=${ENGLISH} "FileDescription" "${PRODUCT} Setup"
 VIAddVersionKey /LANG=${ENGLISH} "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=${ENGLISH} "LegalCopyright" "Copyright (C) 2020 ${PUBLISHER}"
 
+!define MUI_ICON "..\src\res\Tallo.ico"
+!define MUI_UNICON "..\src\res\Tallo.ico"
 !define MUI_COMPONENTSPAGE_NODESC
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
@@ -161,6 +163,10 @@ Section "$(SECTION_PROGRAM)" SectionProgram
     Call CloseRunningTallo
     !insertmacro InstallFileInPlace "${PROGRAM}"
     !insertmacro InstallFileInPlace "${SHELL_EXT_LIBRARY}"
+    ${If} ${RebootFlag}
+        DetailPrint "$(REPLACED_AT_RESTART)"
+        MessageBox MB_OK|MB_ICONINFORMATION "$(REPLACED_AT_RESTART)" /SD IDOK
+    ${EndIf}
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
 
@@ -197,9 +203,11 @@ Section "$(SECTION_CONTEXT_MENU)" SectionContextMenu
     ${EndIf}
 SectionEnd
 
+; Scripts learn of the pending restart as from other setup programs:
+; ERROR_SUCCESS_REBOOT_REQUIRED. The finish page offers the restart.
 Function .onInstSuccess
     ${If} ${RebootFlag}
-        MessageBox MB_OK|MB_ICONINFORMATION "$(REPLACED_AT_RESTART)" /SD IDOK
+        SetErrorLevel 3010
     ${EndIf}
 FunctionEnd
 

@@ -167,6 +167,17 @@ def windows_path(path):
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
 
 
+def run_command_line(prefix, work, line):
+    """Runs a command line as typed at a Windows prompt, unquoted /D= and
+    all, and returns its full exit status (Wine's own carries 8 bits only)."""
+    batch = work / "command.bat"
+    batch.write_text(f"@{line}\r\n@echo status=%ERRORLEVEL%\r\n")
+    output = prefix.run(["cmd", "/c", windows_path(batch)]).stdout.decode(errors="replace")
+    status = re.search(r"status=(-?\d+)", output)
+    check(status, f"no exit status from {line!r}: {output!r}")
+    return int(status.group(1))
+
+
 # --- Checks -------------------------------------------------------------
 
 def release_files(release):
@@ -372,7 +383,9 @@ def scenario_held(t):
     before = snapshot(t.prefix)
     older_contents = install_older(t)
     with library_held(t):
-        check(t.prefix.run([str(t.setup), "/S"]).returncode == 0, "setup /S failed")
+        # 3010: done, a restart completes it (ERROR_SUCCESS_REBOOT_REQUIRED).
+        status = run_command_line(t.prefix, t.work, f'"{windows_path(t.setup)}" /S')
+        check(status == 3010, f"setup /S exit status {status}, expected 3010")
         check(installed(t, "Tallo.exe") == t.contents["Tallo.exe"], "Tallo.exe was not replaced")
         check(installed(t, library) == older_contents[library], "the held library was overwritten")
         check(installed(t, library + ".new") == t.contents[library], "no new library waits")
@@ -409,11 +422,9 @@ def scenario_folder(t):
     # that /D= may have created, so the parent exists beforehand.
     t.prefix.drive_c(r"C:\Tools").mkdir()
     before = snapshot(t.prefix)
-    # /D= takes the rest of the command line, spaces and all, unquoted, as a
-    # user types it; a batch file passes the line on exactly so.
-    batch = t.work / "install.bat"
-    batch.write_text(f'"{windows_path(t.setup)}" /S /D={folder}\r\n')
-    check(t.prefix.run(["cmd", "/c", windows_path(batch)]).returncode == 0, "setup /S /D= failed")
+    # /D= takes the rest of the command line, spaces and all, unquoted.
+    status = run_command_line(t.prefix, t.work, f'"{windows_path(t.setup)}" /S /D={folder}')
+    check(status == 0, f"setup /S /D= exit status {status}")
     t.prefix.wait()
     check_installed(t.prefix, folder, t.version, t.contents)
     check(not t.prefix.drive_c(PROGRAM_FOLDER).exists(), "installed into Program Files too")
