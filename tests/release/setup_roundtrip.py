@@ -462,6 +462,8 @@ def main():
         return 1
     finally:
         subprocess.run([WINESERVER, "-k"], env=prefix.env, timeout=60)
+    # A prefix takes some 700 MB; a failed scenario's stays for a look.
+    shutil.rmtree(prefix.path)
     print(f"{options.scenario}: passed")
     return 0
 
