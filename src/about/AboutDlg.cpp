@@ -2,21 +2,14 @@
 
 #include "about/AboutText.h"
 #include "about/OpenWithShell.h"
-#include "platform/win/OSFactsReader.h"
+#include "about/OSFactsReader.h"
 #include "res/resource.h"
 #include "strings/WindowsStrings.h"
+#include "win/Controls.h"
 
 #include <commctrl.h>
 
 using WindowsStrings::GetString;
-
-namespace {
-
-void SetText(HWND window, const char16_t* text) {
-    SetWindowTextW(window, reinterpret_cast<const wchar_t*>(text));
-}
-
-} // namespace
 
 // The template holds a link control, whose class must exist before it opens.
 CAboutDlg::CAboutDlg() : CDialogBase(IDD_ABOUTBOX) {
@@ -46,12 +39,12 @@ CDialogBase::MessageResult CAboutDlg::HandleMessage(UINT message, WPARAM wParam,
 }
 
 BOOL CAboutDlg::OnInitDialog() {
-    SetText(m_hWnd, GetString(u"ABOUTDLG_TITLE"));
-    SetText(Item(IDOK), GetString(u"BUTTON_OK"));
-    SetText(Item(IDC_ABOUT_LINK), GetString(u"ABOUTDLG_PROJECT_SITE"));
+    CWindowRef(m_hWnd).SetText(GetString(u"ABOUTDLG_TITLE"));
+    CWindowRef(Item(IDOK)).SetText(GetString(u"BUTTON_OK"));
+    CWindowRef(Item(IDC_ABOUT_LINK)).SetText(GetString(u"ABOUTDLG_PROJECT_SITE"));
     m_strInfo = BuildAboutText([](const char16_t* key) { return std::u16string(GetString(key)); },
                                GetOSDescription());
-    SetText(Item(IDC_ABOUT_INFO), m_strInfo.c_str());
+    CWindowRef(Item(IDC_ABOUT_INFO)).SetText(m_strInfo.c_str());
     return TRUE;
 }
 

@@ -2,7 +2,7 @@
 #include "about/OpenWithShell.h"
 #include "app/Clipboard.h"
 #include "app/SearchAddress.h"
-#include "app/SumoraDlg.h"
+#include "app/MainDialog.h"
 #include "res/resource.h"
 #include "strings/WindowsStrings.h"
 
@@ -34,7 +34,7 @@ void SetMenuItemText(HMENU menu, UINT id, const char16_t* text) {
 
 } // namespace
 
-LRESULT CSumoraDlg::OnHashLinkMenu(WPARAM request) {
+LRESULT MainDialog::OnHashLinkMenu(WPARAM request) {
     if (request != HASHLINK_MENU_REQUEST)
         return 0;
     const HMENU menu = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_HYPEREDIT_MENU));
@@ -48,12 +48,12 @@ LRESULT CSumoraDlg::OnHashLinkMenu(WPARAM request) {
     return 0;
 }
 
-void CSumoraDlg::OnInitHashMenu(HMENU popup) {
+void MainDialog::OnInitHashMenu(HMENU popup) {
     for (const HashMenuItem& item : HASH_MENU_ITEMS)
         SetMenuItemText(popup, item.id, GetString(item.key));
 }
 
-void CSumoraDlg::OnHashMenuCommand(int id) {
+void MainDialog::OnHashMenuCommand(int id) {
     switch (id) {
     case ID_HASHMENU_COPY:
         CopyTextToClipboard(m_resultView.m_clickedHash);

@@ -1,8 +1,8 @@
-#include "app/SumoraApp.h"
+#include "app/TalloApp.h"
 
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
-    CSUMORAApp app;
+    TalloApp app;
     return app.Run();
 }

@@ -10,13 +10,19 @@ void ConsoleBridge::ShowFileName(const FileHashResult& record) {
     Flush();
 }
 
+// Standard output cannot take a line back, so the size line is held until
+// the digests show how many bytes were read (/proc reports none).
 void ConsoleBridge::ShowFileMeta(const FileHashResult& record) {
     RenderMetaText(record, *this);
-    Flush();
+    m_heldMetaSize = record.size;
     m_progressWanted = m_showProgress && record.size >= PROGRESS_MIN_SIZE;
 }
 
 void ConsoleBridge::ShowFileHash(const FileHashResult& record, bool upperCase) {
+    if (m_heldMetaSize && *m_heldMetaSize != record.size) {
+        m_pending.clear();
+        RenderMetaText(record, *this);
+    }
     RenderHashText(record, upperCase, *this);
     Flush();
 }
@@ -49,4 +55,5 @@ void ConsoleBridge::AppendText(const std::u16string& text) { m_pending += text; 
 void ConsoleBridge::Flush() {
     WriteOut(m_pending);
     m_pending.clear();
+    m_heldMetaSize.reset();
 }

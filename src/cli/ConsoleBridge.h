@@ -1,11 +1,13 @@
 #pragma once
 #include "report/ResultSink.h"
-#include "report/UIBridgeBase.h"
+#include "engine/UIBridgeBase.h"
 
 #include <cstdint>
+#include <optional>
 
 // Writes each stage of a run to standard output as it happens, the same text
 // blocks the window shows, with a percentage on a terminal for long files.
+// The size and date lines wait for the digests, whose byte count they show.
 class ConsoleBridge : public UIBridgeBase, private ResultSink {
 public:
     explicit ConsoleBridge(bool showProgress) : m_showProgress(showProgress) {}
@@ -16,7 +18,7 @@ public:
     void Unlock() override {}
     void CalcPreparing() override {}
     void CalcPrepared() override {}
-    void CalcStopped() override {}
+    void CalcStopped() override { Flush(); }
     void CalcFinished() override {}
     void ShowFileName(const FileHashResult& record) override;
     void ShowFileMeta(const FileHashResult& record) override;
@@ -42,4 +44,6 @@ private:
     bool m_progressWanted = false;
     bool m_anyFailed = false;
     std::u16string m_pending;
+    // The size in the held size line, while one is held.
+    std::optional<uint64_t> m_heldMetaSize;
 };

@@ -42,7 +42,7 @@ int wmain(int argc, wchar_t** argv) {
 int main(int argc, char** argv) {
     std::vector<std::u16string> args;
     for (int i = 1; i < argc; ++i)
-        args.push_back(Utf8ToUtf16(argv[i]));
+        args.push_back(OsNameToWide(argv[i]));
     return Run(args);
 }
 #endif

@@ -8,3 +8,6 @@ using FileVersionParts = std::array<uint16_t, 4>;
 
 // "%d.%d.%d.%d" of the parts, each unsigned and without leading zeros.
 std::u16string FormatFileVersion(const FileVersionParts& parts);
+
+// "%d.%d.%d.%d" of the file version resource, or empty.
+std::u16string GetFileVersionText(const std::u16string& path);

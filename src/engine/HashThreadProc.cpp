@@ -1,7 +1,9 @@
 #include "engine/FileDigests.h"
+#include "engine/FileErrorMessage.h"
+#include "engine/FileVersion.h"
 #include "engine/HashJob.h"
-#include "engine/InputFile.h"
-#include "report/UIBridgeBase.h"
+#include "platform/InputFile.h"
+#include "engine/UIBridgeBase.h"
 
 #include <chrono>
 #include <memory>
@@ -145,6 +147,7 @@ private:
         } while (count >= READ_BLOCK_SIZE);
 
         m_bridge.FileReadFinished();
+        CountHashedBytes(record, fileBytes);
         m_digests.Final();
         if (!m_preScanned)
             m_bridge.UpdateTotalProgress(
@@ -178,6 +181,14 @@ private:
         record.version = GetFileVersionText(record.path);
         record.state = ResultState::MetaReady;
         return size;
+    }
+
+    // The size shown with the digests is the count they describe, also when
+    // the file system reports none (/proc) or the file changed while read.
+    // The total held the length at opening for this file (modulo 2^64).
+    void CountHashedBytes(FileHashResult& record, uint64_t hashed) {
+        m_job.totalSize += hashed - record.size;
+        record.size = hashed;
     }
 
     void FinishExit() {

@@ -4,9 +4,6 @@
 
 namespace {
 
-// Code page 0 is the system ANSI code page (CP_ACP on Windows).
-constexpr unsigned ANSI_CODE_PAGE = 0;
-
 constexpr uint64_t UNIT_STEP = 1024;
 
 template <typename Text> Text TrimLeftOf(const Text& text, const Text& set) {
@@ -26,14 +23,6 @@ std::string PrintSize(const char* format, double value) {
 }
 
 } // namespace
-
-std::u16string AnsiToWide(const std::string& text) {
-    return MultiByteToWide(text, ANSI_CODE_PAGE);
-}
-
-std::string WideToAnsi(const std::u16string& text) {
-    return WideToMultiByte(text, ANSI_CODE_PAGE);
-}
 
 // Byte by byte and ASCII only, so the result never depends on the C locale.
 std::string ToLowerCopy(const std::string& text) {

@@ -2,14 +2,10 @@
 #include <cstdint>
 #include <string>
 
-// Narrow text is in the system ANSI code page on Windows and UTF-8 elsewhere.
+#include "platform/TextConversion.h"
+
 inline constexpr char WHITESPACE_CHARS[] = " \t\r\n";
 inline constexpr char16_t WHITESPACE_CHARS_W[] = u" \t\r\n";
-
-std::u16string MultiByteToWide(const std::string& text, unsigned codePage);
-std::string WideToMultiByte(const std::u16string& text, unsigned codePage);
-std::u16string AnsiToWide(const std::string& text);
-std::string WideToAnsi(const std::u16string& text);
 
 std::string ToLowerCopy(const std::string& text);
 std::string ToUpperCopy(const std::string& text);
@@ -20,7 +16,3 @@ std::u16string TrimLeft(const std::u16string& text, const std::u16string& set);
 std::u16string TrimRight(const std::u16string& text, const std::u16string& set);
 
 std::string FormatFileSize(uint64_t size, bool showBytes);
-
-// UTF-8 <-> UTF-16 for the OS boundary on POSIX, console output and tests.
-std::string Utf16ToUtf8(const std::u16string& text);
-std::u16string Utf8ToUtf16(const std::string& text);

@@ -1,12 +1,10 @@
 #include "shell/DeleteKeyTree.h"
 
 #include "platform/win/RegistryKey.h"
+#include "platform/win/WideText.h"
 
 namespace {
 
-const wchar_t* Wide(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
 
 using RegDeleteKeyExFunction = LSTATUS(WINAPI*)(HKEY, LPCWSTR, REGSAM, DWORD);
 

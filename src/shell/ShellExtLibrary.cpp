@@ -2,14 +2,12 @@
 
 #include "shell/Amd64Machine.h"
 #include "shell/ContextMenuLayout.h"
+#include "platform/win/WideText.h"
 
 #include <windows.h>
 
 namespace {
 
-const wchar_t* Wide(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
 
 using SelfRegistrationFunction = HRESULT(STDAPICALLTYPE*)();
 

@@ -47,7 +47,8 @@ HRESULT CopyHelpTextAnsi(CHAR* target, UINT capacity, const char16_t* text) {
 
 // A failure the user asked for by clicking: said once, in a message box,
 // unless the caller wants no interface.
-void Tell(const CMINVOKECOMMANDINFO& invocation, const char16_t* key, const std::u16string& detail) {
+void Tell(const CMINVOKECOMMANDINFO& invocation, const char16_t* key,
+          const std::u16string& detail) {
     if ((invocation.fMask & CMIC_MASK_FLAG_NO_UI) != 0) {
         return;
     }
@@ -55,8 +56,8 @@ void Tell(const CMINVOKECOMMANDINFO& invocation, const char16_t* key, const std:
     if (!detail.empty()) {
         message += u"\r\n\r\n" + detail;
     }
-    MessageBoxW(invocation.hwnd, Wide(message.c_str()), Wide(ShellExtText(u"SHELLEXT_MESSAGE_TITLE")),
-                MB_OK | MB_ICONERROR);
+    MessageBoxW(invocation.hwnd, Wide(message.c_str()),
+                Wide(ShellExtText(u"SHELLEXT_MESSAGE_TITLE")), MB_OK | MB_ICONERROR);
 }
 
 } // namespace
@@ -102,8 +103,8 @@ STDMETHODIMP ContextMenuHandler::Initialize(PCIDLIST_ABSOLUTE, IDataObject* data
     return S_OK;
 }
 
-STDMETHODIMP ContextMenuHandler::QueryContextMenu(HMENU menu, UINT index, UINT firstId,
-                                                  UINT lastId, UINT flags) {
+STDMETHODIMP ContextMenuHandler::QueryContextMenu(HMENU menu, UINT index, UINT firstId, UINT lastId,
+                                                  UINT flags) {
     if ((flags & CMF_DEFAULTONLY) != 0 || m_selection.empty() || firstId > lastId) {
         return CountOfItems(0);
     }

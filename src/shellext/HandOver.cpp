@@ -6,9 +6,11 @@
 
 namespace {
 
-// Explorer's thread waits no longer than this for the new window, and as
-// long again for it to take the list.
-constexpr DWORD WINDOW_WAIT_MS = 10000;
+// Explorer's thread waits no longer than this for the new window, and then
+// no longer than the second bound for the window to take the list (it only
+// splits the text and starts its run): ten seconds in all at the most.
+constexpr DWORD WINDOW_WAIT_MS = 8000;
+constexpr DWORD SEND_WAIT_MS = 2000;
 constexpr DWORD POLL_INTERVAL_MS = 50;
 
 const wchar_t* Wide(const std::u16string& text) {
@@ -67,6 +69,9 @@ StartedProgram StartProgram(const std::u16string& programPath) {
 HWND WaitForMainWindow(const StartedProgram& program) {
     const ULONGLONG deadline = GetTickCount64() + WINDOW_WAIT_MS;
     WaitForInputIdle(program.process.get(), WINDOW_WAIT_MS);
+    // The window raises itself when it takes the list; Explorer, in the
+    // foreground, lets it.
+    AllowSetForegroundWindow(program.processId);
     for (;;) {
         WindowSearch search{program.processId, nullptr};
         EnumWindows(&TakeMainWindowOfProcess, reinterpret_cast<LPARAM>(&search));
@@ -85,7 +90,7 @@ bool SendArgumentText(HWND window, const std::u16string& text) {
                            const_cast<char16_t*>(text.c_str())};
     DWORD_PTR taken = FALSE;
     return SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&payload),
-                               SMTO_ABORTIFHUNG, WINDOW_WAIT_MS, &taken) != 0 &&
+                               SMTO_ABORTIFHUNG, SEND_WAIT_MS, &taken) != 0 &&
            taken != FALSE;
 }
 

@@ -18,9 +18,9 @@ std::u16string ClassKey() {
 std::u16string ModulePath() {
     std::u16string path(MAX_PATH, u'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameW(ShellExtModule::Handle(),
-                                                reinterpret_cast<wchar_t*>(path.data()),
-                                                static_cast<DWORD>(path.size()));
+        const DWORD length =
+            GetModuleFileNameW(ShellExtModule::Handle(), reinterpret_cast<wchar_t*>(path.data()),
+                               static_cast<DWORD>(path.size()));
         if (length == 0) {
             return {};
         }
@@ -37,7 +37,8 @@ bool WriteKeys(const std::u16string& modulePath) {
     if (!classKey || !SetRegistryString(classKey.get(), u"", READABLE_NAME)) {
         return false;
     }
-    const UniqueRegistryKey server = CreateRegistryKey(classKey.get(), u"InprocServer32", KEY_WRITE);
+    const UniqueRegistryKey server =
+        CreateRegistryKey(classKey.get(), u"InprocServer32", KEY_WRITE);
     return server && SetRegistryString(server.get(), u"", modulePath) &&
            SetRegistryString(server.get(), u"ThreadingModel", u"Apartment");
 }
@@ -54,7 +55,7 @@ bool RegisterServer() {
 }
 
 bool UnregisterServer() {
-    const LSTATUS status = RegDeleteTreeW(
-        HKEY_CLASSES_ROOT, reinterpret_cast<const wchar_t*>(ClassKey().c_str()));
+    const LSTATUS status =
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, reinterpret_cast<const wchar_t*>(ClassKey().c_str()));
     return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }

@@ -1,4 +1,5 @@
 #include "strings/WindowsStrings.h"
+#include "platform/UserInterfaceLanguage.h"
 
 #include <atomic>
 #include <mutex>

@@ -39,6 +39,3 @@ uint16_t GetLanguageId();
 void RegisterStrings(uint16_t languageId, WindowsStringsMap* table);
 
 } // namespace WindowsStrings
-
-// The user's interface language as a Windows LANGID; read once by the manager.
-uint16_t ReadUserInterfaceLanguage();

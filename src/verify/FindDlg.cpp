@@ -6,14 +6,6 @@
 
 using WindowsStrings::GetString;
 
-namespace {
-
-void SetText(HWND window, const char16_t* text) {
-    SetWindowTextW(window, reinterpret_cast<const wchar_t*>(text));
-}
-
-} // namespace
-
 CFindDlg::CFindDlg() : CDialogBase(IDD_FIND_DIALOG) {}
 
 CDialogBase::MessageResult CFindDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
@@ -36,11 +28,11 @@ CDialogBase::MessageResult CFindDlg::HandleMessage(UINT message, WPARAM wParam, 
 }
 
 BOOL CFindDlg::OnInitDialog() {
-    SetText(m_hWnd, GetString(u"FINDDLG_TITLE"));
-    SetText(Item(IDC_FIND_LABEL), GetString(u"HASHVALUE_STRING"));
-    SetText(Item(IDOK), GetString(u"BUTTON_OK"));
-    SetText(Item(IDCANCEL), GetString(u"BUTTON_CANCEL"));
-    SetText(Item(IDC_FIND_HASH), m_hash.c_str());
+    CWindowRef(m_hWnd).SetText(GetString(u"FINDDLG_TITLE"));
+    CWindowRef(Item(IDC_FIND_LABEL)).SetText(GetString(u"HASHVALUE_STRING"));
+    CWindowRef(Item(IDOK)).SetText(GetString(u"BUTTON_OK"));
+    CWindowRef(Item(IDCANCEL)).SetText(GetString(u"BUTTON_CANCEL"));
+    CWindowRef(Item(IDC_FIND_HASH)).SetText(m_hash.c_str());
     return TRUE;
 }
 

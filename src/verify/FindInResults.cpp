@@ -1,5 +1,6 @@
 #include "verify/FindInResults.h"
 
+#include "engine/WideSpace.h"
 #include "report/ResultRenderer.h"
 #include "strings/WindowsStrings.h"
 
@@ -8,8 +9,6 @@
 using WindowsStrings::GetString;
 
 namespace {
-
-constexpr char16_t VERIFY_WHITESPACE[] = u" \t\r\n\v\f";
 
 // Digests are stored in upper-case hexadecimal, so raising the ASCII letters
 // of the query is all the case folding a match can need.
@@ -48,13 +47,10 @@ void AppendHeader(const std::u16string& query, ResultSink& view) {
 
 } // namespace
 
+// A digest pasted from a web page or typed with an East Asian input method
+// brings no-break or ideographic spaces along.
 std::u16string TrimVerifyQuery(const std::u16string& query) {
-    const std::u16string::size_type first = query.find_first_not_of(VERIFY_WHITESPACE);
-    if (first == std::u16string::npos) {
-        return {};
-    }
-    const std::u16string::size_type last = query.find_last_not_of(VERIFY_WHITESPACE);
-    return query.substr(first, last - first + 1);
+    return TrimWideSpace(query);
 }
 
 void FindInResults(const std::u16string& query, const std::list<FileHashResult>& results,

@@ -5,7 +5,8 @@
 #include <list>
 #include <string>
 
-// The query without the white space around it (blank, tab, CR, LF, VT, FF).
+// The query without the white space around it, as iswspace of the Windows C
+// runtime sees it (no-break and ideographic spaces included).
 std::u16string TrimVerifyQuery(const std::u16string& query);
 
 // Appends the verify report for `query` to `view`: a header, then every

@@ -22,8 +22,24 @@ void HashTextBuffer::ClearText() {
     m_text.clear();
 }
 
+void HashTextBuffer::TruncateText(size_t length) {
+    if (length >= m_text.size())
+        return;
+    {
+        const std::lock_guard<std::mutex> guard(m_rangeLock);
+        std::erase_if(m_hashRanges, [length](const LinkRange& range) {
+            return static_cast<size_t>(range.start) + static_cast<size_t>(range.length) > length;
+        });
+    }
+    m_text.resize(length);
+}
+
 std::u16string HashTextBuffer::GetText() const {
     return m_text;
+}
+
+size_t HashTextBuffer::GetTextLength() const {
+    return m_text.size();
 }
 
 void HashTextBuffer::GetHashRanges(std::vector<LinkRange>& ranges) const {

@@ -20,7 +20,11 @@ public:
     void AppendText(const std::u16string& text) override;
     void AppendHash(const std::u16string& text) override;
     void ClearText();
+    // Cuts the text back to its first `length` code units (if longer) and
+    // drops the links that do not lie wholly within it.
+    void TruncateText(size_t length);
     std::u16string GetText() const;
+    size_t GetTextLength() const;
     void GetHashRanges(std::vector<LinkRange>& ranges) const;
     void SetHashRanges(const std::vector<LinkRange>& ranges);
 

@@ -52,8 +52,16 @@ void CHyperEditHash::ClearText() {
     m_pending.ClearText();
 }
 
+void CHyperEditHash::TruncateText(size_t length) {
+    m_pending.TruncateText(length);
+}
+
 std::u16string CHyperEditHash::GetText() const {
     return m_pending.GetText();
+}
+
+size_t CHyperEditHash::GetTextLength() const {
+    return m_pending.GetTextLength();
 }
 
 void CHyperEditHash::GetHashRanges(std::vector<LinkRange>& ranges) const {

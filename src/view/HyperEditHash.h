@@ -23,7 +23,9 @@ class CHyperEditHash : public CHyperEdit, public ResultSink {
     void AppendText(const char16_t* text);
     void AppendHash(const std::u16string& text) override;
     void ClearText();
+    void TruncateText(size_t length);
     std::u16string GetText() const;
+    size_t GetTextLength() const;
     void GetHashRanges(std::vector<LinkRange>& ranges) const;
     void SetHashRanges(const std::vector<LinkRange>& ranges);
     // Window thread only: shows the pending text with its links.

@@ -7,6 +7,7 @@
 // Thin, non-owning views of a dialog's controls: the dialog owns the windows.
 class CWindowRef {
   public:
+    explicit CWindowRef(HWND window = nullptr) : m_hWnd(window) {}
     void Attach(HWND window) { m_hWnd = window; }
     HWND GetSafeHwnd() const { return m_hWnd; }
 

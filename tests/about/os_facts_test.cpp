@@ -1,4 +1,4 @@
-#include "platform/win/OSFactsReader.h"
+#include "about/OSFactsReader.h"
 #include "platform/win/OSVersionInfo.h"
 
 #include <windows.h>

@@ -18,7 +18,8 @@ SIZES = [0, 1, 1024, 1025, MIB - 1, MIB, MIB + 1, 5 * MIB + 12345]
 
 
 def coreutils_digest(tool, path):
-    return subprocess.run([tool, path], check=True, capture_output=True, text=True).stdout.split()[0].upper()
+    return subprocess.run([tool, path], check=True, capture_output=True, text=True,
+                          errors="replace").stdout.split()[0].upper()
 
 
 def short_size(size):
@@ -52,6 +53,7 @@ def main():
     command = args[1:] if windows else args
     shown = (lambda p: "Z:" + p.replace("/", "\\")) if windows else (lambda p: p)
     failures = 0
+    checks = 6
     rng = random.Random(20261215)
     with tempfile.TemporaryDirectory(prefix="tallo-cli-") as d:
         paths = []
@@ -89,11 +91,39 @@ def main():
         if lines[:2] != ["文件名: " + shown(paths[2]), "文件大小: 1024 字节"] or not lines[2].startswith("修改日期: "):
             print("FAIL: the Chinese labels are wrong: %r" % lines[:3])
             failures += 1
+        if not windows:
+            checks += 1
+            # A name that is not UTF-8 is opened byte for byte and shown with
+            # one U+FFFD per stray byte, in well-formed UTF-8.
+            odd = os.fsencode(d) + b"/bad\xff\xfename"
+            with open(odd, "wb") as f:
+                f.write(b"abc")
+            run = subprocess.run(command + [odd], capture_output=True)
+            try:
+                out = run.stdout.decode("utf-8")
+            except UnicodeDecodeError:
+                out = repr(run.stdout)
+            expected = expected_block(odd, d + "/bad\ufffd\ufffdname", 3, False)
+            if out != expected or run.returncode != 0:
+                print("FAIL: a name that is not UTF-8\n--- expected\n%s--- got (exit %d)\n%s"
+                      % (expected, run.returncode, out))
+                failures += 1
+        if os.path.exists("/proc/version"):
+            checks += 1
+            # /proc reports a length of 0 (to Wine as well): the size line
+            # shows the bytes hashed.
+            with open("/proc/version", "rb") as f:
+                size = len(f.read())
+            run = subprocess.run(command + [shown("/proc/version")], capture_output=True)
+            out = run.stdout.decode("utf-8").replace("\r\n", "\n")
+            expected = expected_block("/proc/version", shown("/proc/version"), size, False)
+            if out != expected:
+                print("FAIL: /proc/version\n--- expected\n%s--- got\n%s" % (expected, out))
+                failures += 1
         usage = subprocess.run(command + ["--bogus"], capture_output=True)
         if usage.returncode != 2 or not usage.stderr.strip() or usage.stderr.count(b"\n") != 1:
             print("FAIL: a usage error must exit 2 with one line on standard error")
             failures += 1
-    checks = 6
     print("%d passed, %d failed" % (checks - failures, failures))
     return 1 if failures else 0
 

@@ -1,10 +1,13 @@
 #include "FileTestPaths.h"
-#include "engine/InputFile.h"
+#include "engine/FileErrorMessage.h"
+#include "platform/InputFile.h"
+#include "engine/TextHelpers.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #ifdef _WIN32
@@ -247,6 +250,36 @@ TEST_F(InputFileTest, FifoWithoutWriterDoesNotHang) {
     InputFile file(path);
     FileError error;
     _exit(file.Open(&error) ? 99 : static_cast<int>(error.cause));
+}
+
+// A name that is not UTF-8 reaches the file system byte for byte.
+TEST_F(InputFileTest, NameThatIsNotUtf8IsOpenedReadAndDated) {
+    const std::string name = m_dir.Path().string() + "/bad\xFF\xFEname";
+    std::ofstream(name, std::ios::binary) << "abc";
+    const std::u16string path = OsNameToWide(name);
+    InputFile file(path);
+    FileError error;
+    ASSERT_TRUE(file.Open(&error)) << static_cast<int>(error.cause);
+    std::vector<uint8_t> content;
+    ReadAll(file, 16, content);
+    EXPECT_EQ(content, (std::vector<uint8_t>{'a', 'b', 'c'}));
+    int64_t time = 0;
+    EXPECT_TRUE(InputFile::GetModifiedTime(path, time));
+}
+
+// U+D800 stands for no byte, so no file can be named with it; the files
+// that a stand-in character would name are left alone.
+TEST_F(InputFileTest, TextThatNoNameDecodesToIsAnIncorrectPath) {
+    m_dir.Write("odd?", 1);
+    m_dir.Write("odd\xEF\xBF\xBD", 1);
+    const std::u16string path = m_dir.Path().u16string() + u"/odd\xD800";
+    InputFile file(path);
+    FileError error;
+    EXPECT_FALSE(file.Open(&error));
+    EXPECT_EQ(error.cause, FileErrorCause::BadPath);
+    EXPECT_EQ(FileErrorMessage(error), path + u" contains an incorrect path.");
+    int64_t time = 0;
+    EXPECT_FALSE(InputFile::GetModifiedTime(path, time));
 }
 
 TEST_F(InputFileTest, UnreadableFileIsAccessDenied) {

@@ -1,4 +1,4 @@
-#include "engine/FileError.h"
+#include "engine/FileErrorMessage.h"
 
 #include <gtest/gtest.h>
 

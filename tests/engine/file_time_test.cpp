@@ -1,5 +1,5 @@
 #include "FileTestPaths.h"
-#include "engine/InputFile.h"
+#include "platform/InputFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "SyntheticPe.h"
-#include "engine/InputFile.h"
+#include "engine/FileVersion.h"
+#include "platform/InputFile.h"
 #include "engine/PeVersion.h"
 #include "support/TempDir.h"
 

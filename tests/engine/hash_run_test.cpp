@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -252,6 +254,79 @@ TEST_F(HashRunTest, FileThatGrewAfterThePreScanRaisesTheTotal) {
     EXPECT_EQ(job.results.front().size, 15u);
     EXPECT_EQ(job.results.back().size, 40u);
 }
+
+#ifndef _WIN32
+// Only POSIX lets a writer change a file while the worker holds it open.
+struct ChangeWhileReadCase {
+    const char* name;
+    std::string before;
+    std::string after;
+    const char16_t* md5;
+    const char16_t* sha1;
+    const char16_t* sha256;
+    const char16_t* crc32;
+};
+
+void PrintTo(const ChangeWhileReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HashRunChangeWhileReadTest : public HashRunTest,
+                                   public testing::WithParamInterface<ChangeWhileReadCase> {};
+
+// The file changes after its length was taken, before its first read: the
+// size stored with the digests is the count they were computed over.
+TEST_P(HashRunChangeWhileReadTest, SizeIsTheCountOfBytesHashed) {
+    const ChangeWhileReadCase& c = GetParam();
+    const std::filesystem::path file = dir.Path() / "changing";
+    std::ofstream(file, std::ios::binary) << c.before;
+    uint64_t sizeAtMeta = 0;
+    bridge.onCall = [&](const std::string& call) {
+        if (call != "ShowFileMeta")
+            return;
+        sizeAtMeta = job.results.back().size;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.after;
+    };
+    Run({file.u16string()});
+    EXPECT_EQ(sizeAtMeta, c.before.size());
+    const auto& r = Last();
+    EXPECT_EQ(r.state, ResultState::Hashed);
+    EXPECT_EQ(r.size, c.after.size());
+    EXPECT_EQ(job.totalSize, c.after.size());
+    EXPECT_EQ(r.md5, c.md5);
+    EXPECT_EQ(r.sha1, c.sha1);
+    EXPECT_EQ(r.sha256, c.sha256);
+    EXPECT_EQ(r.crc32, c.crc32);
+    EXPECT_EQ(bridge.Count("ShowFileHash lower"), 1u);
+    EXPECT_EQ(bridge.Calls().back(), "CalcFinished");
+}
+
+// Digests of "abcdef" and "abc": Python's hashlib and zlib.crc32.
+const ChangeWhileReadCase CHANGES_WHILE_READ[] = {
+    {"Grows", "abc", "abcdef", u"E80B5017098950FC58AAD83C8C14978E",
+     u"1F8AC10F23C5B5BC1167BDA84B833E5C057A77D2",
+     u"BEF57EC7F53A6D40BEB640A780A639C83BC29AC8A9816F1FC6C5C6DCD93C4721", u"4B8E39EF"},
+    {"Shrinks", "abcdef", "abc", u"900150983CD24FB0D6963F7D28E17F72",
+     u"A9993E364706816ABA3E25717850C26C9CD0D89D",
+     u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD", u"352441C2"},
+};
+INSTANTIATE_TEST_SUITE_P(Files, HashRunChangeWhileReadTest, testing::ValuesIn(CHANGES_WHILE_READ),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// /proc reports a length of 0 for files that have content.
+TEST_F(HashRunTest, ProcFileGetsTheSizeOfItsContent) {
+    std::ifstream in("/proc/version", std::ios::binary);
+    if (!in)
+        GTEST_SKIP() << "no /proc/version";
+    const std::string content((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    ASSERT_FALSE(content.empty());
+    Run({u"/proc/version"});
+    EXPECT_EQ(Last().state, ResultState::Hashed);
+    EXPECT_EQ(Last().size, content.size());
+    EXPECT_EQ(job.totalSize, content.size());
+}
+#endif
 
 TEST_F(HashRunTest, ResultsOfEarlierRunsStayInFront) {
     const std::u16string a = dir.Write("a", 1), b = dir.Write("b", 2), c = dir.Write("c", 3);

@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
+#include <atomic>
 #include <thread>
 
 namespace {
 
 // The window thread's view of a run: start, ask for a stop from another
-// thread while a large file is being read, and see the run end cleanly.
+// thread while a large file is being read, and see the run end cleanly. The
+// worker is held inside its first progress call until the stop is set, so
+// the file cannot end first however slow or fast the machine is.
 TEST(HashRunThreads, StopFromAnotherThreadEndsTheRun) {
     TempDir dir;
     HashJob job;
@@ -19,23 +21,20 @@ TEST(HashRunThreads, StopFromAnotherThreadEndsTheRun) {
     job.paths = {dir.Write("big", 8 * READ_BLOCK_SIZE), dir.Write("small", 10)};
     job.fileCount = 2;
 
-    std::mutex mutex;
-    std::condition_variable reading;
-    bool started = false;
+    // Spinning gates: std::latch lost its wake-ups under Wine.
+    std::atomic<bool> reading{false};
     bridge.onCall = [&](const std::string& call) {
-        if (call == "UpdateFileProgress 12") {
-            std::lock_guard<std::mutex> lock(mutex);
-            started = true;
-            reading.notify_one();
-        }
+        if (call != "UpdateFileProgress 12")
+            return;
+        reading = true;
+        while (!job.stopRequested)
+            std::this_thread::yield();
     };
 
     job.running = true;
     std::thread worker(HashThreadProc, &job);
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        reading.wait(lock, [&] { return started; });
-    }
+    while (!reading)
+        std::this_thread::yield();
     job.stopRequested = true;
     worker.join();
 

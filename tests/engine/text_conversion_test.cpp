@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -42,12 +45,6 @@ TEST(AnsiConversionTest, WideTextIsConvertedWhole) {
     EXPECT_EQ(WideToAnsi(std::u16string(u"a\0b", 3)), std::string("a\0b", 3));
 }
 
-// A lone surrogate has no form in any code page.
-TEST(AnsiConversionTest, UnrepresentableCharacterBecomesTheDefaultCharacter) {
-    EXPECT_EQ(WideToAnsi(u"x\xD800y"), "x?y");
-    EXPECT_EQ(WideToAnsi(u"\xDC00"), "?");
-}
-
 TEST(Utf8CodePageTest, ConvertsBothWays) {
     const std::string narrow = "A\xC3\xA9\xE4\xB8\xAD\xE2\x82\xAC\xF0\x9F\x98\x80";
     const std::u16string wide = u"Aé中€\U0001F600";
@@ -76,10 +73,23 @@ TEST(AnsiConversionTest, WindowsUsesTheSystemAnsiCodePage) {
     EXPECT_EQ(WideToAnsi(u"€é"), "\x80\xE9");
     EXPECT_EQ(WideToAnsi(u"a中b"), "a?b");
 }
+
+// A lone surrogate has no form in any code page.
+TEST(AnsiConversionTest, UnrepresentableCharacterBecomesTheDefaultCharacter) {
+    EXPECT_EQ(WideToAnsi(u"x\xD800y"), "x?y");
+    EXPECT_EQ(WideToAnsi(u"\xDC00"), "?");
+}
 #else
 TEST(AnsiConversionTest, PosixNarrowTextIsUtf8) {
     EXPECT_EQ(AnsiToWide("\xE4\xB8\xAD\xE2\x82\xAC"), u"中€");
     EXPECT_EQ(WideToAnsi(u"中€"), "\xE4\xB8\xAD\xE2\x82\xAC");
+}
+
+// As in Windows' UTF-8 code page, a lone surrogate becomes U+FFFD, so what
+// is written out is always well-formed UTF-8.
+TEST(AnsiConversionTest, PosixLoneSurrogateBecomesTheReplacementCharacter) {
+    EXPECT_EQ(WideToAnsi(u"x\xD800y"), "x\xEF\xBF\xBDy");
+    EXPECT_EQ(WideToAnsi(u"\xDC00"), "\xEF\xBF\xBD");
 }
 
 TEST(AnsiConversionTest, PosixFailsOnCodePagesOtherThanUtf8) {
@@ -122,5 +132,104 @@ TEST_P(IllFormedUtf8Test, EachMaximalSubpartBecomesOneReplacementCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(UnicodeExamples, IllFormedUtf8Test, testing::ValuesIn(ILL_FORMED_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct OsNameCase {
+    const char* name;
+    std::string bytes;
+    std::u16string wide;
+};
+
+void PrintTo(const OsNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Bytes that are not UTF-8 stand as U+DC00 plus the byte, one each, as
+// Python's "surrogateescape" has them.
+const OsNameCase OS_NAME_CASES[] = {
+    {"Ascii", "dir/file.txt", u"dir/file.txt"},
+    {"WellFormed",
+     "Gr\xC3\xB6\xC3\x9F"
+     "e/\xE6\x96\x87/\xF0\x9F\x98\x80",
+     u"Größe/文/\U0001F600"},
+    {"InvalidBytes", "bad\xFF\xFEname", u"bad\xDCFF\xDCFEname"},
+    {"Latin1", "caf\xE9", u"caf\xDCE9"},
+    {"Truncated", "\xE4\xB8", u"\xDCE4\xDCB8"},
+    {"EncodedSurrogate", "\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},
+    {"Overlong", "\xC0\xAF", u"\xDCC0\xDCAF"},
+    {"LoneTrail", "a\x80z", u"a\xDC80z"},
+    {"BeyondUnicode", "\xF4\x90\x80\x80", u"\xDCF4\xDC90\xDC80\xDC80"},
+    {"ReplacementCharacterItself", "\xEF\xBF\xBD", u"\uFFFD"},
+};
+
+class OsNameTest : public testing::TestWithParam<OsNameCase> {};
+
+TEST_P(OsNameTest, DecodesByteExactly) {
+    EXPECT_EQ(OsNameToWide(GetParam().bytes), GetParam().wide);
+}
+
+TEST_P(OsNameTest, EncodesBackToTheSameBytes) {
+    EXPECT_EQ(WideToOsName(GetParam().wide), std::optional<std::string>(GetParam().bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OsNameTest, testing::ValuesIn(OS_NAME_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NamelessCase {
+    const char* name;
+    std::u16string wide;
+};
+
+void PrintTo(const NamelessCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// No name decodes to these, so none may be opened in their place.
+const NamelessCase NAMELESS_CASES[] = {
+    {"LoneHighSurrogate", u"a\xD800"
+                          u"b"},
+    {"HighSurrogateAtTheEnd", u"a\xDBFF"},
+    {"LowSurrogateBelowTheEscapes", u"a\xDC7F"
+                                    u"b"},
+    {"LowSurrogateAboveTheEscapes", u"a\xDD00"
+                                    u"b"},
+    {"EscapesThatSpellUtf8", u"\xDCC3\xDCA9"},
+    {"EscapedAscii", u"\xDC41"},
+    {"Nul", std::u16string(u"a\0b", 3)},
+};
+
+class NamelessTextTest : public testing::TestWithParam<NamelessCase> {};
+
+TEST_P(NamelessTextTest, HasNoName) {
+    EXPECT_EQ(WideToOsName(GetParam().wide), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NamelessTextTest, testing::ValuesIn(NAMELESS_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every name of one or two bytes, and many longer ones, come back exactly.
+TEST(OsNameRoundTripTest, EveryShortNameAndManyLongerOnesComeBackExactly) {
+    std::vector<std::string> names;
+    for (int a = 1; a < 256; ++a) {
+        names.emplace_back(1, static_cast<char>(a));
+        for (int b = 1; b < 256; ++b)
+            names.push_back({static_cast<char>(a), static_cast<char>(b)});
+    }
+    std::mt19937 gen(20261215);
+    for (int n = 0; n < 200000; ++n) {
+        std::string name(1 + gen() % 8, 'x');
+        for (char& c : name)
+            c = static_cast<char>(1 + gen() % 255);
+        names.push_back(name);
+    }
+    size_t mismatches = 0;
+    for (const std::string& name : names)
+        mismatches += WideToOsName(OsNameToWide(name)) != std::optional<std::string>(name);
+    EXPECT_EQ(mismatches, 0u);
+}
+
+// Shown text never carries the escapes: each is one U+FFFD in UTF-8 output.
+TEST(OsNameRoundTripTest, EscapedBytesAreShownAsReplacementCharacters) {
+    EXPECT_EQ(Utf16ToUtf8(OsNameToWide("bad\xFF\xFEname")), "bad\xEF\xBF\xBD\xEF\xBF\xBDname");
+}
 
 } // namespace

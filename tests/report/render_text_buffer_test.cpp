@@ -44,6 +44,45 @@ TEST(HashTextBufferTest, GetHashRangesReplacesTheVectorsContents) {
     EXPECT_EQ(ranges, (std::vector<LinkRange>{{0, 2}}));
 }
 
+struct TruncateCase {
+    const char* name;
+    size_t length;
+    std::u16string text;
+    std::vector<LinkRange> ranges;
+};
+
+void PrintTo(const TruncateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HashTextBufferTruncateTest : public testing::TestWithParam<TruncateCase> {};
+
+// "x " + link "ABCD" + "\r\n" + link "EF" + "!"
+TEST_P(HashTextBufferTruncateTest, KeepsTheTextBeforeTheCutAndTheLinksWhollyInIt) {
+    HashTextBuffer buffer;
+    buffer.AppendText(u"x ");
+    buffer.AppendHash(u"ABCD");
+    buffer.AppendText(u"\r\n");
+    buffer.AppendHash(u"EF");
+    buffer.AppendText(u"!");
+    buffer.TruncateText(GetParam().length);
+    EXPECT_EQ(buffer.GetText(), GetParam().text);
+    EXPECT_EQ(buffer.GetTextLength(), GetParam().text.size());
+    EXPECT_EQ(RangesOf(buffer), GetParam().ranges);
+}
+
+const TruncateCase TRUNCATE_CASES[] = {
+    {"BeyondTheEnd", 20, u"x ABCD\r\nEF!", {{2, 4}, {8, 2}}},
+    {"AtTheEnd", 11, u"x ABCD\r\nEF!", {{2, 4}, {8, 2}}},
+    {"AfterTheLastLink", 10, u"x ABCD\r\nEF", {{2, 4}, {8, 2}}},
+    {"InsideTheLastLink", 9, u"x ABCD\r\nE", {{2, 4}}},
+    {"BetweenTheLinks", 6, u"x ABCD", {{2, 4}}},
+    {"AtTheFirstLink", 2, u"x ", {}},
+    {"ToNothing", 0, u"", {}},
+};
+INSTANTIATE_TEST_SUITE_P(Cuts, HashTextBufferTruncateTest, testing::ValuesIn(TRUNCATE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The dialog bridge saves text and ranges, empties the buffer, and puts
 // both back: the same digests are links again.
 TEST(HashTextBufferTest, SavedTextAndRangesRestoreTheSameLinks) {

@@ -1,4 +1,5 @@
 #include "ScratchClassesRoot.h"
+#include "platform/win/WideText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,6 @@ namespace {
 
 constexpr char16_t TEST_KEY[] = u"Software\\TalloTest";
 
-const wchar_t* Wide(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
 
 std::u16string UniqueName() {
     const std::string name =

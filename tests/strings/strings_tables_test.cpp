@@ -28,7 +28,8 @@ struct Row {
     std::u16string chinese;
 };
 
-// The 49 keys with their texts, written out independently of the tables.
+// The 49 keys of the main program and the 6 of the Explorer extension library,
+// with their texts, written out independently of the tables.
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         {u"FILE_STRING", u"File", u"文件"},
@@ -96,6 +97,18 @@ const std::vector<Row>& Rows() {
         {u"ABOUTDLG_PROJECT_SITE", u"<a>" TALLO_SITE_HOST "</a>",
          (u"<a>" + CapitalisedSiteHost() + u"</a>")},
         {u"ABOUTDLG_PROJECT_URL", u"https://" TALLO_SITE_HOST, u"https://" TALLO_SITE_HOST},
+        // The Explorer extension library's menu item and messages.
+        {u"SHELLEXT_MENU_ITEM", u"Hash it with Tallo", u"使用 Tallo 计算哈希"},
+        {u"SHELLEXT_MENU_HELP", u"Calculates the hashes of the selected items in one Tallo window.",
+         u"在一个 Tallo 窗口中计算所选项目的哈希值。"},
+        {u"SHELLEXT_MESSAGE_TITLE", u"Tallo", u"Tallo"},
+        {u"SHELLEXT_NOT_SET_UP",
+         u"Tallo's context-menu entry is incomplete. Open Tallo and add the context menu again.",
+         u"Tallo 的右键菜单不完整，请打开 Tallo 重新添加右键菜单。"},
+        {u"SHELLEXT_START_FAILED", u"Tallo could not be started:", u"无法启动 Tallo:"},
+        {u"SHELLEXT_NOT_ANSWERING",
+         u"Tallo did not answer in time, so the selected items were not handed to it.",
+         u"Tallo 没有及时响应，所选项目没有交给它。"},
     };
     return rows;
 }
@@ -113,8 +126,8 @@ class RegisteredTablesTest : public testing::Test {
 class OtherLanguageTest : public RegisteredTablesTest,
                           public testing::WithParamInterface<uint16_t> {};
 
-TEST(StringTableTest, ThereAreFortyNineKeys) {
-    EXPECT_EQ(Rows().size(), 49u);
+TEST(StringTableTest, ThereAreFiftyFiveKeys) {
+    EXPECT_EQ(Rows().size(), 55u);
 }
 
 TEST(StringTableTest, EachTableHoldsEveryKeyItself) {

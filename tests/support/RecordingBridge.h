@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/HashJob.h"
-#include "report/UIBridgeBase.h"
+#include "engine/UIBridgeBase.h"
 
 #include <functional>
 #include <mutex>

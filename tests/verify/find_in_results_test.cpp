@@ -183,7 +183,13 @@ const TrimCase TRIMS[] = {
     {"InsideKept", u"\t90 01\r\n", u"90 01"},
     {"OnlyWhiteSpace", u" \t\r\n\v\f", u""},
     {"Empty", u"", u""},
-    {"NoBreakSpaceIsKept", u"\u00A09001", u"\u00A09001"},
+    {"NoBreakSpace", u"\u00A09001\u00A0", u"9001"},
+    {"IdeographicSpace", u"\u30009001\u3000", u"9001"},
+    {"UnicodeSpacesMixed", u"\u2003\u202F 9001\u2028\u205F\u1680", u"9001"},
+    {"OnlyUnicodeSpaces", u"\u00A0\u3000\u2000\u200A", u""},
+    // Not white space to the C runtime: zero-width space, byte-order mark, NEL.
+    {"ZeroWidthSpaceIsKept", u"\u200B9001\uFEFF", u"\u200B9001\uFEFF"},
+    {"NextLineIsKept", u"\u00859001", u"\u00859001"},
 };
 INSTANTIATE_TEST_SUITE_P(Trims, TrimVerifyQueryCases, testing::ValuesIn(TRIMS),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -191,6 +197,11 @@ INSTANTIATE_TEST_SUITE_P(Trims, TrimVerifyQueryCases, testing::ValuesIn(TRIMS),
 TEST_F(FindInResultsTest, ATrimmedQueryWithBlanksAroundFindsItsRecord) {
     const std::u16string query = TrimVerifyQuery(u"  d41d8cd9\t\r\n");
     EXPECT_EQ(Report(query), Header(u"d41d8cd9") + Rendered({HashedEmpty()}, true));
+}
+
+TEST_F(FindInResultsTest, AQueryPastedWithNoBreakOrIdeographicSpacesFindsItsRecord) {
+    const std::u16string query = TrimVerifyQuery(u"\u00A0\u3000352441c2\u3000\u00A0");
+    EXPECT_EQ(Report(query), Header(u"352441c2") + Rendered({HashedAbc()}, true));
 }
 
 } // namespace

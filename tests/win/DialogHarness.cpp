@@ -1,7 +1,7 @@
 #include "DialogHarness.h"
 
 #include "WindowProbe.h"
-#include "app/SumoraDlg.h"
+#include "app/MainDialog.h"
 #include "strings/UIStrings.h"
 #include "win/ComLifetime.h"
 
@@ -50,7 +50,7 @@ DWORD WINAPI RunningDialog::ThreadMain(void* self) {
                                        ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&classes);
     const CComApartment apartment;
-    CSumoraDlg dialog(harness->m_startupArguments);
+    MainDialog dialog(harness->m_startupArguments);
     dialog.DoModal();
     return 0;
 }

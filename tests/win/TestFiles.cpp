@@ -1,15 +1,12 @@
 #include "TestFiles.h"
 
 #include "win/KernelHandles.h"
+#include "platform/win/WideText.h"
 
 #include <shellapi.h>
-#include <winioctl.h>
 
 namespace {
 
-const wchar_t* Wide(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
 
 UniqueHandle CreateNew(const std::u16string& path) {
     return UniqueHandle(CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -43,17 +40,5 @@ std::u16string TestFiles::Write(const std::u16string& name, const std::string& b
     const UniqueHandle file = CreateNew(path);
     DWORD written = 0;
     WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    return path;
-}
-
-std::u16string TestFiles::WriteSparse(const std::u16string& name, uint64_t size) const {
-    const std::u16string path = m_folder + u"\\" + name;
-    const UniqueHandle file = CreateNew(path);
-    DWORD returned = 0;
-    DeviceIoControl(file.get(), FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
-    LARGE_INTEGER end{};
-    end.QuadPart = static_cast<LONGLONG>(size);
-    SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN);
-    SetEndOfFile(file.get());
     return path;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <windows.h>
 
-#include <cstdint>
 #include <string>
 
 // Files for the window tests, in a private folder that is removed with them.
@@ -15,9 +14,6 @@ class TestFiles {
     const std::u16string& Folder() const { return m_folder; }
     // A file with the given bytes; returns its full path.
     std::u16string Write(const std::u16string& name, const std::string& bytes) const;
-    // A file of the given size that takes no disk space: reading it takes a
-    // while, which gives a stop request time to arrive.
-    std::u16string WriteSparse(const std::u16string& name, uint64_t size) const;
 
   private:
     std::u16string m_folder;

@@ -3,10 +3,12 @@
 #include "../shell/ScratchClassesRoot.h"
 #include "CommandTexts.h"
 #include "DialogHarness.h"
+#include "HeldRead.h"
 #include "TestFiles.h"
 #include "WindowProbe.h"
 #include "app/NeedsElevation.h"
-#include "platform/win/OSFactsReader.h"
+#include "about/OSFactsReader.h"
+#include "engine/HashJob.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
 #include "support/TextLines.h"
@@ -295,13 +297,17 @@ TEST_F(CommandsTest, CopyPutsTheShownTextOnTheClipboard) {
 }
 
 TEST_F(CommandsTest, OpenDuringARunStopsItWithoutAFileDialog) {
-    const std::u16string big = m_files.WriteSparse(u"big.bin", 4ULL << 30);
+    // A full first read: after it the worker looks for a stop.
+    const std::u16string big = m_files.Write(u"big.bin", std::string(READ_BLOCK_SIZE + 1, 'x'));
     const RunningDialog running;
     const HWND dialog = running.Window();
+    const HeldRead held;
     ASSERT_EQ(SendFiles(dialog, QuotedList({big})), TRUE);
+    ASSERT_TRUE(held.WaitUntilHeld(RUN_TIMEOUT_MS));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR)); },
                           WINDOW_TIMEOUT_MS));
     Press(dialog, IDC_OPEN);
+    held.Release();
     EXPECT_TRUE(WaitUntil([&] { return IsIdle(dialog); }, RUN_TIMEOUT_MS));
     EXPECT_EQ(FindThreadWindow(running.ThreadId(), dialog, L"#32770"), nullptr);
 }
@@ -447,6 +453,85 @@ TEST_F(ContextMenuButtonTest, RefusedAddKeepsTheCaption) {
     Press(dialog, IDC_CONTEXT_MENU);
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), AddFailed());
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), AddCaption());
+}
+
+// A box runs a nested message loop: intake that arrives meanwhile is refused
+// as during a run, and the box's own answer still gives its normal result.
+TEST_F(CommandsTest, FilesSentWhileTheVerifyBoxIsOpenAreRefused) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    RunFiles(dialog, {abc});
+
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_VERIFY, BN_CLICKED), 0);
+    const HWND box = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
+    ASSERT_NE(box, nullptr) << "the Verify box did not open";
+    EXPECT_EQ(SendFiles(dialog, QuotedList({fox})), FALSE);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR))) << "no run started";
+
+    SetDlgItemTextW(box, IDC_FIND_HASH, reinterpret_cast<const wchar_t*>(ABC_MD5));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, WINDOW_TIMEOUT_MS));
+    Settle(dialog);
+    const std::u16string view = ViewText(dialog);
+    EXPECT_EQ(view.rfind(VerifyHeader(ABC_MD5), 0), 0u);
+    EXPECT_EQ(Count(view, NameLabel() + u" "), 1u);
+    EXPECT_FALSE(Contains(view, QUICK_FOX_MD5));
+    EXPECT_TRUE(IsRunFinished(dialog));
+}
+
+TEST_F(CommandsTest, FilesSentWhileTheAboutBoxIsOpenAreRefused) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_ABOUT, BN_CLICKED), 0);
+    const HWND about = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
+    ASSERT_NE(about, nullptr) << "the About box did not open";
+    EXPECT_EQ(SendFiles(dialog, QuotedList({abc})), FALSE);
+    EXPECT_EQ(ViewText(dialog), HintText());
+
+    PostMessageW(about, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }, WINDOW_TIMEOUT_MS));
+    RunFiles(dialog, {abc});
+    EXPECT_TRUE(Contains(ViewText(dialog), ABC_MD5));
+}
+
+// A double click on the label arrives as a click and then STN_DBLCLK.
+TEST_F(CommandsTest, DoubleClickOnTheCaseLabelTogglesOnce) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    RunFiles(dialog, {abc});
+    const HWND label = GetDlgItem(dialog, IDC_UPPER_LABEL);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_UPPER_LABEL, STN_CLICKED),
+                 reinterpret_cast<LPARAM>(label));
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_UPPER_LABEL, STN_DBLCLK),
+                 reinterpret_cast<LPARAM>(label));
+    EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_TRUE(Contains(ViewText(dialog), Upper(ABC_MD5)));
+}
+
+// Failed records have no digests, so both cases render the same text.
+TEST_F(CommandsTest, CaseSwitchOverUnchangedTextKeepsTheScrollPosition) {
+    std::u16string list;
+    for (int i = 0; i < 30; ++i)
+        list += u"\"" + m_files.Folder() + u"\\missing" + std::u16string(1, u'a' + i % 26) +
+                std::u16string(1, u'a' + i / 26) + u"\" ";
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    ASSERT_EQ(SendFiles(dialog, list), TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
+    const HWND view = GetDlgItem(dialog, IDC_RESULT_VIEW);
+    SendMessageW(view, EM_LINESCROLL, 0, -1000);
+    SendMessageW(view, EM_LINESCROLL, 0, 10);
+    const LRESULT firstLine = SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0);
+    ASSERT_EQ(firstLine, 10);
+    const std::u16string before = ViewText(dialog);
+
+    Press(dialog, IDC_UPPER_LABEL);
+    EXPECT_EQ(ViewText(dialog), before);
+    EXPECT_EQ(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), firstLine);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using namespace WindowProbe;
@@ -132,6 +133,47 @@ TEST(EndToEnd, FilesSentToTheRunningProgramShowTheirDigests) {
     EXPECT_EQ(tallo.WaitForExit(), 0);
 }
 
+// The bytes of a file as this process reads them, however large the file
+// system says it is.
+size_t CountBytes(const wchar_t* path) {
+    const UniqueHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, 0, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE)
+        return 0;
+    size_t total = 0;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0)
+        total += read;
+    return total;
+}
+
+// Linux's /proc, seen through Wine's drive Z:, reports a length of 0 for a
+// file with content. The live block and a re-render (the case switch, twice)
+// both show the bytes hashed.
+TEST(EndToEnd, AFileWhoseLengthIsReportedAsZeroShowsTheBytesHashed) {
+    const size_t bytes = CountBytes(L"Z:\\proc\\version");
+    if (bytes == 0)
+        GTEST_SKIP() << "no Z:\\proc\\version";
+    const TalloProcess tallo;
+    const HWND dialog = tallo.Dialog();
+    ASSERT_NE(dialog, nullptr) << "Tallo's window did not appear";
+    ASSERT_EQ(SendFiles(dialog, u"\"Z:\\proc\\version\""), TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, TIMEOUT_MS));
+
+    const std::u16string live = ItemText(dialog, IDC_RESULT_VIEW);
+    const std::string size = std::to_string(bytes);
+    const std::u16string sizeLine =
+        u"\r\nFile Size: " + std::u16string(size.begin(), size.end()) + u" Byte(s)\r\n";
+    EXPECT_NE(live.find(sizeLine), std::u16string::npos) << "live text";
+    SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_CLICK, 0, 0);
+    SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_CLICK, 0, 0);
+    EXPECT_EQ(ItemText(dialog, IDC_RESULT_VIEW), live) << "re-rendered text";
+
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    EXPECT_EQ(tallo.WaitForExit(), 0);
+}
+
 std::u16string ClipboardText() {
     std::u16string text;
     if (!OpenClipboard(nullptr))
@@ -170,6 +212,27 @@ HWND WaitForBox(HWND dialog) {
     return box;
 }
 
+constexpr char16_t HANDLER_KEY[] = u"*\\shellex\\ContextMenuHandlers\\KelvoShellExt";
+constexpr char16_t SERVER_KEY[] = u"CLSID\\{2B1ADB34-87ED-40E4-84E2-012D298F5370}\\InprocServer32";
+
+std::optional<std::u16string> ClassesRootString(const std::u16string& key,
+                                                 const std::u16string& value) {
+    wchar_t text[1024] = {};
+    DWORD bytes = sizeof text;
+    if (RegGetValueW(HKEY_CLASSES_ROOT, reinterpret_cast<const wchar_t*>(key.c_str()),
+                     reinterpret_cast<const wchar_t*>(value.c_str()), RRF_RT_REG_SZ, nullptr, text,
+                     &bytes) != ERROR_SUCCESS)
+        return std::nullopt;
+    return std::u16string(reinterpret_cast<const char16_t*>(text));
+}
+
+// ctest starts this test in Tallo's folder.
+std::u16string WorkingFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, folder);
+    return reinterpret_cast<const char16_t*>(folder);
+}
+
 void Press(HWND dialog, int id) {
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
@@ -203,12 +266,19 @@ TEST(EndToEnd, VerifyCopyContextMenuAndAboutInTheRunningProgram) {
     Press(dialog, IDC_COPY);
     EXPECT_EQ(ClipboardText(), report);
 
+    // The extension library beside the program registers itself and the
+    // program names it in its handler key.
     Press(dialog, IDC_CONTEXT_MENU);
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), u"Add Succeeded");
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), u"Remove Context Menu");
+    EXPECT_EQ(ClassesRootString(HANDLER_KEY, u"KelvoPath"), WorkingFolder() + u"\\Tallo.exe");
+    EXPECT_EQ(ClassesRootString(HANDLER_KEY, u""), u"{2B1ADB34-87ED-40E4-84E2-012D298F5370}");
+    EXPECT_EQ(ClassesRootString(SERVER_KEY, u""), WorkingFolder() + u"\\KelvoShellExt64.dll");
     Press(dialog, IDC_CONTEXT_MENU);
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), u"Remove Succeeded");
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), u"Add to Context Menu");
+    EXPECT_EQ(ClassesRootString(HANDLER_KEY, u"KelvoPath"), std::nullopt);
+    EXPECT_EQ(ClassesRootString(SERVER_KEY, u""), std::nullopt);
 
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_ABOUT, BN_CLICKED), 0);
     const HWND about = WaitForBox(dialog);

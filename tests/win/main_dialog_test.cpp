@@ -2,9 +2,11 @@
 // from the test thread as another program would drive it.
 #include "DialogHarness.h"
 #include "DropFiles.h"
+#include "HeldRead.h"
 #include "LanguageTexts.h"
 #include "TestFiles.h"
 #include "WindowProbe.h"
+#include "engine/HashJob.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
 
@@ -36,8 +38,9 @@ constexpr char16_t QUICK_FOX_DIGESTS[] =
     u"SHA1: 2fd4e1c67a2d28fced849ee1bb76e7391b93eb12\r\n"
     u"SHA256: d7a8fbb307d7809469ca9abcb0082e4f8d5651e46d3cdb762d02d0bf37c9e592\r\n"
     u"CRC32: 414fa339\r\n\r\n";
-// Large enough that reading it outlasts any stop or close request.
-constexpr uint64_t SPARSE_SIZE = 4ULL << 30;
+// One byte more than a read block: the first read is full, so after it the
+// worker looks for a stop before it reads on.
+constexpr size_t HELD_FILE_SIZE = READ_BLOCK_SIZE + 1;
 
 size_t Count(const std::u16string& text, const std::u16string& piece) {
     size_t count = 0;
@@ -99,11 +102,12 @@ class PublicationRecorder {
 
 class MainDialogTest : public ::testing::Test {
   protected:
-    // Starts a run on a file that takes long to read and waits until its
-    // metadata is on screen, so the worker is in the middle of reading it.
-    void StartLongRun(HWND dialog) {
-        const std::u16string big = m_files.WriteSparse(u"big.bin", SPARSE_SIZE);
+    // Starts a run on a file whose first read `held` keeps waiting and waits
+    // until its metadata is on screen: the worker is in the middle of it.
+    void StartLongRun(HWND dialog, const HeldRead& held) {
+        const std::u16string big = m_files.Write(u"big.bin", std::string(HELD_FILE_SIZE, 'x'));
         ASSERT_TRUE(SendFiles(dialog, QuotedList({big})));
+        ASSERT_TRUE(held.WaitUntilHeld(RUN_TIMEOUT_MS));
         ASSERT_TRUE(WaitUntil([&] { return Count(ViewText(dialog), ModifiedLabel()) == 1; },
                               RUN_TIMEOUT_MS));
     }
@@ -211,12 +215,15 @@ TEST_F(MainDialogTest, StartUpFilesStartByTheTimerWithEmptyTokensKept) {
 TEST_F(MainDialogTest, StopMidFileEndsTheTextWithAnEmptyLineAndEmptiesTheDisplays) {
     const RunningDialog running;
     const HWND dialog = running.Window();
-    StartLongRun(dialog);
+    const HeldRead held;
+    StartLongRun(dialog, held);
+    Sleep(30000); // a slow test thread
     EXPECT_EQ(ItemText(dialog, IDC_OPEN), StopCaption());
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR)));
 
     SendMessageW(dialog, WM_COMMAND, IDC_OPEN, 0);
     SendMessageW(dialog, WM_COMMAND, IDC_OPEN, 0);
+    held.Release();
     ASSERT_TRUE(WaitUntil([&] { return IsIdle(dialog); }, RUN_TIMEOUT_MS));
 
     const std::u16string text = ViewText(dialog);
@@ -236,11 +243,13 @@ class CloseDuringRunTest : public MainDialogTest,
 TEST_P(CloseDuringRunTest, WindowStaysUntilTheRunHasEndedThenCloses) {
     const RunningDialog running;
     const HWND dialog = running.Window();
-    StartLongRun(dialog);
+    const HeldRead held;
+    StartLongRun(dialog, held);
 
     SendMessageW(dialog, GetParam().first, GetParam().second, 0);
     EXPECT_TRUE(IsWindow(dialog));
     EXPECT_FALSE(running.HasEnded());
+    held.Release();
     EXPECT_TRUE(running.WaitForEnd(RUN_TIMEOUT_MS));
     EXPECT_FALSE(IsWindow(dialog));
 }
@@ -263,7 +272,8 @@ TEST_F(MainDialogTest, IntakeDuringARunIsRefused) {
     const std::u16string abc = m_files.Write(u"abc.txt", "abc");
     const RunningDialog running;
     const HWND dialog = running.Window();
-    StartLongRun(dialog);
+    const HeldRead held;
+    StartLongRun(dialog, held);
 
     EXPECT_EQ(SendFiles(dialog, QuotedList({abc})), FALSE);
     const HDROP drop = BuildDrop({abc});
@@ -271,6 +281,7 @@ TEST_F(MainDialogTest, IntakeDuringARunIsRefused) {
     EXPECT_EQ(GlobalSize(drop), 0u) << "the refused drop was released";
 
     SendMessageW(dialog, WM_COMMAND, IDC_OPEN, 0);
+    held.Release();
     ASSERT_TRUE(WaitUntil([&] { return IsIdle(dialog); }, RUN_TIMEOUT_MS));
     EXPECT_EQ(Count(ViewText(dialog), NameLabel() + u" "), 1u);
 }

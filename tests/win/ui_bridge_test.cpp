@@ -1,9 +1,10 @@
 // The dialog bridge on a result view that is not attached to a control: what
 // it renders into the pending text and which notices it posts, in order.
-#include "report/UIBridgeMFC.h"
+#include "app/DialogBridge.h"
 
 #include "DialogHarness.h"
 #include "LanguageTexts.h"
+#include "report/ResultRenderer.h"
 #include "view/HyperEditHash.h"
 #include "win/CriticalSection.h"
 
@@ -61,7 +62,7 @@ class UIBridgeTest : public ::testing::Test {
     NoticeWindow m_window;
     CCriticalSection m_lock;
     CHyperEditHash m_view;
-    UIBridgeMFC m_bridge{m_window.Get(), &m_lock, &m_view};
+    DialogBridge m_bridge{m_window.Get(), &m_lock, &m_view};
 };
 
 TEST_F(UIBridgeTest, TheFirstRunReplacesTheHintByTheWaitingLine) {
@@ -102,6 +103,47 @@ TEST_F(UIBridgeTest, EachStageRendersIntoThePendingTextAndPostsATextNotice) {
     m_view.GetHashRanges(ranges);
     EXPECT_EQ(ranges.size(), 4u);
     EXPECT_EQ(m_window.Take(), (std::vector<Notice>{{UIB_TEXT_CHANGED, 0}, {UIB_TEXT_CHANGED, 0}}));
+}
+
+// Written down from the string list, not read from the tables under test.
+std::u16string SizeLine(const std::u16string& bytesAndShortForm) {
+    return ExpectChinese() ? u"文件大小: " + bytesAndShortForm : u"File Size: " + bytesAndShortForm;
+}
+
+// The file system said 0 bytes when the file was opened (as /proc does) or the
+// file grew while read: once the digests are in, the size line above them
+// shows the bytes they describe, exactly as a re-render of the record does.
+TEST_F(UIBridgeTest, DigestsComeWithTheSizeTheyDescribe) {
+    const FileHashResult earlier = Hashed(u"C:\\earlier.txt");
+    m_bridge.ShowFileName(earlier);
+    m_bridge.ShowFileMeta(earlier);
+    m_bridge.ShowFileHash(earlier, true);
+
+    FileHashResult record = Hashed(u"C:\\grows.txt");
+    record.state = ResultState::MetaReady;
+    record.size = 0;
+    m_bridge.ShowFileName(record);
+    m_bridge.ShowFileMeta(record);
+    const std::u16string opened = ExpectChinese() ? u"0 字节\r\n" : u"0 Byte(s)\r\n";
+    EXPECT_NE(m_view.GetText().find(SizeLine(opened)), std::u16string::npos);
+
+    record.state = ResultState::Hashed;
+    record.size = 1025;
+    m_bridge.ShowFileHash(record, true);
+    HashTextBuffer rerendered;
+    RenderResultText(earlier, true, rerendered);
+    RenderResultText(record, true, rerendered);
+    EXPECT_EQ(m_view.GetText(), rerendered.GetText());
+    const std::u16string hashed =
+        ExpectChinese() ? u"1025 字节 (1.00 KB)\r\n" : u"1025 Byte(s) (1.00 KB)\r\n";
+    EXPECT_NE(m_view.GetText().find(SizeLine(hashed)), std::u16string::npos);
+    EXPECT_EQ(m_view.GetText().find(SizeLine(opened)), std::u16string::npos);
+    std::vector<LinkRange> ranges;
+    std::vector<LinkRange> rerenderedRanges;
+    m_view.GetHashRanges(ranges);
+    rerendered.GetHashRanges(rerenderedRanges);
+    EXPECT_EQ(ranges, rerenderedRanges);
+    EXPECT_EQ(m_window.Take().size(), 6u) << "one text notice per stage";
 }
 
 TEST_F(UIBridgeTest, ProgressAndTheEndOfARunArePostedWithoutTouchingTheText) {

@@ -1,4 +1,4 @@
-#include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 
 // Without system code pages the narrow encoding is UTF-8: the ANSI code page
 // (0) and CP_UTF8 both mean it; any other code page fails like an unknown

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/FileError.h"
+#include "platform/FileError.h"
 
 // The cause of a failed file operation, from errno.
 FileErrorCause FileErrorCauseFromErrno(int error);

@@ -1,5 +1,5 @@
-#include "engine/InputFile.h"
-#include "engine/TextHelpers.h"
+#include "platform/InputFile.h"
+#include "platform/TextConversion.h"
 #include "platform/posix/FileErrorCause.h"
 
 #include <cerrno>
@@ -39,9 +39,14 @@ bool InputFile::Open(FileError* error) {
         Fail(error, FileErrorCause::BadPath);
         return false;
     }
+    // A text that no file name decodes to cannot name an existing file.
+    const std::optional<std::string> name = WideToOsName(m_path);
+    if (!name) {
+        Fail(error, FileErrorCause::BadPath);
+        return false;
+    }
     // Non-blocking only while opening, so a FIFO without a writer cannot hang it.
-    const std::string name = Utf16ToUtf8(m_path);
-    const int file = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int file = open(name->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (file < 0) {
         Fail(error, FileErrorCauseFromErrno(errno));
         return false;

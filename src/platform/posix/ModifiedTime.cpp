@@ -1,5 +1,5 @@
-#include "engine/InputFile.h"
-#include "engine/TextHelpers.h"
+#include "platform/InputFile.h"
+#include "platform/TextConversion.h"
 
 #include <sys/stat.h>
 #include <time.h>
@@ -7,8 +7,12 @@
 static_assert(sizeof(time_t) >= sizeof(int64_t), "times before 1970 and after 2038 need 64 bits");
 
 bool InputFile::GetModifiedTime(const std::u16string& path, int64_t& time) {
+    if (path.size() >= MAX_INPUT_PATH) {
+        return false;
+    }
+    const std::optional<std::string> name = WideToOsName(path);
     struct stat info {};
-    if (path.size() >= MAX_INPUT_PATH || stat(Utf16ToUtf8(path).c_str(), &info) != 0) {
+    if (!name || stat(name->c_str(), &info) != 0) {
         return false;
     }
     time = static_cast<int64_t>(info.st_mtime);

@@ -1,4 +1,4 @@
-#include "strings/WindowsStrings.h"
+#include "platform/UserInterfaceLanguage.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -6,6 +6,7 @@
 namespace {
 
 constexpr uint16_t ENGLISH_UNITED_STATES_ID = 1033;
+constexpr uint16_t CHINESE_SIMPLIFIED_PRC_ID = 2052;
 constexpr std::string_view CHINESE_SIMPLIFIED_LOCALE = "zh_CN";
 
 // The locale that decides the language of messages, by the usual precedence.
@@ -25,6 +26,6 @@ std::string_view MessagesLocale() {
 // (Simplified, PRC), every other locale English (United States).
 uint16_t ReadUserInterfaceLanguage() {
     return MessagesLocale().starts_with(CHINESE_SIMPLIFIED_LOCALE)
-               ? WindowsStrings::CHINESE_SIMPLIFIED_ID
+               ? CHINESE_SIMPLIFIED_PRC_ID
                : ENGLISH_UNITED_STATES_ID;
 }

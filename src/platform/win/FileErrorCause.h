@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/FileError.h"
+#include "platform/FileError.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "engine/InputFile.h"
+#include "platform/InputFile.h"
 #include "platform/win/FileErrorCause.h"
-#include "platform/win/WidePath.h"
+#include "platform/win/WideText.h"
 
 #include <windows.h>
 
@@ -11,7 +11,7 @@ bool InputFile::Open(FileError* error) {
         return false;
     }
     // Other readers may share the file; anyone writing to it is excluded.
-    const HANDLE file = CreateFileW(WidePath(m_path), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    const HANDLE file = CreateFileW(Wide(m_path), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         Fail(error, FileErrorCauseFromSystemError(GetLastError()));

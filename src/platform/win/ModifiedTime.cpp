@@ -1,5 +1,5 @@
-#include "engine/InputFile.h"
-#include "platform/win/WidePath.h"
+#include "platform/InputFile.h"
+#include "platform/win/WideText.h"
 
 #include <windows.h>
 
@@ -48,12 +48,12 @@ bool ToLocalTime(const SYSTEMTIME& utc, SYSTEMTIME& local) {
 }
 
 std::wstring FullPathOf(const std::u16string& path) {
-    const DWORD needed = GetFullPathNameW(WidePath(path), 0, nullptr, nullptr);
+    const DWORD needed = GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
     if (needed == 0) {
         return {};
     }
     std::wstring full(needed, L'\0');
-    const DWORD length = GetFullPathNameW(WidePath(path), needed, full.data(), nullptr);
+    const DWORD length = GetFullPathNameW(Wide(path), needed, full.data(), nullptr);
     if (length == 0 || length >= needed) {
         return {};
     }

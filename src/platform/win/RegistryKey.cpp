@@ -1,12 +1,5 @@
 #include "platform/win/RegistryKey.h"
-
-namespace {
-
-const wchar_t* Wide(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
-} // namespace
+#include "platform/win/WideText.h"
 
 UniqueRegistryKey OpenRegistryKey(HKEY root, const std::u16string& path, REGSAM access,
                                   LSTATUS* status) {

@@ -1,4 +1,4 @@
-#include "strings/WindowsStrings.h"
+#include "platform/UserInterfaceLanguage.h"
 
 #include <windows.h>
 

@@ -1,0 +1,97 @@
+#include "app/RunController.h"
+
+#include <system_error>
+#include <utility>
+
+RunController::RunController(UIBridgeBase& bridge, uint32_t filePauseMs) {
+    m_job.bridge = &bridge;
+    m_job.filePauseMs = filePauseMs;
+}
+
+RunController::~RunController() {
+    RequestStop();
+    CollectWorker();
+}
+
+bool RunController::IsRunActive() const {
+    return m_job.running || m_worker.joinable();
+}
+
+bool RunController::MayStartRun() const {
+    return !IsRunActive() && m_openBoxes == 0;
+}
+
+bool RunController::TakeFiles(std::vector<std::u16string> paths) {
+    if (!MayStartRun())
+        return false;
+    m_job.fileCount = static_cast<uint32_t>(paths.size());
+    m_job.paths = std::move(paths);
+    return true;
+}
+
+bool RunController::StartRun(bool upperCase, uint64_t now) {
+    if (!MayStartRun())
+        return false;
+    m_job.upperCase = upperCase;
+    m_job.stopRequested = false;
+    m_job.running = true;
+    m_runStart = now;
+    m_textChanged = false;
+    try {
+        m_worker = std::thread([this] { HashThreadProc(&m_job); });
+    } catch (const std::system_error&) {
+        m_job.running = false;
+        return false;
+    }
+    return true;
+}
+
+void RunController::RequestStop() {
+    if (m_job.running)
+        m_job.stopRequested = true;
+}
+
+bool RunController::RequestClose() {
+    if (!IsRunActive())
+        return true;
+    m_closeAfterStop = true;
+    RequestStop();
+    return false;
+}
+
+// The worker has made its last bridge call and is at most returning, so the
+// wait is short.
+bool RunController::OnRunEnded() {
+    CollectWorker();
+    return std::exchange(m_closeAfterStop, false);
+}
+
+void RunController::CollectWorker() {
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+bool RunController::ClearResults() {
+    if (IsRunActive())
+        return false;
+    m_job.results.clear();
+    return true;
+}
+
+float RunController::ElapsedSeconds(uint64_t now) const {
+    return static_cast<float>(now - m_runStart) / 1000.0f;
+}
+
+bool RunController::ShouldPublish(uint64_t now, bool noticesWaiting) {
+    if (noticesWaiting || now - m_lastPublished < PUBLISH_INTERVAL_MS)
+        return false;
+    return TakeUnpublishedText(now);
+}
+
+bool RunController::TakeUnpublishedText(uint64_t now) {
+    if (!m_textChanged)
+        return false;
+    m_textChanged = false;
+    m_lastPublished = now;
+    return true;
+}

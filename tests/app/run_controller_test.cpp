@@ -1,0 +1,213 @@
+#include "app/RunController.h"
+#include "support/RecordingBridge.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace {
+
+// The worker is held inside a bridge call until the test opens the gate:
+// what the test checks meanwhile never depends on the worker's speed.
+class WorkerGate {
+public:
+    void HoldAt(RecordingBridge& bridge, const std::string& call) {
+        bridge.onCall = [this, call](const std::string& made) {
+            if (made != call || m_held.exchange(true))
+                return;
+            while (!m_open.load())
+                std::this_thread::yield();
+        };
+    }
+    void WaitUntilHeld() const {
+        while (!m_held.load())
+            std::this_thread::yield();
+    }
+    void Open() { m_open = true; }
+
+private:
+    std::atomic<bool> m_held{false};
+    std::atomic<bool> m_open{false};
+};
+
+void WaitForCall(const RecordingBridge& bridge, const std::string& call) {
+    while (bridge.Count(call) == 0)
+        std::this_thread::yield();
+}
+
+struct RunControllerTest : ::testing::Test {
+    TempDir dir;
+    HashJob bridgeJob; // the recorder's own view of "running" is not used here
+    RecordingBridge bridge{bridgeJob};
+    RunController runs{bridge, 0};
+
+    std::u16string FileOf(const std::string& name, const std::string& content) {
+        return dir.Write(name, std::vector<uint8_t>(content.begin(), content.end()));
+    }
+};
+
+TEST_F(RunControllerTest, RunsTheTakenFilesAndKeepsTheirRecords) {
+    const std::u16string file = FileOf("abc.txt", "abc");
+    ASSERT_TRUE(runs.TakeFiles({file}));
+    ASSERT_TRUE(runs.StartRun(true, 0));
+    WaitForCall(bridge, "CalcFinished");
+    EXPECT_TRUE(runs.IsRunActive()) << "active until the end notice is handled";
+    EXPECT_FALSE(runs.OnRunEnded());
+    EXPECT_FALSE(runs.IsRunActive());
+    ASSERT_EQ(runs.Results().size(), 1u);
+    // RFC 1321 test suite: MD5 ("abc").
+    EXPECT_EQ(runs.Results().front().md5, u"900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(runs.TotalSize(), 3u);
+    EXPECT_EQ(bridge.Count("ShowFileHash upper"), 1u);
+}
+
+TEST_F(RunControllerTest, RefusesIntakeDuringARunUntilItsEndIsHandled) {
+    WorkerGate gate;
+    gate.HoldAt(bridge, "CalcPrepared");
+    ASSERT_TRUE(runs.TakeFiles({FileOf("a", "a")}));
+    ASSERT_TRUE(runs.StartRun(false, 0));
+    gate.WaitUntilHeld();
+    EXPECT_FALSE(runs.MayStartRun());
+    EXPECT_FALSE(runs.TakeFiles({u"other"}));
+    EXPECT_FALSE(runs.StartRun(false, 0));
+    EXPECT_FALSE(runs.ClearResults());
+    gate.Open();
+    WaitForCall(bridge, "CalcFinished");
+    EXPECT_FALSE(runs.TakeFiles({u"other"})) << "the end notice has not been handled yet";
+    runs.OnRunEnded();
+    EXPECT_TRUE(runs.MayStartRun());
+    EXPECT_EQ(bridge.Count("ShowFileName"), 1u) << "the refused list never reached the worker";
+}
+
+TEST_F(RunControllerTest, RefusesIntakeWhileAModalBoxIsOpen) {
+    {
+        const RunController::ModalScope box(runs);
+        EXPECT_FALSE(runs.MayStartRun());
+        EXPECT_FALSE(runs.TakeFiles({u"x"}));
+        {
+            const RunController::ModalScope nested(runs);
+            EXPECT_FALSE(runs.MayStartRun());
+        }
+        EXPECT_FALSE(runs.MayStartRun()) << "the outer box is still open";
+        EXPECT_FALSE(runs.StartRun(false, 0));
+        EXPECT_FALSE(runs.IsRunActive());
+    }
+    EXPECT_TRUE(runs.MayStartRun());
+    EXPECT_TRUE(runs.TakeFiles({u"x"}));
+    EXPECT_EQ(runs.FileCount(), 1u);
+}
+
+TEST_F(RunControllerTest, StopEndsTheRunWithCalcStopped) {
+    WorkerGate gate;
+    gate.HoldAt(bridge, "ShowFileName");
+    ASSERT_TRUE(runs.TakeFiles({FileOf("a", "a"), FileOf("b", "b")}));
+    ASSERT_TRUE(runs.StartRun(false, 0));
+    gate.WaitUntilHeld();
+    runs.RequestStop();
+    gate.Open();
+    WaitForCall(bridge, "CalcStopped");
+    EXPECT_FALSE(runs.OnRunEnded()) << "no close was asked for";
+    EXPECT_EQ(bridge.Count("CalcFinished"), 0u);
+    EXPECT_EQ(bridge.Count("ShowFileName"), 1u) << "the second file was not started";
+}
+
+TEST_F(RunControllerTest, CloseDuringARunStopsItAndIsDueAtItsEnd) {
+    WorkerGate gate;
+    gate.HoldAt(bridge, "ShowFileName");
+    ASSERT_TRUE(runs.TakeFiles({FileOf("a", "a")}));
+    ASSERT_TRUE(runs.StartRun(false, 0));
+    gate.WaitUntilHeld();
+    EXPECT_FALSE(runs.RequestClose());
+    gate.Open();
+    WaitForCall(bridge, "CalcStopped");
+    EXPECT_TRUE(runs.OnRunEnded());
+    EXPECT_TRUE(runs.RequestClose());
+}
+
+TEST_F(RunControllerTest, CloseWithoutARunIsAtOnce) {
+    EXPECT_TRUE(runs.RequestClose());
+}
+
+TEST_F(RunControllerTest, ElapsedTimeCountsFromTheStart) {
+    ASSERT_TRUE(runs.TakeFiles({}));
+    ASSERT_TRUE(runs.StartRun(false, 5000));
+    WaitForCall(bridge, "CalcFinished");
+    runs.OnRunEnded();
+    EXPECT_FLOAT_EQ(runs.ElapsedSeconds(7500), 2.5f);
+}
+
+// The job must outlive its worker however the window ends.
+TEST_F(RunControllerTest, DestroyingTheControllerCollectsItsRun) {
+    WorkerGate gate;
+    gate.HoldAt(bridge, "ShowFileName");
+    auto owned = std::make_unique<RunController>(bridge, 0);
+    ASSERT_TRUE(owned->TakeFiles({FileOf("a", "a"), FileOf("b", "b")}));
+    ASSERT_TRUE(owned->StartRun(false, 0));
+    gate.WaitUntilHeld();
+    std::thread release([&gate] { gate.Open(); });
+    owned.reset();
+    release.join();
+    EXPECT_EQ(bridge.Count("CalcStopped") + bridge.Count("CalcFinished"), 1u);
+}
+
+// The throttle, step by step: {what happens, at ms, notices waiting, published?}
+struct ThrottleStep {
+    enum Kind { Notice, AfterNotice, Tick } kind;
+    uint64_t now;
+    bool waiting;
+    bool published;
+};
+
+TEST(RunControllerThrottle, PublishesWhenCaughtUpAtMostEveryInterval) {
+    HashJob job;
+    RecordingBridge bridge(job);
+    RunController runs(bridge, 0);
+    const ThrottleStep steps[] = {
+        {ThrottleStep::AfterNotice, 1000, false, false}, // nothing changed yet
+        {ThrottleStep::Notice, 1000, false, false},
+        {ThrottleStep::AfterNotice, 1000, true, false},  // more notices waiting
+        {ThrottleStep::AfterNotice, 1000, false, true},  // caught up
+        {ThrottleStep::Notice, 1100, false, false},
+        {ThrottleStep::AfterNotice, 1100, false, false}, // within 250 ms
+        {ThrottleStep::AfterNotice, 1249, false, false},
+        {ThrottleStep::AfterNotice, 1250, false, true},  // interval passed
+        {ThrottleStep::Notice, 1300, false, false},
+        {ThrottleStep::Tick, 1300, false, true},         // the tick publishes the rest
+        {ThrottleStep::Tick, 1400, false, false},        // nothing left
+        {ThrottleStep::Notice, 1500, false, false},
+        {ThrottleStep::AfterNotice, 1500, false, false}, // the tick counted as a publication
+        {ThrottleStep::AfterNotice, 1550, false, true},
+    };
+    int index = 0;
+    for (const ThrottleStep& step : steps) {
+        bool published = false;
+        switch (step.kind) {
+        case ThrottleStep::Notice:
+            runs.NoteTextChanged();
+            break;
+        case ThrottleStep::AfterNotice:
+            published = runs.ShouldPublish(step.now, step.waiting);
+            break;
+        case ThrottleStep::Tick:
+            published = runs.TakeUnpublishedText(step.now);
+            break;
+        }
+        EXPECT_EQ(published, step.published) << "step " << index;
+        ++index;
+    }
+}
+
+TEST(RunControllerThrottle, AStoppedRunDropsWhatWasNotPublished) {
+    HashJob job;
+    RecordingBridge bridge(job);
+    RunController runs(bridge, 0);
+    runs.NoteTextChanged();
+    runs.DropUnpublishedText();
+    EXPECT_FALSE(runs.TakeUnpublishedText(1000));
+}
+
+} // namespace

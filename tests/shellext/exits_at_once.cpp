@@ -1,0 +1,4 @@
+// Stands in for a program that starts but never shows a window.
+int main() {
+    return 0;
+}

@@ -1,0 +1,165 @@
+// Invoking the menu item starts the real Tallo.exe and hands it the whole
+// selection: one window shows a block for every selected path, with digests
+// checked against values computed by other tools.
+#include "BuiltShellExt.h"
+#include "TestFiles.h"
+#include "WindowProbe.h"
+#include "platform/win/RegistryKey.h"
+#include "res/resource.h"
+#include "shell/ContextMenuLayout.h"
+#include "shell/ScratchClassesRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+using namespace WindowProbe;
+
+namespace {
+
+constexpr DWORD TIMEOUT_MS = 300000;
+
+// By coreutils md5sum, sha1sum, sha256sum and `rhash --crc32`.
+const std::u16string ABC_DIGESTS =
+    u"MD5: 900150983cd24fb0d6963f7d28e17f72\r\n"
+    u"SHA1: a9993e364706816aba3e25717850c26c9cd0d89d\r\n"
+    u"SHA256: ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\r\n"
+    u"CRC32: 352441c2";
+const std::u16string FOX_DIGESTS =
+    u"MD5: 9e107d9d372bb6826bd81d3542a419d6\r\n"
+    u"SHA1: 2fd4e1c67a2d28fced849ee1bb76e7391b93eb12\r\n"
+    u"SHA256: d7a8fbb307d7809469ca9abcb0082e4f8d5651e46d3cdb762d02d0bf37c9e592\r\n"
+    u"CRC32: 414fa339";
+const std::u16string EMPTY_DIGESTS =
+    u"MD5: d41d8cd98f00b204e9800998ecf8427e\r\n"
+    u"SHA1: da39a3ee5e6b4b0d3255bfef95601890afd80709\r\n"
+    u"SHA256: e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\r\n"
+    u"CRC32: 00000000";
+const char FOX[] = "The quick brown fox jumps over the lazy dog";
+
+std::vector<HWND> TalloWindows() {
+    std::vector<HWND> windows;
+    EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+            wchar_t name[8] = {};
+            GetClassNameW(window, name, 8);
+            if (lstrcmpW(name, L"#32770") == 0 && Text(window).rfind(u"Tallo - V3.0 - ", 0) == 0) {
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+// The result text's blocks by the path on their name line.
+std::map<std::u16string, std::u16string> BlocksByPath(const std::u16string& text) {
+    std::map<std::u16string, std::u16string> blocks;
+    const std::u16string name = u"Name: ";
+    size_t start = 0;
+    for (size_t end = text.find(u"\r\n\r\n"); end != std::u16string::npos;
+         start = end + 4, end = text.find(u"\r\n\r\n", start)) {
+        const std::u16string block = text.substr(start, end - start);
+        const size_t lineEnd = block.find(u"\r\n");
+        if (block.rfind(name, 0) == 0) {
+            blocks[block.substr(name.size(), lineEnd - name.size())] = block;
+        }
+    }
+    return blocks;
+}
+
+bool EndsWith(const std::u16string& text, const std::u16string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+class HandOver : public testing::Test {
+  protected:
+    HandOver() {
+        const UniqueRegistryKey key =
+            CreateRegistryKey(HKEY_CLASSES_ROOT, ShellExtHandlerKey(), KEY_WRITE);
+        SetRegistryString(key.get(), SHELL_EXT_PROGRAM_PATH_VALUE, ProgramPath());
+    }
+    ~HandOver() override {
+        for (const HWND window : TalloWindows()) {
+            PostMessageW(window, WM_CLOSE, 0, 0);
+        }
+        WaitUntil([] { return TalloWindows().empty(); }, TIMEOUT_MS);
+    }
+
+    // Invokes the item by offset and reads the one window's finished text.
+    std::u16string InvokeAndReadResult(const std::vector<std::u16string>& paths) {
+        const UniqueCom<IContextMenu> handler = CreateHandlerFor(paths);
+        EXPECT_NE(handler, nullptr);
+        if (handler == nullptr) {
+            return {};
+        }
+        CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(0);
+        EXPECT_EQ(handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&invocation)),
+                  S_OK);
+        const std::vector<HWND> windows = TalloWindows();
+        EXPECT_EQ(windows.size(), 1u);
+        if (windows.size() != 1) {
+            return {};
+        }
+        EXPECT_TRUE(WaitUntil([&] { return IsRunFinished(windows[0]); }, TIMEOUT_MS));
+        return ItemText(windows[0], IDC_RESULT_VIEW);
+    }
+
+    CComApartment apartment;
+    RegisteredShellExt library;
+    ScratchClassesRoot classes;
+    TestFiles files;
+};
+
+TEST_F(HandOver, OneWindowShowsEverySelectedPathUnchanged) {
+    const std::u16string blanks = files.Write(u"a file  with blanks .txt", "abc");
+    const std::u16string chinese = files.Write(u"快速的狐狸.txt", FOX);
+    const std::u16string outsideTheBasicPlane = files.Write(u"\U0001D11E clef.txt", "");
+    const std::u16string folder = files.Folder() + u"\\a folder";
+    CreateDirectoryW(reinterpret_cast<const wchar_t*>(folder.c_str()), nullptr);
+    const std::u16string longPath = files.Folder() + u"\\" + std::u16string(250, u'n') + u".txt";
+
+    const std::u16string text =
+        InvokeAndReadResult({blanks, chinese, outsideTheBasicPlane, folder, longPath});
+
+    const std::map<std::u16string, std::u16string> blocks = BlocksByPath(text);
+    EXPECT_EQ(blocks.size(), 5u);
+    ASSERT_EQ(blocks.count(blanks), 1u);
+    EXPECT_TRUE(EndsWith(blocks.at(blanks), ABC_DIGESTS));
+    ASSERT_EQ(blocks.count(chinese), 1u);
+    EXPECT_TRUE(EndsWith(blocks.at(chinese), FOX_DIGESTS));
+    ASSERT_EQ(blocks.count(outsideTheBasicPlane), 1u);
+    EXPECT_TRUE(EndsWith(blocks.at(outsideTheBasicPlane), EMPTY_DIGESTS));
+    // The program decides what it can open; the paths reach it unchanged.
+    EXPECT_EQ(blocks.count(folder), 1u);
+    EXPECT_EQ(blocks.count(longPath), 1u);
+}
+
+// Far more than a command line could carry (32,767 characters).
+TEST_F(HandOver, TwoThousandPathsReachOneWindowComplete) {
+    std::vector<std::u16string> paths;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string number = std::to_string(i);
+        paths.push_back(files.Write(u"selected file number " +
+                                        std::u16string(number.begin(), number.end()) + u".txt",
+                                    "abc"));
+    }
+    size_t listLength = 0;
+    for (const std::u16string& path : paths) {
+        listLength += path.size() + 3;
+    }
+    ASSERT_GT(listLength, 32767u);
+
+    const std::map<std::u16string, std::u16string> blocks =
+        BlocksByPath(InvokeAndReadResult(paths));
+
+    EXPECT_EQ(blocks.size(), paths.size());
+    for (const std::u16string& path : paths) {
+        ASSERT_EQ(blocks.count(path), 1u);
+        EXPECT_TRUE(EndsWith(blocks.at(path), ABC_DIGESTS));
+    }
+}
+
+} // namespace

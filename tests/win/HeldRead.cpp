@@ -1,0 +1,59 @@
+#include "HeldRead.h"
+
+#include "platform/InputFile.h"
+#include "win/KernelHandles.h"
+
+#include <atomic>
+
+namespace {
+
+// One hold at a time; it lives as long as the program, so a worker let go
+// late never waits on a closed event.
+struct ReadGate {
+    std::atomic<bool> armed{false};
+    UniqueHandle held{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    UniqueHandle released{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+};
+
+ReadGate& Gate() {
+    static ReadGate gate;
+    return gate;
+}
+
+} // namespace
+
+// The linker's --wrap sends the program's calls of InputFile::Read here and
+// makes the real one reachable under the __real_ name.
+bool RealRead(InputFile* file, void* buffer, uint32_t n, uint32_t& count, FileError* error) asm(
+    "__real__ZN9InputFile4ReadEPvjRjP9FileError");
+bool HeldReadEntry(InputFile* file, void* buffer, uint32_t n, uint32_t& count,
+                   FileError* error) asm("__wrap__ZN9InputFile4ReadEPvjRjP9FileError");
+
+bool HeldReadEntry(InputFile* file, void* buffer, uint32_t n, uint32_t& count, FileError* error) {
+    ReadGate& gate = Gate();
+    if (gate.armed.exchange(false)) {
+        SetEvent(gate.held.get());
+        WaitForSingleObject(gate.released.get(), INFINITE);
+    }
+    return RealRead(file, buffer, n, count, error);
+}
+
+HeldRead::HeldRead() {
+    ReadGate& gate = Gate();
+    ResetEvent(gate.held.get());
+    ResetEvent(gate.released.get());
+    gate.armed = true;
+}
+
+HeldRead::~HeldRead() {
+    Gate().armed = false;
+    Release();
+}
+
+bool HeldRead::WaitUntilHeld(DWORD timeoutMs) const {
+    return WaitForSingleObject(Gate().held.get(), timeoutMs) == WAIT_OBJECT_0;
+}
+
+void HeldRead::Release() const {
+    SetEvent(Gate().released.get());
+}

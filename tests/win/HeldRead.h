@@ -1,0 +1,21 @@
+#pragma once
+#include <windows.h>
+
+// Keeps the worker inside its next file read until the test lets it go, so a
+// run is known to be in the middle of a file however fast or slow the machine
+// is. The window test programs are linked with InputFile::Read wrapped (see
+// CMakeLists.txt); while no HeldRead is armed, reads pass straight through.
+class HeldRead {
+  public:
+    // Arms the hold for the next read.
+    HeldRead();
+    // Disarms and lets a held read go, so a test that ends early never
+    // leaves the worker waiting.
+    ~HeldRead();
+    HeldRead(const HeldRead&) = delete;
+    HeldRead& operator=(const HeldRead&) = delete;
+
+    // True once a read is waiting.
+    bool WaitUntilHeld(DWORD timeoutMs) const;
+    void Release() const;
+};
