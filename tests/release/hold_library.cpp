@@ -12,4 +12,5 @@ int wmain(int argc, wchar_t** argv) {
     std::puts("loaded");
     std::fflush(stdout);
     Sleep(INFINITE);
+    return 0;
 }
