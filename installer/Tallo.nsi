@@ -1,0 +1,242 @@
+; Tallo's setup program: a per-machine install into Program Files\Tallo with a
+; Start-menu shortcut, the Explorer context menu (on by default) and an
+; uninstaller that takes away everything setup and the program's own
+; "Add to Context Menu" button wrote. tools/release builds it:
+;   makensis -INPUTCHARSET UTF8 -DVERSION=3.0.0.0 -DSTAGE=<folder with Tallo.exe
+;            and KelvoShellExt64.dll> -DOUTFILE=<setup.exe> Tallo.nsi
+
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel admin
+ManifestDPIAware true
+
+!include MUI2.nsh
+!include LogicLib.nsh
+!include WinMessages.nsh
+
+!define PRODUCT "Tallo"
+!define PUBLISHER "Tallo"
+!define PROGRAM "Tallo.exe"
+!define SHELL_EXT_LIBRARY "KelvoShellExt64.dll"
+!define SHELL_EXT_CLASS_ID "{2B1ADB34-87ED-40E4-84E2-012D298F5370}"
+!define HANDLER_KEY "*\shellex\ContextMenuHandlers\KelvoShellExt"
+!define ENGLISH_VERB_KEY "*\shell\Hash it with Tallo"
+!define CHINESE_VERB_KEY "*\shell\使用 Tallo 计算哈希"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tallo"
+!define UNINSTALLER "Uninstall.exe"
+!define CHINESE_SIMPLIFIED 2052
+!define ENGLISH 1033
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\${PRODUCT}"
+; An upgrade goes where the previous version is.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${PRODUCT} ${VERSION}"
+
+VIProductVersion "${VERSION}"
+VIAddVersionKey /LANG=${ENGLISH} "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=${ENGLISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${ENGLISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${ENGLISH} "FileDescription" "${PRODUCT} Setup"
+VIAddVersionKey /LANG=${ENGLISH} "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=${ENGLISH} "LegalCopyright" "Copyright (C) 2020 ${PUBLISHER}"
+
+!define MUI_ICON "..\src\res\Tallo.ico"
+!define MUI_UNICON "..\src\res\Tallo.ico"
+!define MUI_COMPONENTSPAGE_NODESC
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+
+LangString SECTION_PROGRAM ${LANG_ENGLISH} "Tallo (required)"
+LangString SECTION_PROGRAM ${LANG_SIMPCHINESE} "Tallo（必需）"
+LangString SECTION_CONTEXT_MENU ${LANG_ENGLISH} "Explorer context menu"
+LangString SECTION_CONTEXT_MENU ${LANG_SIMPCHINESE} "资源管理器右键菜单"
+LangString REPLACED_AT_RESTART ${LANG_ENGLISH} \
+    "A file of Tallo is in use (Windows Explorer holds the context-menu library). The new version replaces it when you restart Windows."
+LangString REPLACED_AT_RESTART ${LANG_SIMPCHINESE} \
+    "Tallo 的文件正在使用中（Windows 资源管理器加载了右键菜单库）。重新启动 Windows 后将换成新版本。"
+LangString REMOVED_AT_RESTART ${LANG_ENGLISH} \
+    "Windows Explorer still holds Tallo's context-menu library. It is removed when you restart Windows."
+LangString REMOVED_AT_RESTART ${LANG_SIMPCHINESE} \
+    "Windows 资源管理器仍在使用 Tallo 的右键菜单库，重新启动 Windows 后将删除它。"
+
+; The interface language decides, as in the program: exactly Simplified
+; Chinese (2052) gives Chinese, every other language English. NSIS on its own
+; would also give Chinese to the other Chinese languages.
+!macro ChooseLanguage
+    System::Call 'kernel32::GetUserDefaultUILanguage() i .r0'
+    IntOp $0 $0 & 0xFFFF
+    ${If} $0 = ${CHINESE_SIMPLIFIED}
+        StrCpy $LANGUAGE ${CHINESE_SIMPLIFIED}
+    ${Else}
+        StrCpy $LANGUAGE ${ENGLISH}
+    ${EndIf}
+!macroend
+
+; A running Tallo holds its program file: ask every main window ("Tallo - V"
+; caption on a dialog) to close and give it a few seconds. A window in the
+; middle of a run closes when the run has ended.
+!macro DefineCloseRunningTallo PREFIX
+Function ${PREFIX}CloseRunningTallo
+    StrCpy $R0 0
+    ${Do}
+        FindWindow $R0 "#32770" "" 0 $R0
+        ${If} $R0 = 0
+            ${Break}
+        ${EndIf}
+        System::Call 'user32::GetWindowTextW(p R0, w .R1, i ${NSIS_MAX_STRLEN}) i'
+        StrCpy $R1 $R1 9
+        ${If} $R1 == "Tallo - V"
+            SendMessage $R0 ${WM_CLOSE} 0 0 /TIMEOUT=2000
+            StrCpy $R2 0
+            ${Do}
+                System::Call 'user32::IsWindow(p R0) i .R3'
+                ${If} $R3 = 0
+                    ; Closed: the search starts again from the first window.
+                    StrCpy $R0 0
+                    ${Break}
+                ${EndIf}
+                Sleep 100
+                IntOp $R2 $R2 + 1
+            ${LoopUntil} $R2 >= 50
+        ${EndIf}
+    ${Loop}
+FunctionEnd
+!macroend
+!insertmacro DefineCloseRunningTallo ""
+!insertmacro DefineCloseRunningTallo "un."
+
+; A file still held (the library by Explorer, a Tallo that did not close) cannot
+; be overwritten: the new file waits beside it and takes its place at the next
+; restart, and the user is told.
+!macro InstallFileInPlace NAME
+    SetOverwrite try
+    ClearErrors
+    File "${STAGE}\${NAME}"
+    ${If} ${Errors}
+        SetOverwrite on
+        File "/oname=${NAME}.new" "${STAGE}\${NAME}"
+        Rename /REBOOTOK "$INSTDIR\${NAME}.new" "$INSTDIR\${NAME}"
+    ${EndIf}
+    SetOverwrite on
+!macroend
+
+; Adds a file's size in bytes to VAR; a file waiting for the restart counts
+; instead of the one it replaces.
+!macro AddInstalledSize VAR NAME
+    StrCpy $R9 "$INSTDIR\${NAME}"
+    ${If} ${FileExists} "$R9.new"
+        StrCpy $R9 "$R9.new"
+    ${EndIf}
+    FileOpen $R8 "$R9" r
+    FileSeek $R8 0 END $R7
+    FileClose $R8
+    IntOp ${VAR} ${VAR} + $R7
+!macroend
+
+; The entries of the program's own "Add to Context Menu" and the verb keys it
+; writes when the library is missing.
+!macro RemoveContextMenuKeys
+    DeleteRegKey HKCR "${ENGLISH_VERB_KEY}"
+    DeleteRegKey HKCR "${CHINESE_VERB_KEY}"
+    DeleteRegKey HKCR "${HANDLER_KEY}"
+!macroend
+
+Function .onInit
+    SetRegView 64
+    SetShellVarContext all
+    !insertmacro ChooseLanguage
+FunctionEnd
+
+Section "$(SECTION_PROGRAM)" SectionProgram
+    SectionIn RO
+    SetOutPath "$INSTDIR"
+    Call CloseRunningTallo
+    !insertmacro InstallFileInPlace "${PROGRAM}"
+    !insertmacro InstallFileInPlace "${SHELL_EXT_LIBRARY}"
+    ${If} ${RebootFlag}
+        DetailPrint "$(REPLACED_AT_RESTART)"
+        MessageBox MB_OK|MB_ICONINFORMATION "$(REPLACED_AT_RESTART)" /SD IDOK
+    ${EndIf}
+    WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+    CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\${PROGRAM}"
+
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM},0"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    StrCpy $0 0
+    !insertmacro AddInstalledSize $0 "${PROGRAM}"
+    !insertmacro AddInstalledSize $0 "${SHELL_EXT_LIBRARY}"
+    !insertmacro AddInstalledSize $0 "${UNINSTALLER}"
+    IntOp $0 $0 / 1024
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+; As the program's button does: remove what is there, then register the library
+; and write the handler key; without the library, the verb of the language.
+Section "$(SECTION_CONTEXT_MENU)" SectionContextMenu
+    !insertmacro RemoveContextMenuKeys
+    ClearErrors
+    RegDLL "$INSTDIR\${SHELL_EXT_LIBRARY}"
+    ${IfNot} ${Errors}
+        WriteRegStr HKCR "${HANDLER_KEY}" "" "${SHELL_EXT_CLASS_ID}"
+        WriteRegStr HKCR "${HANDLER_KEY}" "KelvoPath" "$INSTDIR\${PROGRAM}"
+    ${ElseIf} $LANGUAGE = ${CHINESE_SIMPLIFIED}
+        WriteRegStr HKCR "${CHINESE_VERB_KEY}\command" "" '"$INSTDIR\${PROGRAM}" "%1"'
+    ${Else}
+        WriteRegStr HKCR "${ENGLISH_VERB_KEY}\command" "" '"$INSTDIR\${PROGRAM}" "%1"'
+    ${EndIf}
+SectionEnd
+
+; Scripts learn of the pending restart as from other setup programs:
+; ERROR_SUCCESS_REBOOT_REQUIRED. The finish page offers the restart.
+Function .onInstSuccess
+    ${If} ${RebootFlag}
+        SetErrorLevel 3010
+    ${EndIf}
+FunctionEnd
+
+Function un.onInit
+    SetRegView 64
+    SetShellVarContext all
+    !insertmacro ChooseLanguage
+FunctionEnd
+
+Section "Uninstall"
+    Call un.CloseRunningTallo
+    ; The library's own unregistration first; the class key goes explicitly as
+    ; well, in case the library cannot be loaded.
+    UnRegDLL "$INSTDIR\${SHELL_EXT_LIBRARY}"
+    DeleteRegKey HKCR "CLSID\${SHELL_EXT_CLASS_ID}"
+    !insertmacro RemoveContextMenuKeys
+
+    Delete /REBOOTOK "$INSTDIR\${PROGRAM}"
+    Delete /REBOOTOK "$INSTDIR\${PROGRAM}.new"
+    Delete /REBOOTOK "$INSTDIR\${SHELL_EXT_LIBRARY}"
+    Delete /REBOOTOK "$INSTDIR\${SHELL_EXT_LIBRARY}.new"
+    Delete "$INSTDIR\${UNINSTALLER}"
+    RMDir /REBOOTOK "$INSTDIR"
+    Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd
+
+Function un.onUninstSuccess
+    ${If} ${RebootFlag}
+        MessageBox MB_OK|MB_ICONINFORMATION "$(REMOVED_AT_RESTART)" /SD IDOK
+    ${EndIf}
+FunctionEnd

@@ -1,0 +1,472 @@
+#!/usr/bin/env python3
+"""The setup program and its uninstaller under Wine, each scenario in a fresh
+private prefix. Needs an X display (ctest runs under xvfb-run).
+
+  setup_roundtrip.py SCENARIO --release DIR --work DIR --peek tallo-peek.exe
+                     --holder hold-library.exe
+
+Scenarios:
+  install  setup.exe /S puts the files, the shortcut, the uninstall entry and
+           the context-menu keys in place; the installed Tallo hashes a file;
+           the uninstaller /S leaves no file, shortcut or key behind. The
+           setup's language follows the interface language.
+  upgrade  over an older version, whose Tallo is running: the new setup
+           closes it, replaces the files in place and leaves one entry.
+  held     the library held as Explorer holds it: the upgrade replaces it and
+           the uninstaller removes it at the next restart (wineboot -r).
+  folder   /D= installs elsewhere; the entry's QuietUninstallString takes it
+           all away again, with both verb keys the program's own button writes.
+"""
+import argparse
+import contextlib
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+import zipfile
+from pathlib import Path
+from types import SimpleNamespace
+
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver64"
+ROOT = Path(__file__).resolve().parents[2]
+CLASS_ID = "{2B1ADB34-87ED-40E4-84E2-012D298F5370}"
+UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall"
+HANDLER_KEY = r"Software\Classes\*\shellex\ContextMenuHandlers\KelvoShellExt"
+VERB_KEYS = [r"Software\Classes\*\shell\Hash it with Tallo",
+             "Software\\Classes\\*\\shell\\使用 Tallo 计算哈希"]
+MENTIONS = re.compile(r"tallo|kelvo|" + re.escape(CLASS_ID[1:9]), re.IGNORECASE)
+PROGRAM_FILES = ["Tallo.exe", "KelvoShellExt64.dll"]
+PROGRAM_FOLDER = r"C:\Program Files\Tallo"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+# --- Wine ---------------------------------------------------------------
+
+class Prefix:
+    def __init__(self, path):
+        self.path = path
+        self.env = dict(os.environ, WINEPREFIX=str(path), WINEDEBUG="-all",
+                        LC_ALL="en_US.UTF-8",
+                        # No .desktop files for the shortcut on the host.
+                        WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=")
+
+    def create(self):
+        shutil.rmtree(self.path, ignore_errors=True)
+        self.path.mkdir(parents=True)
+        self.run(["wineboot", "-i"], timeout=300)
+        self.wait()
+
+    def run(self, args, timeout=120, env=None):
+        return subprocess.run([WINE, *args], env=env or self.env, timeout=timeout,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+
+    def start(self, args, env=None):
+        return subprocess.Popen([WINE, *args], env=env or self.env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def wait(self):
+        """Waits until every process of the prefix has ended; the server then
+        writes the registry files."""
+        subprocess.run([WINESERVER, "-w"], env=self.env, timeout=180)
+
+    def kill(self):
+        subprocess.run([WINESERVER, "-k"], env=self.env, timeout=60)
+        self.wait()
+
+    def restart(self):
+        """Windows' restart as far as files go: the renames and deletions
+        left for the next start are carried out."""
+        self.run(["wineboot", "-r"], timeout=300)
+        self.wait()
+
+    def drive_c(self, windows_path=""):
+        rest = windows_path[3:] if windows_path[:3].upper() == "C:\\" else windows_path
+        return self.path / "drive_c" / rest.replace("\\", "/")
+
+    def registry(self):
+        """Both hives as {hive: {key: {value name: data}}}."""
+        return {"HKLM": read_reg(self.path / "system.reg"),
+                "HKCU": read_reg(self.path / "user.reg")}
+
+    def files(self):
+        """Every path under drive_c but the temporary folders."""
+        root = self.drive_c()
+        return sorted(str(p.relative_to(root)) for p in root.rglob("*")
+                      if "/Temp" not in "/" + str(p.relative_to(root)))
+
+
+def unescape(text):
+    out, i = [], 0
+    while i < len(text):
+        c = text[i]
+        if c == "\\" and i + 1 < len(text):
+            n = text[i + 1]
+            if n == "x":
+                m = re.match(r"[0-9a-fA-F]{1,4}", text[i + 2:])
+                out.append(chr(int(m.group(0), 16)))
+                i += 2 + len(m.group(0))
+                continue
+            out.append({"n": "\n", "r": "\r", "t": "\t", "0": "\0"}.get(n, n))
+            i += 2
+            continue
+        out.append(c)
+        i += 1
+    return "".join(out)
+
+
+def read_reg(path):
+    """Parses Wine's registry file: string values unescaped, others raw."""
+    keys, current, pending = {}, None, ""
+    for line in path.read_text(encoding="utf-8", errors="replace").splitlines():
+        if line.endswith("\\") and not line.startswith("["):
+            pending += line[:-1].strip()
+            continue
+        line, pending = pending + line.strip() if pending else line, ""
+        if line.startswith("["):
+            name = line[1:line.rindex("]")]
+            current = keys.setdefault(unescape(name), {})
+        elif current is not None and (line.startswith('"') or line.startswith("@=")):
+            if line.startswith("@="):
+                name, data = "", line[2:]
+            else:
+                m = re.match(r'"((?:[^"\\]|\\.)*)"=(.*)', line)
+                name, data = unescape(m.group(1)), m.group(2)
+            if data.startswith('"') and data.endswith('"'):
+                data = unescape(data[1:-1])
+            current[name] = data
+    return keys
+
+
+def mentions(registry):
+    """Every key and value under either hive that names Tallo, its library or
+    the library's class id."""
+    found = set()
+    for hive, keys in registry.items():
+        for key, values in keys.items():
+            if MENTIONS.search(key):
+                found.add(f"{hive}\\{key}")
+            for name, data in values.items():
+                if MENTIONS.search(name) or MENTIONS.search(data):
+                    found.add(f"{hive}\\{key}: {name}={data}")
+    return found
+
+
+def windows_path(path):
+    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+def run_command_line(prefix, work, line):
+    """Runs a command line as typed at a Windows prompt, unquoted /D= and
+    all, and returns its full exit status (Wine's own carries 8 bits only)."""
+    batch = work / "command.bat"
+    batch.write_text(f"@{line}\r\n@echo status=%ERRORLEVEL%\r\n")
+    output = prefix.run(["cmd", "/c", windows_path(batch)]).stdout.decode(errors="replace")
+    status = re.search(r"status=(-?\d+)", output)
+    check(status, f"no exit status from {line!r}: {output!r}")
+    return int(status.group(1))
+
+
+# --- Checks -------------------------------------------------------------
+
+def release_files(release):
+    setup = next(release.glob("Tallo-*-x64-setup.exe"))
+    portable = next(release.glob("Tallo-*-x64-portable.zip"))
+    version = setup.name[len("Tallo-"):-len("-x64-setup.exe")]
+    with zipfile.ZipFile(portable) as archive:
+        contents = {name: archive.read(name) for name in PROGRAM_FILES}
+    return setup, version, contents
+
+
+def check_installed(prefix, folder, version, contents):
+    registry = prefix.registry()["HKLM"]
+    for name, data in contents.items():
+        installed = prefix.drive_c(folder) / name
+        check(installed.is_file(), f"{installed} is missing")
+        check(installed.read_bytes() == data, f"{installed} is not the released file")
+    check((prefix.drive_c(folder) / "Uninstall.exe").is_file(), "no Uninstall.exe")
+    leftovers = [p.name for p in prefix.drive_c(folder).iterdir() if p.suffix == ".new"]
+    check(not leftovers, f"files waiting for a restart: {leftovers}")
+    shortcut = prefix.drive_c(r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tallo.lnk")
+    check(shortcut.is_file(), "no Start-menu shortcut")
+
+    entries = [k for k, v in registry.items()
+               if k.startswith(UNINSTALL_KEY + "\\") and v.get("DisplayName") == "Tallo"]
+    check(entries == [UNINSTALL_KEY + "\\Tallo"], f"uninstall entries: {entries}")
+    entry = registry[UNINSTALL_KEY + "\\Tallo"]
+    size_kb = sum(p.stat().st_size for p in prefix.drive_c(folder).iterdir()) // 1024
+    expected = {
+        "DisplayName": "Tallo",
+        "DisplayVersion": version,
+        "Publisher": "Tallo",
+        "DisplayIcon": folder + "\\Tallo.exe,0",
+        "UninstallString": f'"{folder}\\Uninstall.exe"',
+        "QuietUninstallString": f'"{folder}\\Uninstall.exe" /S',
+        "NoModify": "dword:00000001",
+        "NoRepair": "dword:00000001",
+        "EstimatedSize": f"dword:{size_kb:08x}",
+    }
+    for name, data in expected.items():
+        check(entry.get(name) == data, f"uninstall entry {name}: {entry.get(name)!r}, expected {data!r}")
+
+    handler = registry.get(HANDLER_KEY, {})
+    check(handler.get("") == CLASS_ID, f"handler key default value: {handler.get('')!r}")
+    check(handler.get("KelvoPath") == folder + "\\Tallo.exe", f"KelvoPath: {handler.get('KelvoPath')!r}")
+    server = registry.get(f"Software\\Classes\\CLSID\\{CLASS_ID}\\InprocServer32", {})
+    check(server.get("") == folder + "\\KelvoShellExt64.dll", f"InprocServer32: {server.get('')!r}")
+    check(server.get("ThreadingModel") == "Apartment", "ThreadingModel is not Apartment")
+
+
+def hash_with_installed_tallo(prefix, folder, peek, work):
+    sample = work / "sample.bin"
+    sample.write_bytes(hashlib.sha256(b"Tallo release test").digest() * 40000)
+    tallo = prefix.start([folder + "\\Tallo.exe", windows_path(sample)])
+    try:
+        shown = prefix.run([str(peek), "--timeout", "120", "--close"], timeout=180)
+        check(shown.returncode == 0, f"tallo-peek exit status {shown.returncode}")
+        text = shown.stdout.decode("utf-8")
+        digest = hashlib.sha256(sample.read_bytes()).hexdigest()
+        check(f"SHA256: {digest}" in text.replace("\r", ""),
+              f"the window does not show SHA256 {digest}:\n{text}")
+        tallo.wait(timeout=60)
+    finally:
+        tallo.kill()
+    prefix.wait()
+
+
+def check_setup_language(prefix, setup):
+    """Without /S the setup opens its window, captioned in the interface language."""
+    for locale, caption in [("en_US.UTF-8", "Tallo Setup"), ("zh_CN.UTF-8", "Tallo 安装")]:
+        process = prefix.start([str(setup)], env=dict(prefix.env, LC_ALL=locale))
+        shown = ""
+        for _ in range(300):
+            found = subprocess.run(["xdotool", "search", "--name", "^Tallo (Setup|安装)"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            ids = found.stdout.split()
+            if ids:
+                shown = subprocess.run(["xdotool", "getwindowname", ids[0]],
+                                       stdout=subprocess.PIPE).stdout.decode().strip()
+                break
+            time.sleep(0.1)
+        process.kill()
+        prefix.kill()
+        check(shown == caption, f"with {locale} the setup window is {shown!r}, expected {caption!r}")
+
+
+def start_uninstaller(prefix):
+    """Runs the entry's QuietUninstallString as a script would. The
+    uninstaller goes on in a copy of itself in the temporary folder."""
+    command = prefix.registry()["HKLM"][UNINSTALL_KEY + "\\Tallo"]["QuietUninstallString"]
+    exe, args = re.fullmatch(r'"([^"]+)"(.*)', command).groups()
+    result = prefix.run([exe, *args.split()])
+    check(result.returncode == 0, f"uninstaller exit status {result.returncode}")
+
+
+def uninstall(prefix):
+    start_uninstaller(prefix)
+    prefix.wait()
+
+
+def wait_for_entry_removal(prefix):
+    """The entry goes last; the live registry shows when it is gone."""
+    for _ in range(300):
+        query = prefix.run(["reg", "query", "HKLM\\" + UNINSTALL_KEY + "\\Tallo"])
+        if query.returncode != 0:
+            return
+        time.sleep(0.2)
+    raise Failure("the uninstaller did not remove its entry")
+
+
+def snapshot(prefix):
+    return prefix.files(), mentions(prefix.registry())
+
+
+def check_nothing_left(prefix, before):
+    before_files, before_keys = before
+    added = sorted(set(prefix.files()) - set(before_files))
+    check(not added, f"left behind: {added}")
+    keys = mentions(prefix.registry())
+    check(keys == before_keys, f"registry left behind: {sorted(keys - before_keys)}")
+
+
+def install(prefix, setup):
+    check(prefix.run([str(setup), "/S"]).returncode == 0, f"{setup.name} /S failed")
+    prefix.wait()
+
+
+def build_older_setup(work, contents):
+    """The same program under an older version, its files told apart by a
+    trailing marker (Windows ignores bytes after a PE image)."""
+    stage = work / "older-stage"
+    shutil.rmtree(stage, ignore_errors=True)
+    stage.mkdir(parents=True)
+    for name, data in contents.items():
+        (stage / name).write_bytes(data + b"older build")
+    older = work / "Tallo-2.9.0.0-x64-setup.exe"
+    subprocess.run(["makensis", "-V1", "-INPUTCHARSET", "UTF8", "-DVERSION=2.9.0.0",
+                    f"-DSTAGE={stage}", f"-DOUTFILE={older}",
+                    str(ROOT / "installer" / "Tallo.nsi")], check=True, timeout=120,
+                   stdout=subprocess.DEVNULL)
+    return older, {name: data + b"older build" for name, data in contents.items()}
+
+
+def install_older(t):
+    older, older_contents = build_older_setup(t.work, t.contents)
+    install(t.prefix, older)
+    entry = t.prefix.registry()["HKLM"][UNINSTALL_KEY + "\\Tallo"]
+    check(entry.get("DisplayVersion") == "2.9.0.0", "the older version is not installed")
+    return older_contents
+
+
+@contextlib.contextmanager
+def library_held(t):
+    """The installed library loaded by another process, as Explorer loads it."""
+    holder = subprocess.Popen([WINE, str(t.holder), PROGRAM_FOLDER + "\\KelvoShellExt64.dll"],
+                              env=t.prefix.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    try:
+        check(holder.stdout.readline().strip() == b"loaded", "hold-library could not load the library")
+        yield
+    finally:
+        holder.kill()
+        holder.wait()
+        t.prefix.wait()
+
+
+def installed(t, name):
+    return (t.prefix.drive_c(PROGRAM_FOLDER) / name).read_bytes()
+
+
+# --- Scenarios ----------------------------------------------------------
+
+def scenario_install(t):
+    check_setup_language(t.prefix, t.setup)
+    before = snapshot(t.prefix)
+    install(t.prefix, t.setup)
+    check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
+    hash_with_installed_tallo(t.prefix, PROGRAM_FOLDER, t.peek, t.work)
+    uninstall(t.prefix)
+    check_nothing_left(t.prefix, before)
+
+
+def scenario_upgrade(t):
+    install_older(t)
+    sample = t.work / "sample.txt"
+    sample.write_bytes(b"abc")
+    running = t.prefix.start([PROGRAM_FOLDER + "\\Tallo.exe", windows_path(sample)])
+    try:
+        shown = t.prefix.run([str(t.peek), "--timeout", "120"], timeout=180)
+        check(shown.returncode == 0, "the older Tallo did not show its window")
+        install(t.prefix, t.setup)
+        try:
+            running.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            raise Failure("the setup did not close the running Tallo")
+    finally:
+        running.kill()
+    t.prefix.wait()
+    check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
+
+
+def scenario_held(t):
+    library = "KelvoShellExt64.dll"
+    before = snapshot(t.prefix)
+    older_contents = install_older(t)
+    with library_held(t):
+        # 3010: done, a restart completes it (ERROR_SUCCESS_REBOOT_REQUIRED).
+        status = run_command_line(t.prefix, t.work, f'"{windows_path(t.setup)}" /S')
+        check(status == 3010, f"setup /S exit status {status}, expected 3010")
+        check(installed(t, "Tallo.exe") == t.contents["Tallo.exe"], "Tallo.exe was not replaced")
+        check(installed(t, library) == older_contents[library], "the held library was overwritten")
+        check(installed(t, library + ".new") == t.contents[library], "no new library waits")
+    t.prefix.restart()
+    check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
+
+    with library_held(t):
+        start_uninstaller(t.prefix)
+        wait_for_entry_removal(t.prefix)
+        check(installed(t, library) == t.contents[library], "the held library is gone already")
+    t.prefix.restart()
+    check_nothing_left(t.prefix, before)
+
+
+def add_verbs_as_the_program_does(prefix, folder, work):
+    """Both verb keys, as the program's button writes them in either language."""
+    command = f'"{folder}\\Tallo.exe" "%1"'.replace("\\", "\\\\").replace('"', '\\"')
+    lines = ["Windows Registry Editor Version 5.00", ""]
+    for key in VERB_KEYS:
+        lines += [f"[HKEY_LOCAL_MACHINE\\{key}\\command]", f'@="{command}"', ""]
+    reg = work / "verbs.reg"
+    reg.write_bytes("\r\n".join(lines).encode("utf-16"))
+    check(prefix.run(["regedit", "/s", windows_path(reg)]).returncode == 0, "regedit failed")
+    prefix.wait()
+    registry = prefix.registry()["HKLM"]
+    for key in VERB_KEYS:
+        check(registry.get(key + "\\command", {}).get("") == f'"{folder}\\Tallo.exe" "%1"',
+              f"{key} was not written")
+
+
+def scenario_folder(t):
+    folder = r"C:\Tools\Tallo Test"
+    # The uninstaller removes the folder it installed to, not the parents
+    # that /D= may have created, so the parent exists beforehand.
+    t.prefix.drive_c(r"C:\Tools").mkdir()
+    before = snapshot(t.prefix)
+    # /D= takes the rest of the command line, spaces and all, unquoted.
+    status = run_command_line(t.prefix, t.work, f'"{windows_path(t.setup)}" /S /D={folder}')
+    check(status == 0, f"setup /S /D= exit status {status}")
+    t.prefix.wait()
+    check_installed(t.prefix, folder, t.version, t.contents)
+    check(not t.prefix.drive_c(PROGRAM_FOLDER).exists(), "installed into Program Files too")
+    add_verbs_as_the_program_does(t.prefix, folder, t.work)
+    uninstall(t.prefix)
+    check_nothing_left(t.prefix, before)
+
+
+SCENARIOS = {"install": scenario_install, "upgrade": scenario_upgrade,
+             "held": scenario_held, "folder": scenario_folder}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("scenario", choices=SCENARIOS)
+    parser.add_argument("--release", type=Path, required=True)
+    parser.add_argument("--work", type=Path, required=True)
+    parser.add_argument("--peek", type=Path, required=True)
+    parser.add_argument("--holder", type=Path, required=True)
+    options = parser.parse_args()
+    if not os.environ.get("DISPLAY"):
+        print("setup_roundtrip: needs a display; run ctest under xvfb-run", file=sys.stderr)
+        return 2
+    work = options.work / options.scenario
+    work.mkdir(parents=True, exist_ok=True)
+    prefix = Prefix(work / "prefix")
+    setup, version, contents = release_files(options.release)
+    test = SimpleNamespace(prefix=prefix, setup=setup, version=version, contents=contents,
+                           peek=options.peek, holder=options.holder, work=work)
+    try:
+        prefix.create()
+        SCENARIOS[options.scenario](test)
+    except Failure as failure:
+        print(f"FAILED ({options.scenario}): {failure}", file=sys.stderr)
+        return 1
+    finally:
+        subprocess.run([WINESERVER, "-k"], env=prefix.env, timeout=60)
+    # A prefix takes some 700 MB; a failed scenario's stays for a look.
+    shutil.rmtree(prefix.path)
+    print(f"{options.scenario}: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
