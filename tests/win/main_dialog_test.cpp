@@ -217,7 +217,6 @@ TEST_F(MainDialogTest, StopMidFileEndsTheTextWithAnEmptyLineAndEmptiesTheDisplay
     const HWND dialog = running.Window();
     const HeldRead held;
     StartLongRun(dialog, held);
-    Sleep(30000); // a slow test thread
     EXPECT_EQ(ItemText(dialog, IDC_OPEN), StopCaption());
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR)));
 
