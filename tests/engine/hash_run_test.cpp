@@ -92,7 +92,7 @@ TEST_F(HashRunTest, ReadsPerFileFollowTheBlockSize) {
         HashJob job;
         RecordingBridge bridge(job);
         job.bridge = &bridge;
-        job.paths = {dir.Write("f" + std::to_string(c.size), c.size)};
+        job.paths = {dir.Write(NumberedName(c.size), c.size)};
         job.fileCount = 1;
         HashThreadProc(&job);
         EXPECT_EQ(bridge.Count("GetProgressMax"), c.reads) << c.size;
@@ -202,7 +202,7 @@ TEST_F(HashRunTest, FinishIsAnnouncedBeforeRunningIsCleared) {
 TEST_F(HashRunTest, PreScannedRunCountsProgressByBytes) {
     std::vector<std::u16string> paths;
     for (int i = 0; i < 199; ++i)
-        paths.push_back(dir.Write("f" + std::to_string(i), i == 0 ? 1000 : 10));
+        paths.push_back(dir.Write(NumberedName(i), i == 0 ? 1000 : 10));
     Run(paths);
     EXPECT_EQ(job.totalSize, 1000u + 198u * 10u);
     // The first file alone is 1000 of 2980 bytes: 33 percent.
@@ -226,7 +226,7 @@ TEST_F(HashRunTest, RunOf200FilesCountsProgressByFiles) {
     std::vector<std::u16string> paths;
     for (int i = 0; i < 200; ++i)
         paths.push_back(i == 1 ? (dir.Path() / "missing").u16string()
-                               : dir.Write("f" + std::to_string(i), 1));
+                               : dir.Write(NumberedName(i), 1));
     Run(paths);
     Calls totals;
     for (const auto& c : bridge.Announcements())
@@ -348,7 +348,7 @@ TEST_F(HashRunTest, RecordsKeepTheirAddressesWhileTheRunAppends) {
     };
     std::vector<std::u16string> paths;
     for (int i = 0; i < 50; ++i)
-        paths.push_back(dir.Write("f" + std::to_string(i), 1));
+        paths.push_back(dir.Write(NumberedName(i), 1));
     Run(paths);
     size_t i = 0;
     for (const auto& r : job.results)

@@ -51,7 +51,7 @@ TEST(HashRunThreads, RunsOnAWorkerThreadToTheEnd) {
     RecordingBridge bridge(job);
     job.bridge = &bridge;
     for (int i = 0; i < 5; ++i)
-        job.paths.push_back(dir.Write("f" + std::to_string(i), READ_BLOCK_SIZE + i));
+        job.paths.push_back(dir.Write(NumberedName(i), READ_BLOCK_SIZE + i));
     job.fileCount = 5;
     job.running = true;
     std::thread(HashThreadProc, &job).join();

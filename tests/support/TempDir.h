@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+// "f" and the number, built so that g++ 12 sees no overlapping copy
+// (its -Wrestrict misreads "f" + std::to_string(n)).
+inline std::string NumberedName(uint64_t number) {
+    std::string name = "f";
+    name += std::to_string(number);
+    return name;
+}
+
 // A private directory for one test's files, removed with everything in it.
 class TempDir {
 public:
