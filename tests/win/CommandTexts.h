@@ -1,5 +1,6 @@
 #pragma once
 #include "LanguageTexts.h"
+#include "support/ExpectedVersion.h"
 
 #include <string>
 
@@ -43,8 +44,8 @@ inline std::u16string AboutTitle() {
     return ExpectChinese() ? u"关于 Tallo" : u"About Tallo";
 }
 inline std::u16string AboutFirstLine() {
-    return ExpectChinese() ? u"文件Tallo计算器 3.0.0.0 x64"
-                           : u"Tallo: Files' Hash Calculator 3.0.0.0 x64";
+    return ExpectChinese() ? u"文件Tallo计算器 " EXPECTED_VERSION u" x64"
+                           : u"Tallo: Files' Hash Calculator " EXPECTED_VERSION u" x64";
 }
 inline std::u16string VerifyTitle() {
     return ExpectChinese() ? u"验证" : u"Verify";

@@ -9,6 +9,7 @@
 #include "engine/HashJob.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
+#include "support/ExpectedVersion.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ TEST_F(MainDialogTest, OpensWithTheHintAndTheTextsOfTheInterfaceLanguage) {
     ASSERT_EQ(WindowsStrings::GetLanguageId(), ExpectedLanguage());
     const RunningDialog running;
     const HWND dialog = running.Window();
-    EXPECT_EQ(Text(dialog), u"Tallo - V3.0 - https://" TALLO_SITE_HOST);
+    EXPECT_EQ(Text(dialog), u"Tallo - " EXPECTED_CAPTION_VERSION u" - https://" TALLO_SITE_HOST);
     EXPECT_EQ(ViewText(dialog), HintText());
     EXPECT_EQ(ItemText(dialog, IDC_OPEN), OpenCaption());
 
