@@ -2,6 +2,7 @@
 #include "LanguageTexts.h"
 #include "support/ExpectedVersion.h"
 
+#include <cctype>
 #include <string>
 
 // Texts of the commands' results in the language of this run, written down
@@ -46,6 +47,13 @@ inline std::u16string AboutTitle() {
 inline std::u16string AboutFirstLine() {
     return ExpectChinese() ? u"文件Tallo计算器 " EXPECTED_VERSION u" x64"
                            : u"Tallo: Files' Hash Calculator " EXPECTED_VERSION u" x64";
+}
+// The Chinese table writes the site's host with a capital first letter.
+inline std::u16string AboutLinkText() {
+    std::u16string host = u"" TALLO_SITE_HOST;
+    if (ExpectChinese())
+        host[0] = static_cast<char16_t>(std::toupper(host[0]));
+    return u"<a>" + host + u"</a>";
 }
 inline std::u16string VerifyTitle() {
     return ExpectChinese() ? u"验证" : u"Verify";
