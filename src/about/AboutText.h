@@ -2,9 +2,6 @@
 #include <functional>
 #include <string>
 
-// The version that the program's version resource declares.
-constexpr char16_t ABOUT_VERSION[] = u"3.0.0.0";
-
 // The About box's information text: title with version and architecture,
 // copyright, the three digest credits and the operating-system description.
 // `textOf` gives the interface text of a key.

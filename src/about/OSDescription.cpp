@@ -1,5 +1,7 @@
 #include "about/OSDescription.h"
 
+#include "strings/AsciiCase.h"
+
 #include <algorithm>
 #include <string>
 
@@ -12,10 +14,6 @@ std::u16string Decimal(uint32_t value) {
 
 std::u16string VersionText(uint32_t major, uint32_t minor) {
     return Decimal(major) + u"." + Decimal(minor);
-}
-
-char16_t AsciiUpper(char16_t c) {
-    return c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c;
 }
 
 bool EqualsIgnoringCase(const std::u16string& text, std::u16string_view expected) {

@@ -24,35 +24,6 @@ std::string PrintSize(const char* format, double value) {
 
 } // namespace
 
-// Byte by byte and ASCII only, so the result never depends on the C locale.
-std::string ToLowerCopy(const std::string& text) {
-    std::string result = text;
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return result;
-}
-
-std::string ToUpperCopy(const std::string& text) {
-    std::string result = text;
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return result;
-}
-
-std::string TrimLeft(const std::string& text, const std::string& set) {
-    return TrimLeftOf(text, set);
-}
-
-std::string TrimRight(const std::string& text, const std::string& set) {
-    return TrimRightOf(text, set);
-}
-
 std::u16string TrimLeft(const std::u16string& text, const std::u16string& set) {
     return TrimLeftOf(text, set);
 }

@@ -4,14 +4,8 @@
 
 #include "platform/TextConversion.h"
 
-inline constexpr char WHITESPACE_CHARS[] = " \t\r\n";
 inline constexpr char16_t WHITESPACE_CHARS_W[] = u" \t\r\n";
 
-std::string ToLowerCopy(const std::string& text);
-std::string ToUpperCopy(const std::string& text);
-
-std::string TrimLeft(const std::string& text, const std::string& set);
-std::string TrimRight(const std::string& text, const std::string& set);
 std::u16string TrimLeft(const std::u16string& text, const std::u16string& set);
 std::u16string TrimRight(const std::u16string& text, const std::u16string& set);
 

@@ -1,6 +1,7 @@
 #include "report/ResultRenderer.h"
 
 #include "engine/TextHelpers.h"
+#include "strings/AsciiCase.h"
 #include "strings/WindowsStrings.h"
 
 #include <string>
@@ -12,10 +13,9 @@ namespace {
 constexpr char16_t LINE_END[] = u"\r\n";
 constexpr char16_t BLANK[] = u" ";
 
-// Digests are plain hexadecimal, so a narrow round trip changes only A to F.
+// Digests are plain hexadecimal, so only A to F change.
 std::u16string InCase(const std::u16string& digest, bool upperCase) {
-    const std::string narrow = WideToAnsi(digest);
-    return AnsiToWide(upperCase ? ToUpperCopy(narrow) : ToLowerCopy(narrow));
+    return upperCase ? AsciiUpperCopy(digest) : AsciiLowerCopy(digest);
 }
 
 void AppendSizeLine(const FileHashResult& record, ResultSink& view) {

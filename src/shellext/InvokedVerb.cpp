@@ -1,5 +1,7 @@
 #include "shellext/InvokedVerb.h"
 
+#include "strings/AsciiCase.h"
+
 namespace {
 
 bool IsUnicodeInvocation(const CMINVOKECOMMANDINFO& invocation) {
@@ -7,13 +9,9 @@ bool IsUnicodeInvocation(const CMINVOKECOMMANDINFO& invocation) {
            (invocation.fMask & CMIC_MASK_UNICODE) != 0;
 }
 
-wchar_t LowerAscii(wchar_t c) {
-    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
-}
-
 template <class Char> bool SameVerb(const Char* given, const char* verb) {
     for (; *given != 0 && *verb != 0; ++given, ++verb) {
-        if (LowerAscii(static_cast<wchar_t>(*given)) != LowerAscii(static_cast<wchar_t>(*verb))) {
+        if (AsciiLower(static_cast<wchar_t>(*given)) != AsciiLower(static_cast<wchar_t>(*verb))) {
             return false;
         }
     }

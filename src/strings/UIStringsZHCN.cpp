@@ -1,3 +1,4 @@
+#include "strings/AsciiCase.h"
 #include "strings/UIStrings.h"
 
 #include <string>
@@ -7,8 +8,8 @@ namespace {
 // The Chinese link shows the host name with a capital first letter.
 std::u16string CapitalisedSiteHost() {
     std::u16string host = u"" TALLO_SITE_HOST;
-    if (!host.empty() && host[0] >= u'a' && host[0] <= u'z') {
-        host[0] = static_cast<char16_t>(host[0] - u'a' + u'A');
+    if (!host.empty()) {
+        host[0] = AsciiUpper(host[0]);
     }
     return host;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@ class WindowsStringsMap {
 public:
     virtual ~WindowsStringsMap() = default;
     const char16_t* Find(const char16_t* key) const;
+    size_t KeyCount() const { return m_strings.size(); }
 
 protected:
     void Set(const char16_t* key, const char16_t* text) { m_strings.insert_or_assign(key, text); }

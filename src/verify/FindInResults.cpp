@@ -2,22 +2,12 @@
 
 #include "engine/WideSpace.h"
 #include "report/ResultRenderer.h"
+#include "strings/AsciiCase.h"
 #include "strings/WindowsStrings.h"
-
-#include <algorithm>
 
 using WindowsStrings::GetString;
 
 namespace {
-
-// Digests are stored in upper-case hexadecimal, so raising the ASCII letters
-// of the query is all the case folding a match can need.
-std::u16string ToAsciiUpper(std::u16string text) {
-    std::ranges::transform(text, text.begin(), [](char16_t c) {
-        return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
-    });
-    return text;
-}
 
 // An empty key would be found in every text, even in the empty digests of
 // records that were never hashed.
@@ -56,7 +46,9 @@ std::u16string TrimVerifyQuery(const std::u16string& query) {
 void FindInResults(const std::u16string& query, const std::list<FileHashResult>& results,
                    bool upperCase, ResultSink& view) {
     AppendHeader(query, view);
-    const std::u16string key = ToAsciiUpper(query);
+    // Digests are stored in upper-case hexadecimal, so raising the ASCII
+    // letters of the query is all the case folding a match can need.
+    const std::u16string key = AsciiUpperCopy(query);
     bool found = false;
     for (const FileHashResult& record : results) {
         if (ContainsKey(record, key)) {

@@ -1,10 +1,8 @@
 #include "view/LinkWords.h"
 
-namespace {
+#include "strings/AsciiCase.h"
 
-char16_t LowerAscii(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
+namespace {
 
 bool EndsWord(char16_t c) {
     return c == u' ' || c == u'\r' || c == u'\n' || c == u'\t';
@@ -13,9 +11,7 @@ bool EndsWord(char16_t c) {
 } // namespace
 
 bool IsLinkWord(const std::u16string& word) {
-    std::u16string prefix = word.substr(0, 7);
-    for (char16_t& c : prefix)
-        c = LowerAscii(c);
+    const std::u16string prefix = AsciiLowerCopy(word.substr(0, 7));
     return prefix == u"http://" || prefix == u"mailto:";
 }
 

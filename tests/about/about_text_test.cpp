@@ -1,5 +1,6 @@
 #include "about/AboutText.h"
 #include "strings/UIStrings.h"
+#include "support/ExpectedVersion.h"
 #include "support/TextLines.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,9 @@ TEST_P(AboutTextTest, EmptyDescriptionEndsAfterTheSystemTitle) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothTables, AboutTextTest,
-    ::testing::Values(AboutCase{"English", &ENGLISH, u"Tallo: Files' Hash Calculator 3.0.0.0 x64"},
-                      AboutCase{"Chinese", &CHINESE, u"文件Tallo计算器 3.0.0.0 x64"}),
+    ::testing::Values(AboutCase{"English", &ENGLISH,
+                                u"Tallo: Files' Hash Calculator " EXPECTED_VERSION u" x64"},
+                      AboutCase{"Chinese", &CHINESE, u"文件Tallo计算器 " EXPECTED_VERSION u" x64"}),
     [](const ::testing::TestParamInfo<AboutCase>& info) { return info.param.name; });
 
 TEST(AboutTextChineseTest, CopyrightTakesTwoLinesOfItsOwn) {

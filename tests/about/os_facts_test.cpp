@@ -1,5 +1,6 @@
 #include "about/OSFactsReader.h"
 #include "platform/win/OSVersionInfo.h"
+#include "support/ExpectedSystem.h"
 
 #include <windows.h>
 
@@ -18,32 +19,6 @@ OSVERSIONINFOEXW VersionAsTheSystemGivesIt() {
 
 std::u16string Text(const wchar_t* text) {
     return reinterpret_cast<const char16_t*>(text);
-}
-
-// The product names of the systems Wine can pose as, from the table of names.
-std::u16string WorkstationName(DWORD major, DWORD minor) {
-    switch (major * 100 + minor) {
-    case 1000:
-        return u"Windows 10 ";
-    case 603:
-        return u"Windows 8.1 ";
-    case 602:
-        return u"Windows 8 ";
-    case 601:
-        return u"Windows 7 ";
-    case 600:
-        return u"Windows Vista ";
-    case 502:
-        return u"Microsoft Windows XP Professional x64 Edition ";
-    case 501:
-        return u"Microsoft Windows XP ";
-    case 500:
-        return u"Microsoft Windows 2000 ";
-    case 400:
-        return u"Microsoft Windows NT ";
-    default:
-        return u"(not a workstation name this test knows)";
-    }
 }
 
 TEST(OSVersionInfo, ObtainsTheExtendedRecordAsTheSystemGivesIt) {
@@ -74,25 +49,8 @@ TEST(OSFacts, AreTheRunningSystems) {
     EXPECT_EQ(facts->processorArchitecture, system.wProcessorArchitecture);
 }
 
-// Every x64 Windows is of the NT family, whose description is one full line.
-TEST(OSDescription, NamesTheRunningWindowsInOneLine) {
-    const OSVERSIONINFOEXW version = VersionAsTheSystemGivesIt();
-    ASSERT_EQ(version.dwPlatformId, static_cast<DWORD>(VER_PLATFORM_WIN32_NT));
-    const std::u16string description = GetOSDescription();
-    ASSERT_GE(description.size(), 2u);
-    EXPECT_EQ(description.substr(description.size() - 2), u"\r\n");
-    EXPECT_EQ(description.find(u"\r\n"), description.size() - 2);
-    if (version.wProductType == VER_NT_WORKSTATION) {
-        EXPECT_EQ(
-            description.rfind(WorkstationName(version.dwMajorVersion, version.dwMinorVersion), 0),
-            0u);
-    }
-    const std::string build = std::to_string(version.dwBuildNumber & 0xFFFF);
-    const std::u16string buildText =
-        u"(Build " + std::u16string(build.begin(), build.end()) + u")\r\n";
-    ASSERT_GE(description.size(), buildText.size());
-    EXPECT_EQ(description.substr(description.size() - buildText.size()), buildText);
-    EXPECT_NE(description.find(Text(version.szCSDVersion)), std::u16string::npos);
+TEST(OSDescription, NamesTheSystemThePrefixPosesAs) {
+    EXPECT_EQ(GetOSDescription(), EXPECTED_OS_DESCRIPTION);
 }
 
 } // namespace

@@ -6,31 +6,36 @@
 
 namespace {
 
-// The digest menu shows digests in either case; both go in as shown.
-constexpr char16_t UPPER_MD5[] = u"900150983CD24FB0D6963F7D28E17F72";
-constexpr char16_t LOWER_CRC[] = u"352441c2";
+// Whole addresses with the default hosts of the build settings
+// TALLO_WEB_SEARCH_HOST and TALLO_VIRUSTOTAL_HOST. The digest menu shows
+// digests in either case; both go in as shown.
+struct AddressCase {
+    const char* name;
+    std::u16string (*address)(const std::u16string&);
+    std::u16string digest;
+    std::u16string expected;
+};
 
-std::u16string Host(const char* host) {
-    return std::u16string(host, host + std::char_traits<char>::length(host));
+void PrintTo(const AddressCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST(SearchAddressTest, WebSearchPutsTheDigestIntoTheQuery) {
-    EXPECT_EQ(WebSearchAddress(UPPER_MD5),
-              u"https://" + Host(TALLO_WEB_SEARCH_HOST) + u"/s?wd=" + UPPER_MD5);
-    EXPECT_EQ(WebSearchAddress(LOWER_CRC),
-              u"https://" + Host(TALLO_WEB_SEARCH_HOST) + u"/s?wd=" + LOWER_CRC);
+class SearchAddressTest : public testing::TestWithParam<AddressCase> {};
+
+TEST_P(SearchAddressTest, PutsTheDigestIntoTheServicesAddress) {
+    EXPECT_EQ(GetParam().address(GetParam().digest), GetParam().expected);
 }
 
-TEST(SearchAddressTest, VirusTotalPutsTheDigestIntoTheFragment) {
-    EXPECT_EQ(VirusTotalSearchAddress(UPPER_MD5),
-              u"https://" + Host(TALLO_VIRUSTOTAL_HOST) + u"/#/search/" + UPPER_MD5);
-    EXPECT_EQ(VirusTotalSearchAddress(LOWER_CRC),
-              u"https://" + Host(TALLO_VIRUSTOTAL_HOST) + u"/#/search/" + LOWER_CRC);
-}
-
-TEST(SearchAddressTest, DefaultHostsAreTheTwoServices) {
-    EXPECT_STREQ(TALLO_WEB_SEARCH_HOST, "www.baidu.com");
-    EXPECT_STREQ(TALLO_VIRUSTOTAL_HOST, "www.virustotal.com");
-}
+const AddressCase CASES[] = {
+    {"WebUpper", &WebSearchAddress, u"900150983CD24FB0D6963F7D28E17F72",
+     u"https://www.baidu.com/s?wd=900150983CD24FB0D6963F7D28E17F72"},
+    {"WebLower", &WebSearchAddress, u"352441c2", u"https://www.baidu.com/s?wd=352441c2"},
+    {"VirusTotalUpper", &VirusTotalSearchAddress, u"900150983CD24FB0D6963F7D28E17F72",
+     u"https://www.virustotal.com/#/search/900150983CD24FB0D6963F7D28E17F72"},
+    {"VirusTotalLower", &VirusTotalSearchAddress, u"352441c2",
+     u"https://www.virustotal.com/#/search/352441c2"},
+};
+INSTANTIATE_TEST_SUITE_P(Services, SearchAddressTest, testing::ValuesIn(CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

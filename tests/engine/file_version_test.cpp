@@ -24,8 +24,8 @@ class FileVersionTextTest : public testing::Test {
 
 TEST_F(FileVersionTextTest, ExecutableGivesItsFileVersion) {
     EXPECT_EQ(
-        GetFileVersionText(m_dir.Write("a.dll", BuildSyntheticPe(PeKind::Pe32, {3, 0, 0, 0}))),
-        u"3.0.0.0");
+        GetFileVersionText(m_dir.Write("a.dll", BuildSyntheticPe(PeKind::Pe32, {4, 12, 0, 7}))),
+        u"4.12.0.7");
     EXPECT_EQ(GetFileVersionText(
                   m_dir.Write("b.dll", BuildSyntheticPe(PeKind::Pe32Plus, {10, 0, 19041, 1}))),
               u"10.0.19041.1");
@@ -96,8 +96,8 @@ TEST(FileVersionText, EveryProgramInTheSystemDirectoryAgreesWithTheFileParser) {
 }
 
 TEST(FileVersionText, OwnProgramShowsItsVersionRecord) {
-    EXPECT_EQ(GetFileVersionText(OwnProgram().u16string()), u"3.0.0.0");
-    EXPECT_EQ(ParsedVersionText(OwnProgram()), u"3.0.0.0");
+    EXPECT_EQ(GetFileVersionText(OwnProgram().u16string()), u"6.5.4.3");
+    EXPECT_EQ(ParsedVersionText(OwnProgram()), u"6.5.4.3");
 }
 
 #endif

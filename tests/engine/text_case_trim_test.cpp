@@ -1,4 +1,5 @@
 #include "engine/TextHelpers.h"
+#include "strings/AsciiCase.h"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +13,31 @@ std::u16string Widen(const std::string& ascii) {
 }
 
 TEST(CaseTest, UpperCaseOfALowerCaseDigestIsTheStoredForm) {
-    EXPECT_EQ(ToUpperCopy("d41d8cd98f00b204e9800998ecf8427e"), "D41D8CD98F00B204E9800998ECF8427E");
+    EXPECT_EQ(AsciiUpperCopy(std::u16string(u"d41d8cd98f00b204e9800998ecf8427e")),
+              u"D41D8CD98F00B204E9800998ECF8427E");
 }
 
 TEST(CaseTest, LowerCaseLeavesDigitsAlone) {
-    EXPECT_EQ(ToLowerCopy("0123456789ABCDEF"), "0123456789abcdef");
+    EXPECT_EQ(AsciiLowerCopy(std::u16string(u"0123456789ABCDEF")), u"0123456789abcdef");
 }
 
-// The neighbours of the letter ranges ('@', '[', '`', '{') and bytes from
-// 0x80 up (UTF-8 of "é", Latin-1 "ÄÖ") stay as they are.
+// The neighbours of the letter ranges ('@', '[', '`', '{') and everything from
+// 0x80 up stay as they are: narrow, bytes of UTF-8 "é" and Latin-1 "ÄÖ"; wide,
+// "é", "Ä" and the full-width letters "Ａａ".
 TEST(CaseTest, OnlyTheAsciiLettersChange) {
-    const std::string mixed = "@AZ[`az{ \xC3\xA9\xC4\xD6";
-    EXPECT_EQ(ToUpperCopy(mixed), "@AZ[`AZ{ \xC3\xA9\xC4\xD6");
-    EXPECT_EQ(ToLowerCopy(mixed), "@az[`az{ \xC3\xA9\xC4\xD6");
+    const std::string narrow = "@AZ[`az{ \xC3\xA9\xC4\xD6";
+    EXPECT_EQ(AsciiUpperCopy(narrow), "@AZ[`AZ{ \xC3\xA9\xC4\xD6");
+    EXPECT_EQ(AsciiLowerCopy(narrow), "@az[`az{ \xC3\xA9\xC4\xD6");
+    const std::u16string wide = u"@AZ[`az{ \u00E9\u00C4\uFF21\uFF41";
+    EXPECT_EQ(AsciiUpperCopy(wide), u"@AZ[`AZ{ \u00E9\u00C4\uFF21\uFF41");
+    EXPECT_EQ(AsciiLowerCopy(wide), u"@az[`az{ \u00E9\u00C4\uFF21\uFF41");
 }
 
-TEST(CaseTest, ArgumentIsLeftUnchanged) {
-    const std::string text = "AbC";
-    EXPECT_EQ(ToUpperCopy(text), "ABC");
-    EXPECT_EQ(ToLowerCopy(text), "abc");
-    EXPECT_EQ(text, "AbC");
+TEST(CaseTest, SingleCharacters) {
+    static_assert(AsciiUpper(u'q') == u'Q' && AsciiUpper(u'Q') == u'Q' && AsciiUpper(u'1') == u'1');
+    static_assert(AsciiLower(u'Q') == u'q' && AsciiLower(u'q') == u'q' && AsciiLower(u'-') == u'-');
+    EXPECT_EQ(AsciiUpper(u'\u00E9'), u'\u00E9');
+    EXPECT_EQ(AsciiLower(u'\u00C9'), u'\u00C9');
 }
 
 struct TrimCase {
@@ -53,13 +59,7 @@ const TrimCase TRIM_CASES[] = {
 
 class TrimTest : public testing::TestWithParam<TrimCase> {};
 
-TEST_P(TrimTest, NarrowRemovesTheLongestPrefixOrSuffixOfSetCharacters) {
-    const TrimCase& c = GetParam();
-    EXPECT_EQ(TrimLeft(std::string(c.text), c.set), c.left);
-    EXPECT_EQ(TrimRight(std::string(c.text), c.set), c.right);
-}
-
-TEST_P(TrimTest, WideRemovesTheLongestPrefixOrSuffixOfSetCharacters) {
+TEST_P(TrimTest, RemovesTheLongestPrefixOrSuffixOfSetCharacters) {
     const TrimCase& c = GetParam();
     EXPECT_EQ(TrimLeft(Widen(c.text), Widen(c.set)), Widen(c.left));
     EXPECT_EQ(TrimRight(Widen(c.text), Widen(c.set)), Widen(c.right));
@@ -71,8 +71,6 @@ TEST(TrimTest, BothSidesWithTheWhitespaceSetGiveTheBarePath) {
     const std::u16string raw = u" \tC:\\My Files\\a b.txt\r\n";
     EXPECT_EQ(TrimRight(TrimLeft(raw, WHITESPACE_CHARS_W), WHITESPACE_CHARS_W),
               u"C:\\My Files\\a b.txt");
-    EXPECT_EQ(TrimRight(TrimLeft(std::string(" \tx y\r\n"), WHITESPACE_CHARS), WHITESPACE_CHARS),
-              "x y");
 }
 
 } // namespace

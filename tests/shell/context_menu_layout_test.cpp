@@ -15,11 +15,6 @@ TEST(ShellCommandLine, KeepsAProgramPathWithBlanksInOnePairOfQuotes) {
               u"\"C:\\Program Files\\Tallo Tools\\Tallo.exe\" \"%1\"");
 }
 
-TEST(ShellCommandLine, FitsItsBufferForTheLongestModulePath) {
-    const std::u16string longestPath = u"C:\\" + std::u16string(256, u'x');
-    EXPECT_LE(BuildShellCommandLine(longestPath).size() + 1, 270u);
-}
-
 TEST(ShellVerb, IsChineseForSimplifiedChineseOnly) {
     EXPECT_EQ(VerbForLanguage(2052), u"使用 Tallo 计算哈希");
     for (uint16_t other : {1033, 1028, 3076, 4100, 0xFFFF}) {

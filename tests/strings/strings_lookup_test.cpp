@@ -88,9 +88,14 @@ TEST_F(LookupTest, WithoutADefaultTableOtherLanguagesGetTheKey) {
     EXPECT_EQ(m_manager.Lookup(1033, key), key);
 }
 
-TEST_F(LookupTest, TextStaysAtOnePlaceInsideItsTable) {
-    RegisterBothTables();
-    EXPECT_EQ(m_manager.Lookup(2052, u"MAINDLG_CLEAR"), m_manager.Lookup(2052, u"MAINDLG_CLEAR"));
+// Callers keep the pointer, so it must be the table's own text, which lives as
+// long as the manager, not a copy.
+TEST_F(LookupTest, TextIsTheRegisteredTablesOwn) {
+    auto* chinese = new CountedTable({{u"MAINDLG_CLEAR", u"清除(&R)"}});
+    m_manager.SetTable(CHINESE_SIMPLIFIED_ID, chinese);
+    const char16_t* text = m_manager.Lookup(2052, u"MAINDLG_CLEAR");
+    EXPECT_EQ(text, chinese->Find(u"MAINDLG_CLEAR"));
+    EXPECT_EQ(std::u16string(text), u"清除(&R)");
 }
 
 TEST_F(LookupTest, SecondRegistrationReplacesAndFreesTheOldTable) {

@@ -126,11 +126,7 @@ class RegisteredTablesTest : public testing::Test {
 class OtherLanguageTest : public RegisteredTablesTest,
                           public testing::WithParamInterface<uint16_t> {};
 
-TEST(StringTableTest, ThereAreFiftyFiveKeys) {
-    EXPECT_EQ(Rows().size(), 55u);
-}
-
-TEST(StringTableTest, EachTableHoldsEveryKeyItself) {
+TEST(StringTableTest, EachTableHoldsEveryKeyItselfAndNoOther) {
     const UIStringsBase english;
     const UIStringsZHCN chinese;
     for (const Row& row : Rows()) {
@@ -141,6 +137,8 @@ TEST(StringTableTest, EachTableHoldsEveryKeyItself) {
         EXPECT_EQ(en, row.english);
         EXPECT_EQ(zh, row.chinese);
     }
+    EXPECT_EQ(english.KeyCount(), Rows().size());
+    EXPECT_EQ(chinese.KeyCount(), Rows().size());
 }
 
 TEST_F(RegisteredTablesTest, ChineseSimplifiedGetsEveryChineseText) {

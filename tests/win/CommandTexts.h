@@ -1,6 +1,8 @@
 #pragma once
 #include "LanguageTexts.h"
+#include "support/ExpectedVersion.h"
 
+#include <cctype>
 #include <string>
 
 // Texts of the commands' results in the language of this run, written down
@@ -43,8 +45,15 @@ inline std::u16string AboutTitle() {
     return ExpectChinese() ? u"关于 Tallo" : u"About Tallo";
 }
 inline std::u16string AboutFirstLine() {
-    return ExpectChinese() ? u"文件Tallo计算器 3.0.0.0 x64"
-                           : u"Tallo: Files' Hash Calculator 3.0.0.0 x64";
+    return ExpectChinese() ? u"文件Tallo计算器 " EXPECTED_VERSION u" x64"
+                           : u"Tallo: Files' Hash Calculator " EXPECTED_VERSION u" x64";
+}
+// The Chinese table writes the site's host with a capital first letter.
+inline std::u16string AboutLinkText() {
+    std::u16string host = u"" TALLO_SITE_HOST;
+    if (ExpectChinese())
+        host[0] = static_cast<char16_t>(std::toupper(host[0]));
+    return u"<a>" + host + u"</a>";
 }
 inline std::u16string VerifyTitle() {
     return ExpectChinese() ? u"验证" : u"Verify";

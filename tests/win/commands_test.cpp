@@ -7,10 +7,10 @@
 #include "TestFiles.h"
 #include "WindowProbe.h"
 #include "app/NeedsElevation.h"
-#include "about/OSFactsReader.h"
 #include "engine/HashJob.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
+#include "support/ExpectedSystem.h"
 #include "support/TextLines.h"
 #include "view/HyperEditHash.h"
 
@@ -400,10 +400,11 @@ TEST_F(CommandsTest, AboutShowsVersionCreditsAndThisSystem) {
     wchar_t linkClass[16] = {};
     GetClassNameW(GetDlgItem(about, IDC_ABOUT_LINK), linkClass, 16);
     EXPECT_EQ(std::wstring(linkClass), L"SysLink");
-    EXPECT_EQ(ItemText(about, IDC_ABOUT_LINK), WindowsStrings::GetString(u"ABOUTDLG_PROJECT_SITE"));
+    EXPECT_EQ(ItemText(about, IDC_ABOUT_LINK), AboutLinkText());
     const std::u16string info = ItemText(about, IDC_ABOUT_INFO);
     const std::vector<std::u16string> lines = Lines(info);
-    ASSERT_GE(lines.size(), 9u);
+    // The description ends the text with its own CR LF.
+    ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], AboutFirstLine());
     EXPECT_EQ(lines[2], u"");
     EXPECT_EQ(lines[3].rfind(u"MD5: ", 0), 0u);
@@ -411,9 +412,8 @@ TEST_F(CommandsTest, AboutShowsVersionCreditsAndThisSystem) {
     EXPECT_EQ(lines[5].rfind(u"CRC-32: ", 0), 0u);
     EXPECT_EQ(lines[6], u"");
     EXPECT_EQ(lines[7], ExpectChinese() ? u"当前操作系统:" : u"Operating System:");
-    const std::u16string os = GetOSDescription();
-    EXPECT_FALSE(os.empty());
-    EXPECT_EQ(info.substr(info.size() - os.size()), os);
+    EXPECT_EQ(lines[8] + u"\r\n", EXPECTED_OS_DESCRIPTION);
+    EXPECT_EQ(lines[9], u"");
 
     PostMessageW(about, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, WINDOW_TIMEOUT_MS));

@@ -4,12 +4,16 @@
 #include "TestFiles.h"
 #include "WindowProbe.h"
 #include "res/resource.h"
+#include "support/ExpectedVersion.h"
 #include "win/KernelHandles.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 using namespace WindowProbe;
 
@@ -43,6 +47,11 @@ const KnownFile KNOWN_FILES[] = {
      u"SHA256: d7a8fbb307d7809469ca9abcb0082e4f8d5651e46d3cdb762d02d0bf37c9e592\r\n"
      u"CRC32: 414fa339\r\n\r\n"},
 };
+
+// ASCII text only, as the version is.
+std::string Narrow(const std::u16string& ascii) {
+    return std::string(ascii.begin(), ascii.end());
+}
 
 // "YYYY-MM-DD HH:MM" followed by a line break.
 bool IsDateLine(const std::u16string& text, size_t at) {
@@ -107,7 +116,7 @@ TEST(EndToEnd, FilesSentToTheRunningProgramShowTheirDigests) {
     const TalloProcess tallo;
     const HWND dialog = tallo.Dialog();
     ASSERT_NE(dialog, nullptr) << "Tallo's window did not appear";
-    EXPECT_EQ(Text(dialog), u"Tallo - V3.0 - https://" TALLO_SITE_HOST);
+    EXPECT_EQ(Text(dialog), u"Tallo - " EXPECTED_CAPTION_VERSION u" - https://" TALLO_SITE_HOST);
     EXPECT_EQ(ItemText(dialog, IDC_RESULT_VIEW),
               u"Drag files here or click open to start calculate.");
 
@@ -284,14 +293,49 @@ TEST(EndToEnd, VerifyCopyContextMenuAndAboutInTheRunningProgram) {
     const HWND about = WaitForBox(dialog);
     ASSERT_NE(about, nullptr) << "the About box did not open";
     EXPECT_EQ(Text(about), u"About Tallo");
-    EXPECT_EQ(
-        ItemText(about, IDC_ABOUT_INFO).rfind(u"Tallo: Files' Hash Calculator 3.0.0.0 x64\r\n", 0),
-        0u);
+    EXPECT_EQ(ItemText(about, IDC_ABOUT_INFO)
+                  .rfind(u"Tallo: Files' Hash Calculator " EXPECTED_VERSION u" x64\r\n", 0),
+              0u);
     PostMessageW(about, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }, TIMEOUT_MS));
 
     PostMessageW(dialog, WM_CLOSE, 0, 0);
     EXPECT_EQ(tallo.WaitForExit(), 0);
+}
+
+// Read by the system's own version and resource functions, not by ours.
+TEST(EndToEnd, ProgramFileDeclaresTheBuildVersion) {
+    const DWORD size = GetFileVersionInfoSizeW(L"Tallo.exe", nullptr);
+    ASSERT_NE(size, 0u);
+    std::vector<char> record(size);
+    ASSERT_TRUE(GetFileVersionInfoW(L"Tallo.exe", 0, size, record.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
+                  std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." +
+                  std::to_string(HIWORD(fixed->dwFileVersionLS)) + "." +
+                  std::to_string(LOWORD(fixed->dwFileVersionLS)),
+              Narrow(EXPECTED_VERSION));
+    EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+    EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
+    for (const wchar_t* name : {L"\\StringFileInfo\\040904b0\\FileVersion",
+                                L"\\StringFileInfo\\040904b0\\ProductVersion"}) {
+        wchar_t* text = nullptr;
+        ASSERT_TRUE(VerQueryValueW(record.data(), name, reinterpret_cast<void**>(&text), &length));
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(text)), EXPECTED_VERSION);
+    }
+
+    const std::unique_ptr<std::remove_pointer_t<HMODULE>, decltype(&FreeLibrary)> program(
+        LoadLibraryExW(L"Tallo.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE), &FreeLibrary);
+    ASSERT_NE(program, nullptr);
+    const HRSRC manifest = FindResourceW(program.get(), MAKEINTRESOURCEW(1), RT_MANIFEST);
+    ASSERT_NE(manifest, nullptr);
+    const std::string text(
+        static_cast<const char*>(LockResource(LoadResource(program.get(), manifest))),
+        SizeofResource(program.get(), manifest));
+    EXPECT_NE(text.find("name=\"Tallo\" version=\"" + Narrow(EXPECTED_VERSION) + "\""),
+              std::string::npos);
 }
 
 } // namespace

@@ -1,14 +1,15 @@
 // The real main dialog, run modally on its own thread and driven by messages
 // from the test thread as another program would drive it.
+#include "CommandTexts.h"
 #include "DialogHarness.h"
 #include "DropFiles.h"
 #include "HeldRead.h"
-#include "LanguageTexts.h"
 #include "TestFiles.h"
 #include "WindowProbe.h"
 #include "engine/HashJob.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
+#include "support/ExpectedVersion.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 #include <vector>
 
 using namespace WindowProbe;
-using WindowsStrings::GetString;
 
 namespace {
 
@@ -119,25 +119,26 @@ TEST_F(MainDialogTest, OpensWithTheHintAndTheTextsOfTheInterfaceLanguage) {
     ASSERT_EQ(WindowsStrings::GetLanguageId(), ExpectedLanguage());
     const RunningDialog running;
     const HWND dialog = running.Window();
-    EXPECT_EQ(Text(dialog), u"Tallo - V3.0 - https://" TALLO_SITE_HOST);
+    EXPECT_EQ(Text(dialog), u"Tallo - " EXPECTED_CAPTION_VERSION u" - https://" TALLO_SITE_HOST);
     EXPECT_EQ(ViewText(dialog), HintText());
     EXPECT_EQ(ItemText(dialog, IDC_OPEN), OpenCaption());
 
     const struct {
         int id;
-        const char16_t* key;
-    } captions[] = {{IDC_EXIT, u"MAINDLG_EXIT"},
-                    {IDC_ABOUT, u"MAINDLG_ABOUT"},
-                    {IDC_CLEAR, u"MAINDLG_CLEAR"},
-                    {IDC_COPY, u"MAINDLG_COPY"},
-                    {IDC_VERIFY, u"MAINDLG_VERIFY"},
-                    {IDC_UPPER_LABEL, u"MAINDLG_UPPER_HASH"},
-                    {IDC_TIME_TITLE, u"MAINDLG_TIME_TITLE"}};
+        const char16_t* english;
+        const char16_t* chinese;
+    } captions[] = {{IDC_EXIT, u"E&xit", u"退出(&X)"},
+                    {IDC_ABOUT, u"&About", u"关于(&A)"},
+                    {IDC_CLEAR, u"Clea&r", u"清除(&R)"},
+                    {IDC_COPY, u"&Copy", u"全部复制(&C)"},
+                    {IDC_VERIFY, u"&Verify", u"验证(&V)"},
+                    {IDC_UPPER_LABEL, u"Uppercase", u"大写 Hash"},
+                    {IDC_TIME_TITLE, u"Time Used:", u"计算时间:"}};
     for (const auto& caption : captions)
-        EXPECT_EQ(ItemText(dialog, caption.id), GetString(caption.key)) << caption.id;
+        EXPECT_EQ(ItemText(dialog, caption.id), ExpectChinese() ? caption.chinese : caption.english)
+            << caption.id;
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU),
-              GetString(IsContextMenuAdded() ? u"MAINDLG_REMOVE_CONTEXT_MENU"
-                                             : u"MAINDLG_ADD_CONTEXT_MENU"));
+              IsContextMenuAdded() ? RemoveCaption() : AddCaption());
     for (const int empty : {IDC_TIME_VALUE, IDC_SPEED, IDC_CONTEXT_STATUS})
         EXPECT_EQ(ItemText(dialog, empty), u"") << empty;
     for (const int enabled : {IDC_OPEN, IDC_CLEAR, IDC_COPY, IDC_VERIFY, IDC_UPPERCASE})

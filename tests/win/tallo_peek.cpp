@@ -43,7 +43,7 @@ int wmain(int argc, wchar_t** argv) {
 
     HWND dialog = nullptr;
     WindowProbe::WaitUntil(
-        [&] { return (dialog = WindowProbe::FindDialogByCaption(u"Tallo - V3.0 - ")) != nullptr; },
+        [&] { return (dialog = WindowProbe::FindDialogByCaption(u"Tallo - V")) != nullptr; },
         timeoutMs);
     if (!dialog)
         return 2;

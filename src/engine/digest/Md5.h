@@ -1,23 +1,12 @@
 #pragma once
-#include "engine/digest/BlockBuffer.h"
-#include "engine/digest/DigestKernels.h"
+#include "engine/digest/BlockDigest.h"
 
-#include <cstdint>
-#include <string>
-
-// MD5 (RFC 1321). Init, any number of Updates, Final, then Text; Init again
-// to start another message.
-class CMD5 {
-  public:
-    CMD5() { Init(); }
-    void Init();
-    void Update(const uint8_t* data, uint32_t length);
-    void Final();
-    std::string Text() const; // 32 upper-case hexadecimal digits
-
-  private:
-    Md5BlocksFn m_blocks = nullptr;
-    uint32_t m_state[4] = {};
-    BlockBuffer m_buffer;
-    uint8_t m_digest[16] = {};
+// MD5 (RFC 1321): little-endian words, 16-byte digest.
+struct Md5Traits {
+    static constexpr uint32_t INITIAL_STATE[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+    static constexpr BlockBuffer::LengthOrder WORD_ORDER = BlockBuffer::LengthOrder::LittleEndian;
+    static Md5BlocksFn Kernel(const DigestKernels& kernels) { return kernels.md5.fn; }
 };
+
+extern template class BlockDigest<Md5Traits>;
+using CMD5 = BlockDigest<Md5Traits>;

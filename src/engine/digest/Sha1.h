@@ -1,23 +1,13 @@
 #pragma once
-#include "engine/digest/BlockBuffer.h"
-#include "engine/digest/DigestKernels.h"
+#include "engine/digest/BlockDigest.h"
 
-#include <cstdint>
-#include <string>
-
-// SHA-1 (FIPS 180-4). Init, any number of Updates, Final, then Text; Init
-// again to start another message.
-class CSHA1 {
-  public:
-    CSHA1() { Init(); }
-    void Init();
-    void Update(const uint8_t* data, uint32_t length);
-    void Final();
-    std::string Text() const; // 40 upper-case hexadecimal digits
-
-  private:
-    Sha1BlocksFn m_blocks = nullptr;
-    uint32_t m_state[5] = {};
-    BlockBuffer m_buffer;
-    uint8_t m_digest[20] = {};
+// SHA-1 (FIPS 180-4): big-endian words, 20-byte digest.
+struct Sha1Traits {
+    static constexpr uint32_t INITIAL_STATE[5] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476,
+                                                  0xc3d2e1f0};
+    static constexpr BlockBuffer::LengthOrder WORD_ORDER = BlockBuffer::LengthOrder::BigEndian;
+    static Sha1BlocksFn Kernel(const DigestKernels& kernels) { return kernels.sha1.fn; }
 };
+
+extern template class BlockDigest<Sha1Traits>;
+using CSHA1 = BlockDigest<Sha1Traits>;

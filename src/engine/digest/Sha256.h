@@ -1,23 +1,13 @@
 #pragma once
-#include "engine/digest/BlockBuffer.h"
-#include "engine/digest/DigestKernels.h"
+#include "engine/digest/BlockDigest.h"
 
-#include <cstdint>
-#include <string>
-
-// SHA-256 (FIPS 180-4). Init, any number of Updates, Final, then Text; Init
-// again to start another message.
-class CSHA256 {
-  public:
-    CSHA256() { Init(); }
-    void Init();
-    void Update(const uint8_t* data, uint32_t length);
-    void Final();
-    std::string Text() const; // 64 upper-case hexadecimal digits
-
-  private:
-    Sha256BlocksFn m_blocks = nullptr;
-    uint32_t m_state[8] = {};
-    BlockBuffer m_buffer;
-    uint8_t m_digest[32] = {};
+// SHA-256 (FIPS 180-4): big-endian words, 32-byte digest.
+struct Sha256Traits {
+    static constexpr uint32_t INITIAL_STATE[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                                                  0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+    static constexpr BlockBuffer::LengthOrder WORD_ORDER = BlockBuffer::LengthOrder::BigEndian;
+    static Sha256BlocksFn Kernel(const DigestKernels& kernels) { return kernels.sha256.fn; }
 };
+
+extern template class BlockDigest<Sha256Traits>;
+using CSHA256 = BlockDigest<Sha256Traits>;
