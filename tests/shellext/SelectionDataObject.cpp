@@ -19,6 +19,9 @@ SelectionDataObject::SelectionDataObject(bool hasFiles, const std::vector<std::u
         list += path;
         list += u'\0';
     }
+    // An empty list is two NULs too: a reader counts names up to an empty one.
+    if (paths.empty())
+        list += u'\0';
     list += u'\0';
     DROPFILES header{};
     header.pFiles = sizeof header;
