@@ -2,8 +2,8 @@
 #include "engine/FileErrorMessage.h"
 #include "engine/FileVersion.h"
 #include "engine/HashJob.h"
-#include "platform/InputFile.h"
 #include "engine/UIBridgeBase.h"
+#include "platform/InputFile.h"
 
 #include <chrono>
 #include <thread>
