@@ -1,5 +1,6 @@
 #include "app/ChooseFiles.h"
 
+#include "platform/win/WideText.h"
 #include "strings/WindowsStrings.h"
 #include "win/ComLifetime.h"
 
@@ -47,7 +48,7 @@ std::optional<std::vector<std::u16string>> ChooseFiles(HWND owner) {
     const UniqueCom<IFileOpenDialog> dialog(rawDialog);
     const std::u16string filterName =
         std::u16string(WindowsStrings::GetString(u"FILE_STRING")) + u"(*.*)";
-    const COMDLG_FILTERSPEC filter{reinterpret_cast<const wchar_t*>(filterName.c_str()), L"*.*"};
+    const COMDLG_FILTERSPEC filter{Wide(filterName), L"*.*"};
     dialog->SetFileTypes(1, &filter);
     FILEOPENDIALOGOPTIONS options = 0;
     dialog->GetOptions(&options);

@@ -3,6 +3,7 @@
 #include "app/Clipboard.h"
 #include "app/SearchAddress.h"
 #include "app/MainDialog.h"
+#include "platform/win/WideText.h"
 #include "res/resource.h"
 #include "strings/WindowsStrings.h"
 
@@ -28,7 +29,7 @@ void SetMenuItemText(HMENU menu, UINT id, const char16_t* text) {
     MENUITEMINFOW item{};
     item.cbSize = sizeof(item);
     item.fMask = MIIM_STRING;
-    item.dwTypeData = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(text));
+    item.dwTypeData = const_cast<wchar_t*>(Wide(text));
     SetMenuItemInfoW(menu, id, FALSE, &item);
 }
 

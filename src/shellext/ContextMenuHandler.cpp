@@ -1,5 +1,6 @@
 #include "shellext/ContextMenuHandler.h"
 
+#include "platform/win/WideText.h"
 #include "shellext/HandOver.h"
 #include "shellext/HandlerRegistration.h"
 #include "shellext/InvokedVerb.h"
@@ -10,10 +11,6 @@
 #include <shellapi.h>
 
 namespace {
-
-const wchar_t* Wide(const char16_t* text) {
-    return reinterpret_cast<const wchar_t*>(text);
-}
 
 HRESULT CountOfItems(USHORT count) {
     return MAKE_HRESULT(SEVERITY_SUCCESS, 0, count);

@@ -1,5 +1,6 @@
 #include "shellext/HandOver.h"
 
+#include "platform/win/WideText.h"
 #include "win/KernelHandles.h"
 
 #include <windows.h>
@@ -12,10 +13,6 @@ namespace {
 constexpr DWORD WINDOW_WAIT_MS = 8000;
 constexpr DWORD SEND_WAIT_MS = 2000;
 constexpr DWORD POLL_INTERVAL_MS = 50;
-
-const wchar_t* Wide(const std::u16string& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
 
 struct WindowSearch {
     DWORD processId;

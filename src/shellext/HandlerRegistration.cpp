@@ -1,13 +1,14 @@
 #include "shellext/HandlerRegistration.h"
 
+#include "platform/win/WideText.h"
 #include "shell/ContextMenuLayout.h"
 
 #include <windows.h>
 
 std::optional<std::u16string> ReadRegisteredProgramPath() {
     const std::u16string key = ShellExtHandlerKey();
-    const auto* keyName = reinterpret_cast<const wchar_t*>(key.c_str());
-    const auto* valueName = reinterpret_cast<const wchar_t*>(SHELL_EXT_PROGRAM_PATH_VALUE);
+    const auto* keyName = Wide(key);
+    const auto* valueName = Wide(SHELL_EXT_PROGRAM_PATH_VALUE);
     DWORD bytes = 0;
     if (RegGetValueW(HKEY_CLASSES_ROOT, keyName, valueName, RRF_RT_REG_SZ, nullptr, nullptr,
                      &bytes) != ERROR_SUCCESS) {

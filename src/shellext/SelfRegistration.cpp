@@ -1,6 +1,7 @@
 #include "shellext/SelfRegistration.h"
 
 #include "platform/win/RegistryKey.h"
+#include "platform/win/WideText.h"
 #include "shell/ContextMenuLayout.h"
 #include "shellext/ShellExtModule.h"
 
@@ -55,7 +56,6 @@ bool RegisterServer() {
 }
 
 bool UnregisterServer() {
-    const LSTATUS status =
-        RegDeleteTreeW(HKEY_CLASSES_ROOT, reinterpret_cast<const wchar_t*>(ClassKey().c_str()));
+    const LSTATUS status = RegDeleteTreeW(HKEY_CLASSES_ROOT, Wide(ClassKey()));
     return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }

@@ -1,5 +1,7 @@
 #include "view/HyperEditHash.h"
 
+#include "platform/win/WideText.h"
+
 namespace {
 
 bool IsCtrlDown() {
@@ -93,7 +95,7 @@ void CHyperEditHash::Show(ViewSnapshot snapshot) {
     if (ExtendsShownText(snapshot.text))
         AppendToControl(std::u16string_view(snapshot.text).substr(m_shownText.size()));
     else
-        SetWindowTextW(m_hWnd, reinterpret_cast<const wchar_t*>(snapshot.text.c_str()));
+        SetWindowTextW(m_hWnd, Wide(snapshot.text));
     m_shown = true;
     m_shownRanges = std::move(snapshot.ranges);
     m_shownText = std::move(snapshot.text);
