@@ -3,16 +3,6 @@
 #include "shellext/ContextMenuHandler.h"
 #include "shellext/ShellExtModule.h"
 
-#include <new>
-
-ClassFactory::ClassFactory() {
-    ShellExtModule::ObjectCreated();
-}
-
-ClassFactory::~ClassFactory() {
-    ShellExtModule::ObjectDestroyed();
-}
-
 STDMETHODIMP ClassFactory::QueryInterface(REFIID iid, void** object) {
     if (object == nullptr) {
         return E_POINTER;
@@ -26,18 +16,6 @@ STDMETHODIMP ClassFactory::QueryInterface(REFIID iid, void** object) {
     return E_NOINTERFACE;
 }
 
-STDMETHODIMP_(ULONG) ClassFactory::AddRef() {
-    return static_cast<ULONG>(InterlockedIncrement(&m_references));
-}
-
-STDMETHODIMP_(ULONG) ClassFactory::Release() {
-    const LONG left = InterlockedDecrement(&m_references);
-    if (left == 0) {
-        delete this;
-    }
-    return static_cast<ULONG>(left);
-}
-
 STDMETHODIMP ClassFactory::CreateInstance(IUnknown* outer, REFIID iid, void** object) {
     if (object == nullptr) {
         return E_POINTER;
@@ -46,13 +24,7 @@ STDMETHODIMP ClassFactory::CreateInstance(IUnknown* outer, REFIID iid, void** ob
     if (outer != nullptr) {
         return CLASS_E_NOAGGREGATION;
     }
-    auto* handler = new (std::nothrow) ContextMenuHandler();
-    if (handler == nullptr) {
-        return E_OUTOFMEMORY;
-    }
-    const HRESULT result = handler->QueryInterface(iid, object);
-    handler->Release();
-    return result;
+    return CreateComObject<ContextMenuHandler>(iid, object);
 }
 
 STDMETHODIMP ClassFactory::LockServer(BOOL lock) {

@@ -59,14 +59,6 @@ void Tell(const CMINVOKECOMMANDINFO& invocation, const char16_t* key,
 
 } // namespace
 
-ContextMenuHandler::ContextMenuHandler() {
-    ShellExtModule::ObjectCreated();
-}
-
-ContextMenuHandler::~ContextMenuHandler() {
-    ShellExtModule::ObjectDestroyed();
-}
-
 STDMETHODIMP ContextMenuHandler::QueryInterface(REFIID iid, void** object) {
     if (object == nullptr) {
         return E_POINTER;
@@ -81,18 +73,6 @@ STDMETHODIMP ContextMenuHandler::QueryInterface(REFIID iid, void** object) {
     }
     AddRef();
     return S_OK;
-}
-
-STDMETHODIMP_(ULONG) ContextMenuHandler::AddRef() {
-    return static_cast<ULONG>(InterlockedIncrement(&m_references));
-}
-
-STDMETHODIMP_(ULONG) ContextMenuHandler::Release() {
-    const LONG left = InterlockedDecrement(&m_references);
-    if (left == 0) {
-        delete this;
-    }
-    return static_cast<ULONG>(left);
 }
 
 STDMETHODIMP ContextMenuHandler::Initialize(PCIDLIST_ABSOLUTE, IDataObject* data, HKEY) {

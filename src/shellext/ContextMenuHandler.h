@@ -1,4 +1,5 @@
 #pragma once
+#include "shellext/CountedComObject.h"
 #include "shellext/MenuBitmap.h"
 
 #include <shlobj.h>
@@ -8,18 +9,12 @@
 
 // The one menu item "Hash it with Tallo" for a selection of files and
 // folders; invoking it hands the whole selection to one new Tallo window.
-class ContextMenuHandler final : public IShellExtInit, public IContextMenu {
+class ContextMenuHandler final : public CountedComObject<IShellExtInit, IContextMenu> {
   public:
     // The verb by which a caller may invoke the item instead of its offset.
     static constexpr char VERB[] = "HashWithTallo";
 
-    ContextMenuHandler();
-    ContextMenuHandler(const ContextMenuHandler&) = delete;
-    ContextMenuHandler& operator=(const ContextMenuHandler&) = delete;
-
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     STDMETHODIMP Initialize(PCIDLIST_ABSOLUTE folder, IDataObject* data, HKEY programKey) override;
 
@@ -30,10 +25,8 @@ class ContextMenuHandler final : public IShellExtInit, public IContextMenu {
                                   UINT capacity) override;
 
   private:
-    ~ContextMenuHandler();
     HRESULT HandOverSelection(const CMINVOKECOMMANDINFO& invocation) const;
 
-    LONG m_references = 1;
     std::vector<std::u16string> m_selection;
     UniqueBitmap m_bitmap;
 };
