@@ -1,5 +1,7 @@
 #include "cli/ChecksumLine.h"
 
+#include "strings/AsciiCase.h"
+
 #include <algorithm>
 
 namespace {
@@ -48,19 +50,8 @@ bool IsHex(std::string_view text) {
     });
 }
 
-std::string CaseOf(std::string_view hex, bool upper) {
-    std::string out(hex);
-    for (char& c : out) {
-        if (upper && c >= 'a' && c <= 'f')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (!upper && c >= 'A' && c <= 'F')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 ParsedLine Entry(DigestKind kind, std::string_view hex, std::string name) {
-    return {LineClass::Entry, {kind, CaseOf(hex, false), std::move(name)}};
+    return {LineClass::Entry, {kind, AsciiLowerCopy(std::string(hex)), std::move(name)}};
 }
 
 // "HEX  NAME" or "HEX *NAME", the digest's length naming the algorithm.
@@ -121,7 +112,7 @@ std::optional<ParsedLine> ParseSfvForm(std::string_view line) {
 std::string FormatSumLine(DigestKind, std::string_view hex, std::string_view name) {
     const bool escape = NeedsEscape(name);
     std::string line = escape ? "\\" : "";
-    line += CaseOf(hex, false);
+    line += AsciiLowerCopy(std::string(hex));
     line += "  ";
     line += escape ? Escaped(name) : std::string(name);
     return line;
@@ -134,14 +125,14 @@ std::string FormatTagLine(DigestKind kind, std::string_view hex, std::string_vie
     line += " (";
     line += escape ? Escaped(name) : std::string(name);
     line += ") = ";
-    line += CaseOf(hex, false);
+    line += AsciiLowerCopy(std::string(hex));
     return line;
 }
 
 std::optional<std::string> FormatSfvLine(std::string_view hex, std::string_view name) {
     if (name.find_first_of("\r\n") != std::string_view::npos)
         return std::nullopt;
-    return std::string(name) + " " + CaseOf(hex, true);
+    return std::string(name) + " " + AsciiUpperCopy(std::string(hex));
 }
 
 std::string CheckReportName(std::string_view name) {

@@ -1,5 +1,7 @@
 #include "cli/RecordDigest.h"
 
+#include "strings/AsciiCase.h"
+
 std::string RecordDigest(const FileHashResult& record, DigestKind kind) {
     const std::u16string* text = &record.md5;
     switch (kind) {
@@ -10,6 +12,6 @@ std::string RecordDigest(const FileHashResult& record, DigestKind kind) {
     }
     std::string hex;
     for (char16_t c : *text)
-        hex += static_cast<char>(c >= u'A' && c <= u'F' ? c - u'A' + u'a' : c);
+        hex += static_cast<char>(AsciiLower(c));
     return hex;
 }
