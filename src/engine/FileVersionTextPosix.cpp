@@ -77,6 +77,12 @@ std::u16string GetFileVersionText(const std::u16string& path) {
     if (!file.IsOpen()) {
         return {};
     }
+    // Most files hashed are not executables: their first two bytes tell so
+    // without reading and copying the whole header block.
+    const std::vector<uint8_t> mark = file.ReadAt(0, 2);
+    if (mark.size() != 2 || mark[0] != 'M' || mark[1] != 'Z') {
+        return {};
+    }
     const auto where = LocatePeResources(file.ReadAt(0, HEADER_READ_LIMIT));
     if (!where) {
         return {};

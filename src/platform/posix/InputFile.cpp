@@ -20,11 +20,7 @@ FileErrorCause TakeReaderLock(int file) {
 }
 
 // A directory opens on POSIX; it must fail as it does on Windows.
-FileErrorCause CheckReadable(int file) {
-    struct stat info {};
-    if (fstat(file, &info) != 0) {
-        return FileErrorCauseFromErrno(errno);
-    }
+FileErrorCause CheckReadable(int file, const struct stat& info) {
     if (S_ISDIR(info.st_mode)) {
         return FileErrorCause::AccessDenied;
     }
@@ -51,13 +47,18 @@ bool InputFile::Open(FileError* error) {
         Fail(error, FileErrorCauseFromErrno(errno));
         return false;
     }
-    const FileErrorCause cause = CheckReadable(file);
+    struct stat info {};
+    const FileErrorCause cause =
+        fstat(file, &info) != 0 ? FileErrorCauseFromErrno(errno) : CheckReadable(file, info);
     if (cause != FileErrorCause::None) {
         close(file);
         Fail(error, cause);
         return false;
     }
-    fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+    // Reads of regular files never wait on the flag; a FIFO's must.
+    if (!S_ISREG(info.st_mode)) {
+        fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+    }
     m_file = file;
     m_open = true;
     return true;

@@ -22,8 +22,8 @@ bool InputFile::GetModifiedTime(const std::u16string& path, int64_t& time) {
 std::u16string FormatModifiedTime(int64_t time) {
     const auto value = static_cast<time_t>(time);
     struct tm local {};
-    // localtime_r need not pick up a changed zone by itself.
-    tzset();
+    // The zone is read once per process: tzset() on every call would read the
+    // zone file again for every file hashed.
     if (localtime_r(&value, &local) == nullptr) {
         return {};
     }
