@@ -25,25 +25,27 @@ public:
         return m_next++;
     }
 
-    void Put(size_t index, FileOutcome&& outcome) {
-        {
-            std::lock_guard lock(m_mutex);
-            m_slots[index % m_slots.size()] = std::move(outcome);
+    // Stores the outcome; the thread that finds the next one in order ready
+    // delivers it and every one after it that is ready too, so no thread is
+    // woken for each file just to print it.
+    void Put(size_t index, FileOutcome&& outcome, const DeliverOutcome& deliver) {
+        std::unique_lock lock(m_mutex);
+        m_slots[index % m_slots.size()] = std::move(outcome);
+        if (m_delivering)
+            return;
+        m_delivering = true;
+        // Slots hold only indices from m_delivered on (Take keeps to the window).
+        while (auto& slot = m_slots[m_delivered % m_slots.size()]) {
+            const size_t index = m_delivered;
+            FileOutcome next = std::move(*slot);
+            slot.reset();
+            lock.unlock();
+            deliver(index, next);
+            lock.lock();
+            ++m_delivered;
+            m_changed.notify_all();
         }
-        m_changed.notify_all();
-    }
-
-    FileOutcome Next(size_t index) {
-        std::optional<FileOutcome> outcome;
-        {
-            std::unique_lock lock(m_mutex);
-            auto& slot = m_slots[index % m_slots.size()];
-            m_changed.wait(lock, [&] { return slot.has_value(); });
-            outcome.swap(slot);
-            m_delivered = index + 1;
-        }
-        m_changed.notify_all();
-        return std::move(*outcome);
+        m_delivering = false;
     }
 
 private:
@@ -53,6 +55,7 @@ private:
     std::vector<std::optional<FileOutcome>> m_slots; // index modulo the window
     size_t m_next = 0;
     size_t m_delivered = 0;
+    bool m_delivering = false;
 };
 
 } // namespace
@@ -70,15 +73,13 @@ void HashFilesInOrder(const std::vector<std::u16string>& paths, unsigned jobs, b
     }
     const size_t threadCount = std::min<size_t>(jobs, paths.size());
     OrderedOutcomes outcomes(paths.size(), threadCount * WAITING_PER_THREAD);
-    std::vector<std::jthread> threads;
-    for (size_t t = 0; t < threadCount; ++t) {
-        threads.emplace_back([&] {
-            while (const auto index = outcomes.Take())
-                outcomes.Put(*index, HashOneFile(paths[*index], upperCase, false));
-        });
-    }
-    for (size_t i = 0; i < paths.size(); ++i) {
-        FileOutcome outcome = outcomes.Next(i);
-        deliver(i, outcome);
-    }
+    const auto hashUntilAllTaken = [&] {
+        while (const auto index = outcomes.Take())
+            outcomes.Put(*index, HashOneFile(paths[*index], upperCase, false), deliver);
+    };
+    // The calling thread is one of the hashing threads.
+    std::vector<std::jthread> others;
+    for (size_t t = 1; t < threadCount; ++t)
+        others.emplace_back(hashUntilAllTaken);
+    hashUntilAllTaken();
 }
