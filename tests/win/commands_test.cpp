@@ -1,6 +1,7 @@
 // The main dialog's commands, driven by messages as a user's clicks would
 // arrive; modal boxes and the digest menu are answered from the test thread.
 #include "../shell/ScratchClassesRoot.h"
+#include "ClipboardText.h"
 #include "CommandTexts.h"
 #include "DialogHarness.h"
 #include "HeldRead.h"
@@ -62,19 +63,6 @@ std::u16string ViewText(HWND dialog) {
     return ItemText(dialog, IDC_RESULT_VIEW);
 }
 
-std::optional<std::u16string> ClipboardText() {
-    if (!OpenClipboard(nullptr))
-        return std::nullopt;
-    std::optional<std::u16string> text;
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const char16_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
 
 void PutOnClipboard(const std::u16string& text) {
     ASSERT_TRUE(OpenClipboard(nullptr));

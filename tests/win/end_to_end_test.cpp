@@ -1,6 +1,7 @@
 // Tallo.exe as its own process: files sent by WM_COPYDATA from this test,
 // the result text read from outside and checked against digests computed by
 // other tools.
+#include "ClipboardText.h"
 #include "TestFiles.h"
 #include "WindowProbe.h"
 #include "res/resource.h"
@@ -183,19 +184,6 @@ TEST(EndToEnd, AFileWhoseLengthIsReportedAsZeroShowsTheBytesHashed) {
     EXPECT_EQ(tallo.WaitForExit(), 0);
 }
 
-std::u16string ClipboardText() {
-    std::u16string text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const char16_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
 
 // A second dialog of the program's window thread: a modal box it opened.
 HWND WaitForBox(HWND dialog) {

@@ -1,5 +1,6 @@
 // The result view on a real edit control in a host window: hash links are
 // hit-tested, clicked, drawn and published as the main dialog uses them.
+#include "ClipboardText.h"
 #include "view/HyperEditHash.h"
 
 #include <gtest/gtest.h>
@@ -176,18 +177,6 @@ TEST_F(HyperEditTest, RangesSavedWithATextMakeItsDigestsClickableAgain) {
     EXPECT_EQ(m_view.m_clickedHash, SHA1);
 }
 
-// The clipboard's text, or "(none)".
-std::u16string ClipboardText() {
-    std::u16string text = u"(none)";
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        text = static_cast<const char16_t*>(GlobalLock(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
 
 // The Ctrl key held down in this thread's keyboard state.
 class CtrlKeyDown {
@@ -215,7 +204,7 @@ TEST_F(HyperEditTest, CtrlShortcutsActOnlyWithTheFocus) {
     const CtrlKeyDown ctrl;
     SetFocus(m_host.Window());
     SendMessageW(m_host.Edit(), WM_KEYDOWN, 'C', 0);
-    EXPECT_EQ(ClipboardText(), u"(none)");
+    EXPECT_EQ(ClipboardText(), std::nullopt);
 
     SetFocus(m_host.Edit());
     SendMessageW(m_host.Edit(), WM_KEYDOWN, 'C', 0);
