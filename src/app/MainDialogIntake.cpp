@@ -2,6 +2,7 @@
 // commands, the command line in the initialisation.
 #include "app/CopyDataPayload.h"
 #include "app/MainDialog.h"
+#include "win/DroppedPaths.h"
 
 bool MainDialog::TakeFilesAndStart(std::vector<std::u16string> paths) {
     if (!m_runs->TakeFiles(std::move(paths)))
@@ -18,23 +19,14 @@ BOOL MainDialog::OnCopyData(HWND, const COPYDATASTRUCT* payload) {
     return TakeFilesAndStart(CopyDataPaths(payload->lpData, payload->cbData));
 }
 
-// Paths are read at their full length: a path cut short could name another
-// file, while a too-long one becomes a failed record.
+// A path too long to open becomes a failed record.
 void MainDialog::OnDropFiles(HDROP drop) {
     if (!m_runs->MayStartRun()) {
         DragFinish(drop);
         return;
     }
     DragAcceptFiles(m_hWnd, FALSE);
-    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-    std::vector<std::u16string> paths;
-    for (UINT i = 0; i < count; ++i) {
-        std::u16string path(DragQueryFileW(drop, i, nullptr, 0) + 1, u'\0');
-        const UINT copied = DragQueryFileW(drop, i, reinterpret_cast<wchar_t*>(path.data()),
-                                           static_cast<UINT>(path.size()));
-        path.resize(copied);
-        paths.push_back(std::move(path));
-    }
+    std::vector<std::u16string> paths = DroppedPaths(drop);
     DragFinish(drop);
     DragAcceptFiles(m_hWnd, TRUE);
     TakeFilesAndStart(std::move(paths));

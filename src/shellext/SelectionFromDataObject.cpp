@@ -1,6 +1,6 @@
 #include "shellext/SelectionFromDataObject.h"
 
-#include <shellapi.h>
+#include "win/DroppedPaths.h"
 
 namespace {
 
@@ -37,21 +37,12 @@ class DropMedium {
 } // namespace
 
 std::vector<std::u16string> SelectionFromDataObject(IDataObject* data) {
-    std::vector<std::u16string> paths;
     const DropMedium medium(data);
     if (medium.Drop() == nullptr) {
-        return paths;
+        return {};
     }
-    const UINT count = DragQueryFileW(medium.Drop(), 0xFFFFFFFF, nullptr, 0);
-    for (UINT index = 0; index < count; ++index) {
-        const UINT length = DragQueryFileW(medium.Drop(), index, nullptr, 0);
-        if (length == 0) {
-            continue;
-        }
-        std::u16string path(length + 1, u'\0');
-        DragQueryFileW(medium.Drop(), index, reinterpret_cast<wchar_t*>(path.data()), length + 1);
-        path.resize(length);
-        paths.push_back(std::move(path));
-    }
+    // Items without a file-system path are not handed over.
+    std::vector<std::u16string> paths = DroppedPaths(medium.Drop());
+    std::erase_if(paths, [](const std::u16string& path) { return path.empty(); });
     return paths;
 }
