@@ -50,7 +50,7 @@ public:
             if (parsed.what != LineClass::Entry)
                 continue;
             ++tally.entries;
-            const std::u16string file = ResolveListedName(path, Utf8ToUtf16(parsed.entry.name));
+            const std::u16string file = ResolveListedName(path, NameFromList(parsed.entry.name));
             const auto [at, added] = m_fileIndex.try_emplace(file, m_files.size());
             if (added)
                 m_files.push_back(file);
@@ -105,12 +105,12 @@ private:
         if (record.state != ResultState::Hashed) {
             ++tally.unread;
             WriteErr("tallo-cli: " + Utf16ToUtf8(record.errorText) + "\n");
-            WriteOut(Utf8ToUtf16(name + ": FAILED open or read\r\n"));
+            WriteOutLines(name + ": FAILED open or read\r\n");
         } else if (RecordDigest(record, listed.entry.kind) != listed.entry.hex) {
             ++tally.mismatched;
-            WriteOut(Utf8ToUtf16(name + ": FAILED\r\n"));
+            WriteOutLines(name + ": FAILED\r\n");
         } else if (!m_quiet) {
-            WriteOut(Utf8ToUtf16(name + ": OK\r\n"));
+            WriteOutLines(name + ": OK\r\n");
         }
     }
 

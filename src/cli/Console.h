@@ -4,5 +4,8 @@
 // Standard output and error as the platform wants them: UTF-8 text, LF line
 // ends natively and CR LF on Windows, wide console writes where there is one.
 void WriteOut(const std::u16string& text);
+// Checksum lines and check reports, built with CR LF: UTF-8, except that on
+// POSIX a file name in them keeps its own bytes, as other tools write it.
+void WriteOutLines(const std::string& lines);
 void WriteErr(const std::string& utf8);
 bool ErrIsTerminal();

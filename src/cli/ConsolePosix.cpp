@@ -6,8 +6,12 @@
 #include <unistd.h>
 
 void WriteOut(const std::u16string& text) {
-    std::string out = Utf16ToUtf8(text);
-    // The blocks are built with CR LF; a Linux terminal or file wants LF.
+    WriteOutLines(Utf16ToUtf8(text));
+}
+
+void WriteOutLines(const std::string& lines) {
+    std::string out = lines;
+    // Output is built with CR LF; a Linux terminal or file wants LF.
     std::string::size_type at = 0;
     while ((at = out.find("\r\n", at)) != std::string::npos)
         out.erase(at, 1);

@@ -30,6 +30,10 @@ void WriteOut(const std::u16string& text) {
     }
 }
 
+void WriteOutLines(const std::string& lines) {
+    WriteOut(Utf8ToUtf16(lines));
+}
+
 void WriteErr(const std::string& utf8) {
     HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
     if (IsConsole(err)) {

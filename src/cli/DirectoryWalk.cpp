@@ -19,8 +19,11 @@ std::u16string FromPath(const fs::path& path) {
 }
 #else
 constexpr char16_t SEPARATOR = u'/';
-fs::path ToPath(const std::u16string& text) { return fs::path(Utf16ToUtf8(text)); }
-std::u16string FromPath(const fs::path& path) { return Utf8ToUtf16(path.native()); }
+// Names keep their bytes, UTF-8 or not, as the command line's do.
+fs::path ToPath(const std::u16string& text) {
+    return fs::path(WideToOsName(text).value_or(Utf16ToUtf8(text)));
+}
+std::u16string FromPath(const fs::path& path) { return OsNameToWide(path.native()); }
 #endif
 
 bool IsSeparator(char16_t c) { return c == u'/' || c == SEPARATOR; }

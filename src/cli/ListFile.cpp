@@ -1,6 +1,7 @@
 #include "cli/ListFile.h"
 
 #include "engine/HashJob.h"
+#include "engine/TextHelpers.h"
 #include "platform/InputFile.h"
 
 #include <memory>
@@ -19,6 +20,16 @@ std::optional<std::string> ReadWholeFile(const std::u16string& path) {
     } while (count > 0);
     return bytes;
 }
+
+#ifdef _WIN32
+std::string NameInList(const std::u16string& path) { return Utf16ToUtf8(path); }
+std::u16string NameFromList(const std::string& name) { return Utf8ToUtf16(name); }
+#else
+std::string NameInList(const std::u16string& path) {
+    return WideToOsName(path).value_or(Utf16ToUtf8(path));
+}
+std::u16string NameFromList(const std::string& name) { return OsNameToWide(name); }
+#endif
 
 namespace {
 

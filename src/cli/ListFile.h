@@ -5,6 +5,12 @@
 // The whole content of a (checksum list) file, or nullopt when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::u16string& path);
 
+// A file name as checksum lists hold it, and back: UTF-8 on Windows; on POSIX
+// the name's own bytes, so that a name which is not UTF-8 matches the lists
+// other tools write and read.
+std::string NameInList(const std::u16string& path);
+std::u16string NameFromList(const std::string& name);
+
 // Where a name in the list at `listPath` points: relative names are taken
 // from the list's folder.
 std::u16string ResolveListedName(const std::u16string& listPath, const std::u16string& name);

@@ -2,6 +2,7 @@
 
 #include "cli/ChecksumLine.h"
 #include "cli/Console.h"
+#include "cli/ListFile.h"
 #include "cli/ParallelRun.h"
 #include "cli/RecordDigest.h"
 #include "engine/TextHelpers.h"
@@ -11,7 +12,7 @@ namespace {
 // The lines of one hashed file, each ending in CR LF, or nullopt when the
 // form cannot hold its name.
 std::optional<std::string> LinesFor(const CliOptions& options, const FileHashResult& record) {
-    const std::string name = Utf16ToUtf8(record.path);
+    const std::string name = NameInList(record.path);
     std::string lines;
     for (DigestKind kind : options.sums) {
         const std::string hex = RecordDigest(record, kind);
@@ -40,7 +41,7 @@ bool WriteChecksumLines(const CliOptions& options, const std::vector<std::u16str
             WriteErr("tallo-cli: " + Utf16ToUtf8(record.errorText) + "\n");
             allWritten = false;
         } else if (const auto lines = LinesFor(options, record)) {
-            WriteOut(Utf8ToUtf16(*lines));
+            WriteOutLines(*lines);
         } else {
             WriteErr("tallo-cli: " + CheckReportName(Utf16ToUtf8(record.path)) +
                      ": an SFV line cannot hold a line break\n");

@@ -115,6 +115,27 @@ def failures_reported(c):
         c.expect("%s exits 2" % what, ours.returncode, 2)
 
 
+def names_not_utf8(c):
+    """A name that is not UTF-8 keeps its bytes in lines written, lists read and folder walks."""
+    folder = os.path.join(os.fsencode(c.folder), b"odd")
+    os.mkdir(folder)
+    name = b"bad\xff\xfename"
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(b"odd bytes")
+    ours = c.tallo("--sum", "sha256", name, cwd=folder)
+    c.expect("a name that is not UTF-8: lines as sha256sum's", ours.stdout,
+             c.run(["sha256sum", name], cwd=folder).stdout)
+    with open(os.path.join(folder, b"list"), "wb") as f:
+        f.write(c.run(["sha256sum", name], cwd=folder).stdout)
+    ours = c.tallo("-c", "list", cwd=folder)
+    theirs = c.run(["sha256sum", "-c", "list"], cwd=folder)
+    c.expect("a name that is not UTF-8: sha256sum's list checked as sha256sum -c",
+             (ours.returncode, ours.stdout), (theirs.returncode, theirs.stdout))
+    walked = c.tallo("-r", "--sum", "sha256", "odd")
+    c.expect("a name that is not UTF-8: found by the folder walk",
+             (walked.returncode, walked.stdout), (0, c.run(["sha256sum", b"odd/" + name, b"odd/list"]).stdout))
+
+
 def main():
     command = sys.argv[1:]
     with tempfile.TemporaryDirectory(prefix="tallo-sums-") as d:
@@ -125,6 +146,7 @@ def main():
         lines_written(c)
         lists_checked(c)
         failures_reported(c)
+        names_not_utf8(c)
     print("%d passed, %d failed" % (c.checks - c.failures, c.failures))
     return 1 if c.failures else 0
 
