@@ -1,5 +1,6 @@
-// MB/s of every digest engine on every path this processor has, of the four
-// together as the worker feeds them, and of OpenSSL's and zlib's engines.
+// MB/s of every digest engine on every path this processor has, of SHA-1 and
+// SHA-256 together and of the four together as the worker feeds them, and of
+// OpenSSL's and zlib's engines.
 
 #include "engine/FileDigests.h"
 #include "engine/digest/Crc32.h"
@@ -50,6 +51,20 @@ template <class Engine> void EngineUpdates(benchmark::State& state, const Digest
     CountBytes(state);
 }
 
+// SHA-1 and SHA-256 fed together, as the worker feeds them.
+void Sha1AndSha256Updates(benchmark::State& state, const DigestKernels* kernels) {
+    const DigestKernels& previous = ActiveDigestKernels();
+    SelectDigestKernels(*kernels);
+    CSHA1 sha1;
+    CSHA256 sha256;
+    SelectDigestKernels(previous);
+    const uint32_t size = static_cast<uint32_t>(state.range(0));
+    for (auto _ : state) {
+        sha1.UpdateInStep(sha256, Buffer().data(), size, kernels->sha1AndSha256.fn);
+    }
+    CountBytes(state);
+}
+
 // Wall time, since the helper thread's work is not the caller's processor time.
 void FileDigestsUpdates(benchmark::State& state, const DigestKernels* kernels) {
     const DigestKernels& previous = ActiveDigestKernels();
@@ -91,9 +106,12 @@ template <class Benchmark> void WithUpdateSizes(Benchmark* benchmark) {
     }
 }
 
+using KernelsBenchmark = void (*)(benchmark::State&, const DigestKernels*);
+
 // Each engine once per distinct implementation, named after its path.
-template <class Engine, class Fn>
-void RegisterEngine(const char* engineName, KernelChoice<Fn> DigestKernels::*choice) {
+template <class Fn>
+void RegisterEngine(const char* engineName, KernelChoice<Fn> DigestKernels::*choice,
+                    KernelsBenchmark run) {
     std::set<Fn> seen;
     for (const DigestKernels& kernels : AvailableDigestKernels()) {
         const KernelChoice<Fn>& c = kernels.*choice;
@@ -101,16 +119,16 @@ void RegisterEngine(const char* engineName, KernelChoice<Fn> DigestKernels::*cho
             continue;
         }
         const std::string name = std::string(engineName) + "/" + c.path;
-        WithUpdateSizes(
-            benchmark::RegisterBenchmark(name.c_str(), EngineUpdates<Engine>, &kernels));
+        WithUpdateSizes(benchmark::RegisterBenchmark(name.c_str(), run, &kernels));
     }
 }
 
 void RegisterAll() {
-    RegisterEngine<CMD5>("MD5", &DigestKernels::md5);
-    RegisterEngine<CSHA1>("SHA-1", &DigestKernels::sha1);
-    RegisterEngine<CSHA256>("SHA-256", &DigestKernels::sha256);
-    RegisterEngine<CCRC32>("CRC-32", &DigestKernels::crc32);
+    RegisterEngine("MD5", &DigestKernels::md5, EngineUpdates<CMD5>);
+    RegisterEngine("SHA-1", &DigestKernels::sha1, EngineUpdates<CSHA1>);
+    RegisterEngine("SHA-256", &DigestKernels::sha256, EngineUpdates<CSHA256>);
+    RegisterEngine("SHA-1+SHA-256", &DigestKernels::sha1AndSha256, Sha1AndSha256Updates);
+    RegisterEngine("CRC-32", &DigestKernels::crc32, EngineUpdates<CCRC32>);
     for (const DigestKernels& kernels : AvailableDigestKernels()) {
         const std::string name = "FileDigests/" + kernels.name;
         WithUpdateSizes(benchmark::RegisterBenchmark(name.c_str(), FileDigestsUpdates, &kernels)

@@ -21,42 +21,48 @@ constexpr uint32_t PARALLEL_MIN_LENGTH = 64 * 1024;
 
 // MD5 is the slowest engine and cannot be split within a message, so on more
 // than one core it runs on a helper thread while the caller does the other
-// three, which with the SHA extensions take about as long. Without them SHA-1
-// and SHA-256 are each slower than MD5, so the helper takes SHA-1 as well.
-// Fed through the block pair, the helper's share of one block overlaps the
-// caller's read of the next.
+// three, SHA-1 and SHA-256 together in one pass. Without the SHA extensions
+// SHA-1 and SHA-256 are each slower than MD5, so the helper takes SHA-1 as
+// well.
+// Fed through the ring of blocks, the helper's share of one block overlaps the
+// caller's reads of the next ones.
 struct FileDigests::Impl {
     CMD5 md5;
     CSHA1 sha1;
     CSHA256 sha256;
     CCRC32 crc32;
+    Sha1Sha256BlocksFn sha1AndSha256 = nullptr;
     bool helperRunsSha1 = false;
-    std::unique_ptr<uint8_t[]> blocks; // two of READ_BLOCK_SIZE, made on first use
-    int nextBlock = 0;
-    bool helperBusy = false;
+    // A ring of blocks for the read loop, so the helper always has the next
+    // one queued while the caller reads; made on first use.
+    static constexpr size_t BLOCK_COUNT = DigestHelperThread::QUEUE_LENGTH;
+    std::unique_ptr<uint8_t[]> blocks;
+    size_t nextBlock = 0;
+    uint64_t blockTickets[BLOCK_COUNT] = {}; // the helper's ticket for each block's last use
     std::unique_ptr<DigestHelperThread> helper; // after the blocks: gone before them
 
     void AwaitHelper() {
-        if (helperBusy) {
+        if (helper) {
             helper->Wait();
-            helperBusy = false;
         }
     }
 
     void UpdateInTurn(const uint8_t* data, uint32_t length) {
         AwaitHelper();
         md5.Update(data, length);
-        sha1.Update(data, length);
-        sha256.Update(data, length);
+        UpdateSha1AndSha256(data, length);
         crc32.Update(data, length);
     }
 
+    void UpdateSha1AndSha256(const uint8_t* data, uint32_t length) {
+        sha1.UpdateInStep(sha256, data, length, sha1AndSha256);
+    }
+
     // Returns with the helper's share possibly still running over data.
-    void StartUpdate(const uint8_t* data, uint32_t length) {
-        AwaitHelper();
-        helper->Start(data, length);
-        helperBusy = true;
+    uint64_t StartUpdate(const uint8_t* data, uint32_t length) {
+        const uint64_t ticket = helper->Start(data, length);
         UpdateCallerShare(data, length);
+        return ticket;
     }
 
     void UpdateHelperShare(const uint8_t* data, uint32_t length) {
@@ -67,10 +73,11 @@ struct FileDigests::Impl {
     }
 
     void UpdateCallerShare(const uint8_t* data, uint32_t length) {
-        if (!helperRunsSha1) {
-            sha1.Update(data, length);
+        if (helperRunsSha1) {
+            sha256.Update(data, length);
+        } else {
+            UpdateSha1AndSha256(data, length);
         }
-        sha256.Update(data, length);
         crc32.Update(data, length);
     }
 };
@@ -97,7 +104,9 @@ void FileDigests::Init() {
     m_impl->sha1.Init();
     m_impl->sha256.Init();
     m_impl->crc32.Init();
-    m_impl->helperRunsSha1 = std::string_view(ActiveDigestKernels().sha1.path) == "portable";
+    const DigestKernels& kernels = ActiveDigestKernels();
+    m_impl->sha1AndSha256 = kernels.sha1AndSha256.fn;
+    m_impl->helperRunsSha1 = std::string_view(kernels.sha1.path) == "portable";
 }
 
 void FileDigests::Update(const uint8_t* data, uint32_t length) {
@@ -110,8 +119,13 @@ void FileDigests::Update(const uint8_t* data, uint32_t length) {
 }
 
 uint8_t* FileDigests::NextBlock() {
-    if (!m_impl->blocks)
-        m_impl->blocks = std::make_unique_for_overwrite<uint8_t[]>(2 * size_t{READ_BLOCK_SIZE});
+    if (!m_impl->blocks) {
+        m_impl->blocks =
+            std::make_unique_for_overwrite<uint8_t[]>(Impl::BLOCK_COUNT * size_t{READ_BLOCK_SIZE});
+    }
+    if (m_impl->helper) {
+        m_impl->helper->WaitFor(m_impl->blockTickets[m_impl->nextBlock]);
+    }
     return m_impl->blocks.get() + m_impl->nextBlock * size_t{READ_BLOCK_SIZE};
 }
 
@@ -121,8 +135,8 @@ void FileDigests::UpdateBlock(uint32_t length) {
         m_impl->UpdateInTurn(block, length);
         return;
     }
-    m_impl->StartUpdate(block, length);
-    m_impl->nextBlock ^= 1;
+    m_impl->blockTickets[m_impl->nextBlock] = m_impl->StartUpdate(block, length);
+    m_impl->nextBlock = (m_impl->nextBlock + 1) % Impl::BLOCK_COUNT;
 }
 
 void FileDigests::Final() {

@@ -17,10 +17,10 @@ public:
     void Update(const uint8_t* data, uint32_t length);
     void Final();
 
-    // The read loop's pair of blocks: NextBlock gives a buffer of
+    // The read loop's ring of blocks: NextBlock gives a buffer of
     // READ_BLOCK_SIZE bytes that no engine is reading; UpdateBlock feeds the
     // first `length` bytes of it and may return while MD5 still works on
-    // them, so the caller can read the next block meanwhile.
+    // them and on blocks before, so the caller can read the next meanwhile.
     uint8_t* NextBlock();
     void UpdateBlock(uint32_t length);
 

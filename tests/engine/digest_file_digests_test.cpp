@@ -35,7 +35,7 @@ DigestTexts FileDigestsOf(FileDigests& digests, const std::vector<uint8_t>& data
 }
 
 // Fed as the worker's read loop feeds it: each block copied into the buffer
-// NextBlock gives, while MD5 of the block before may still be running.
+// NextBlock gives, while MD5 of the blocks before may still be running.
 DigestTexts BlockDigestsOf(FileDigests& digests, const std::vector<uint8_t>& data) {
     digests.Init();
     size_t offset = 0;
@@ -63,10 +63,13 @@ TEST_F(FileDigestsTest, EqualTheSingleEnginesForFileLengths) {
     }
 }
 
-TEST_F(FileDigestsTest, BlockPairGivesTheSameDigests) {
+// Lengths up to twice round the ring of blocks: a block still queued for MD5
+// that was handed out again would give a wrong MD5.
+TEST_F(FileDigestsTest, BlockRingGivesTheSameDigests) {
     for (bool helper : {true, false}) {
         FileDigests digests(helper);
-        for (size_t length : {size_t{0}, size_t{65535}, size_t{65536}, MIB, MIB + 1, 3 * MIB + 65535}) {
+        for (size_t length : {size_t{0}, size_t{65535}, size_t{65536}, MIB, MIB + 1, 3 * MIB + 65535,
+                              9 * MIB + 1}) {
             const std::vector<uint8_t> data = RandomBytes(length, m_rng);
             EXPECT_EQ(BlockDigestsOf(digests, data), EngineDigests(data))
                 << "length " << length << " helper " << helper;

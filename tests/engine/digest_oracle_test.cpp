@@ -1,5 +1,8 @@
 #include "digest_test_support.h"
 
+#include "engine/digest/Sha1.h"
+#include "engine/digest/Sha256.h"
+
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <zlib.h>
@@ -58,6 +61,28 @@ TEST_P(DigestOracleTest, RandomDataInOneUpdate) {
         const size_t length = round % 5 == 0 ? m_rng() % (4 * MIB) : m_rng() % 5000;
         const std::vector<uint8_t> data = RandomBytes(length, m_rng);
         EXPECT_EQ(EngineDigests(data), OracleDigests(data)) << "length " << length;
+    }
+}
+
+// SHA-1 and SHA-256 fed together, as the worker feeds them, with the kernel
+// that runs both at once.
+TEST_P(DigestOracleTest, Sha1AndSha256InStep) {
+    ScopedDigestKernels use(Kernels());
+    for (int round = 0; round < 40; ++round) {
+        const size_t length = round % 5 == 0 ? m_rng() % (3 * MIB) : m_rng() % 5000;
+        const std::vector<uint8_t> data = RandomBytes(length, m_rng);
+        CSHA1 sha1;
+        CSHA256 sha256;
+        size_t offset = 0;
+        for (size_t piece : RandomPieces(length, m_rng)) {
+            sha1.UpdateInStep(sha256, data.data() + offset, static_cast<uint32_t>(piece),
+                              Kernels().sha1AndSha256.fn);
+            offset += piece;
+        }
+        sha1.Final();
+        sha256.Final();
+        EXPECT_EQ(sha1.Text(), OpenSslDigest(EVP_sha1(), data)) << "length " << length;
+        EXPECT_EQ(sha256.Text(), OpenSslDigest(EVP_sha256(), data)) << "length " << length;
     }
 }
 

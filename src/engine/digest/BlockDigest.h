@@ -20,10 +20,17 @@ template <class Traits> class BlockDigest {
     BlockDigest() { Init(); }
     void Init();
     void Update(const uint8_t* data, uint32_t length);
+    // Update for this engine and other, which have taken the same bytes since
+    // their Init, in one pass: whole blocks go to
+    // compressBoth(state, other's state, blocks, count).
+    template <class OtherTraits, class CompressBoth>
+    void UpdateInStep(BlockDigest<OtherTraits>& other, const uint8_t* data, uint32_t length,
+                      CompressBoth compressBoth);
     void Final();
     std::string Text() const; // 2 * DIGEST_SIZE upper-case hexadecimal digits
 
   private:
+    template <class> friend class BlockDigest;
     using BlocksFn = decltype(Traits::Kernel(ActiveDigestKernels()));
 
     void Compress(const uint8_t* blocks, size_t count) { m_blocks(m_state, blocks, count); }
@@ -45,6 +52,18 @@ template <class Traits> void BlockDigest<Traits>::Init() {
 template <class Traits> void BlockDigest<Traits>::Update(const uint8_t* data, uint32_t length) {
     m_buffer.Append(data, length,
                     [this](const uint8_t* blocks, size_t count) { Compress(blocks, count); });
+}
+
+// Having taken the same bytes, the two buffers hold the same tail and count,
+// so the other engine's buffer is this one's after the update.
+template <class Traits>
+template <class OtherTraits, class CompressBoth>
+void BlockDigest<Traits>::UpdateInStep(BlockDigest<OtherTraits>& other, const uint8_t* data,
+                                       uint32_t length, CompressBoth compressBoth) {
+    m_buffer.Append(data, length, [&](const uint8_t* blocks, size_t count) {
+        compressBoth(m_state, other.m_state, blocks, count);
+    });
+    other.m_buffer = m_buffer;
 }
 
 template <class Traits> void BlockDigest<Traits>::Final() {

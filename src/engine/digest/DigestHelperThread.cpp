@@ -21,14 +21,22 @@ DigestHelperThread::~DigestHelperThread() {
     m_thread.join();
 }
 
-void DigestHelperThread::Start(const uint8_t* data, uint32_t length) {
-    m_data = data;
-    m_length = length;
+uint64_t DigestHelperThread::Start(const uint8_t* data, uint32_t length) {
+    const uint64_t posted = m_postedCount.load(std::memory_order_relaxed);
+    if (posted >= QUEUE_LENGTH) {
+        WaitFor(posted - QUEUE_LENGTH + 1);
+    }
+    m_queue[posted % QUEUE_LENGTH] = {data, length};
     Advance(m_postedCount, m_workPosted);
+    return posted + 1;
+}
+
+void DigestHelperThread::WaitFor(uint64_t ticket) {
+    AwaitCount(m_doneCount, ticket, m_workDone);
 }
 
 void DigestHelperThread::Wait() {
-    AwaitCount(m_doneCount, m_postedCount.load(std::memory_order_relaxed), m_workDone);
+    WaitFor(m_postedCount.load(std::memory_order_relaxed));
 }
 
 void DigestHelperThread::Run() {
@@ -37,7 +45,8 @@ void DigestHelperThread::Run() {
         if (m_stopping) {
             return;
         }
-        m_work(m_data, m_length);
+        const Block& block = m_queue[done % QUEUE_LENGTH];
+        m_work(block.data, block.length);
         Advance(m_doneCount, m_workDone);
     }
 }

@@ -10,11 +10,18 @@
 
 namespace {
 
+void Sha1Sha256BlocksPortable(uint32_t sha1State[5], uint32_t sha256State[8], const uint8_t* data,
+                              size_t blockCount) {
+    Sha1BlocksPortable(sha1State, data, blockCount);
+    Sha256BlocksPortable(sha256State, data, blockCount);
+}
+
 DigestKernels PortableKernels() {
     return {"portable",
             {"portable", Md5Blocks},
             {"portable", Sha1BlocksPortable},
             {"portable", Sha256BlocksPortable},
+            {"portable", Sha1Sha256BlocksPortable},
             {"portable", Crc32Portable}};
 }
 
@@ -58,6 +65,7 @@ std::vector<DigestKernels> BuildAvailable() {
     if (cpu.sha && cpu.sse41 && cpu.ssse3) {
         accelerated.sha1 = {"sha-ni", Sha1BlocksShaNi};
         accelerated.sha256 = {"sha-ni", Sha256BlocksShaNi};
+        accelerated.sha1AndSha256 = {"sha-ni", Sha1Sha256BlocksShaNi};
     }
     std::vector<KernelChoice<Crc32UpdateFn>> crcChoices = AcceleratedCrc32(cpu);
     if (crcChoices.empty() && accelerated.sha1.fn != portable.sha1.fn) {

@@ -1,68 +1,25 @@
 #include "engine/digest/DigestKernelFunctions.h"
+#include "engine/digest/Sha1ShaNiRounds.h"
 
-#include <immintrin.h>
 #include <utility>
-
-// SHA-1 with the x86 SHA extensions: each SHA1RNDS4 does four rounds, and the
-// message schedule runs four words at a time in a ring of four registers.
 
 namespace {
 
-struct Sha1Registers {
-    __m128i abcd;
-    __m128i e[2];   // alternate: one feeds the rounds while the other is formed
-    __m128i msg[4]; // the last four groups of schedule words
-};
-
-// Rounds 4i to 4i+3, with the schedule work of the neighbouring groups.
-template <int I>
-__attribute__((target("sha,sse4.1,ssse3"), always_inline)) inline void
-Sha1Group(Sha1Registers& r, const uint8_t* block, __m128i byteSwap) {
-    __m128i& w = r.msg[I % 4];
-    if constexpr (I < 4) {
-        w = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * I)),
-                             byteSwap);
-    }
-    if constexpr (I == 0) {
-        r.e[0] = _mm_add_epi32(r.e[0], w);
-    } else {
-        r.e[I % 2] = _mm_sha1nexte_epu32(r.e[I % 2], w);
-    }
-    r.e[(I + 1) % 2] = r.abcd;
-    if constexpr (I >= 3 && I <= 18) {
-        r.msg[(I + 1) % 4] = _mm_sha1msg2_epu32(r.msg[(I + 1) % 4], w);
-    }
-    r.abcd = _mm_sha1rnds4_epu32(r.abcd, r.e[I % 2], I / 5);
-    if constexpr (I >= 1 && I <= 16) {
-        r.msg[(I + 3) % 4] = _mm_sha1msg1_epu32(r.msg[(I + 3) % 4], w);
-    }
-    if constexpr (I >= 2 && I <= 17) {
-        r.msg[(I + 2) % 4] = _mm_xor_si128(r.msg[(I + 2) % 4], w);
-    }
-}
-
 template <int... I>
-__attribute__((target("sha,sse4.1,ssse3"), always_inline)) inline void
-Sha1AllGroups(Sha1Registers& r, const uint8_t* block, __m128i byteSwap,
-              std::integer_sequence<int, I...>) {
-    (Sha1Group<I>(r, block, byteSwap), ...);
+TALLO_SHA_NI_INLINE void Sha1Block(Sha1Registers& r, const uint8_t* block,
+                                   std::integer_sequence<int, I...>) {
+    Sha1BlockBegin(r);
+    (Sha1Group<I>(r, block), ...);
+    Sha1BlockEnd(r);
 }
 
 } // namespace
 
-__attribute__((target("sha,sse4.1,ssse3"))) void
-Sha1BlocksShaNi(uint32_t state[5], const uint8_t* data, size_t blockCount) {
-    const __m128i byteSwap = _mm_set_epi64x(0x0001020304050607LL, 0x08090a0b0c0d0e0fLL);
-    Sha1Registers r;
-    r.abcd = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0x1B);
-    __m128i e = _mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0);
+TALLO_SHA_NI_KERNEL void Sha1BlocksShaNi(uint32_t state[5], const uint8_t* data,
+                                         size_t blockCount) {
+    Sha1Registers r = Sha1Load(state);
     for (size_t i = 0; i < blockCount; ++i, data += 64) {
-        const __m128i abcdBefore = r.abcd;
-        r.e[0] = e;
-        Sha1AllGroups(r, data, byteSwap, std::make_integer_sequence<int, 20>{});
-        e = _mm_sha1nexte_epu32(r.e[0], e);
-        r.abcd = _mm_add_epi32(r.abcd, abcdBefore);
+        Sha1Block(r, data, std::make_integer_sequence<int, SHA1_GROUPS>{});
     }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_shuffle_epi32(r.abcd, 0x1B));
-    state[4] = static_cast<uint32_t>(_mm_extract_epi32(e, 3));
+    Sha1Store(r, state);
 }
