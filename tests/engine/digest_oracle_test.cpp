@@ -1,5 +1,6 @@
 #include "digest_test_support.h"
 
+#include "engine/digest/Md5.h"
 #include "engine/digest/Sha1.h"
 #include "engine/digest/Sha256.h"
 
@@ -64,23 +65,26 @@ TEST_P(DigestOracleTest, RandomDataInOneUpdate) {
     }
 }
 
-// SHA-1 and SHA-256 fed together, as the worker feeds them, with the kernel
-// that runs both at once.
-TEST_P(DigestOracleTest, Sha1AndSha256InStep) {
+// MD5, SHA-1 and SHA-256 fed together, as the worker feeds them, with the
+// kernel that runs the three at once.
+TEST_P(DigestOracleTest, Md5Sha1Sha256InStep) {
     ScopedDigestKernels use(Kernels());
     for (int round = 0; round < 40; ++round) {
         const size_t length = round % 5 == 0 ? m_rng() % (3 * MIB) : m_rng() % 5000;
         const std::vector<uint8_t> data = RandomBytes(length, m_rng);
+        CMD5 md5;
         CSHA1 sha1;
         CSHA256 sha256;
         size_t offset = 0;
         for (size_t piece : RandomPieces(length, m_rng)) {
-            sha1.UpdateInStep(sha256, data.data() + offset, static_cast<uint32_t>(piece),
-                              Kernels().sha1AndSha256.fn);
+            md5.UpdateInStep(Kernels().md5Sha1Sha256.fn, data.data() + offset,
+                             static_cast<uint32_t>(piece), sha1, sha256);
             offset += piece;
         }
+        md5.Final();
         sha1.Final();
         sha256.Final();
+        EXPECT_EQ(md5.Text(), OpenSslDigest(EVP_md5(), data)) << "length " << length;
         EXPECT_EQ(sha1.Text(), OpenSslDigest(EVP_sha1(), data)) << "length " << length;
         EXPECT_EQ(sha256.Text(), OpenSslDigest(EVP_sha256(), data)) << "length " << length;
     }

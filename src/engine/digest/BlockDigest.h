@@ -20,12 +20,12 @@ template <class Traits> class BlockDigest {
     BlockDigest() { Init(); }
     void Init();
     void Update(const uint8_t* data, uint32_t length);
-    // Update for this engine and other, which have taken the same bytes since
-    // their Init, in one pass: whole blocks go to
-    // compressBoth(state, other's state, blocks, count).
-    template <class OtherTraits, class CompressBoth>
-    void UpdateInStep(BlockDigest<OtherTraits>& other, const uint8_t* data, uint32_t length,
-                      CompressBoth compressBoth);
+    // Update for this engine and others, which have all taken the same bytes
+    // since their Init, in one pass: whole blocks go to
+    // compressAll(state, the others' states..., blocks, count).
+    template <class CompressAll, class... OtherTraits>
+    void UpdateInStep(CompressAll compressAll, const uint8_t* data, uint32_t length,
+                      BlockDigest<OtherTraits>&... others);
     void Final();
     std::string Text() const; // 2 * DIGEST_SIZE upper-case hexadecimal digits
 
@@ -54,16 +54,16 @@ template <class Traits> void BlockDigest<Traits>::Update(const uint8_t* data, ui
                     [this](const uint8_t* blocks, size_t count) { Compress(blocks, count); });
 }
 
-// Having taken the same bytes, the two buffers hold the same tail and count,
-// so the other engine's buffer is this one's after the update.
+// Having taken the same bytes, the buffers hold the same tail and count, so
+// the others' buffers are this one's after the update.
 template <class Traits>
-template <class OtherTraits, class CompressBoth>
-void BlockDigest<Traits>::UpdateInStep(BlockDigest<OtherTraits>& other, const uint8_t* data,
-                                       uint32_t length, CompressBoth compressBoth) {
+template <class CompressAll, class... OtherTraits>
+void BlockDigest<Traits>::UpdateInStep(CompressAll compressAll, const uint8_t* data,
+                                       uint32_t length, BlockDigest<OtherTraits>&... others) {
     m_buffer.Append(data, length, [&](const uint8_t* blocks, size_t count) {
-        compressBoth(m_state, other.m_state, blocks, count);
+        compressAll(m_state, others.m_state..., blocks, count);
     });
-    other.m_buffer = m_buffer;
+    ((others.m_buffer = m_buffer), ...);
 }
 
 template <class Traits> void BlockDigest<Traits>::Final() {

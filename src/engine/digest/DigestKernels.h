@@ -7,8 +7,9 @@
 using Md5BlocksFn = void (*)(uint32_t state[4], const uint8_t* data, size_t blockCount);
 using Sha1BlocksFn = void (*)(uint32_t state[5], const uint8_t* data, size_t blockCount);
 using Sha256BlocksFn = void (*)(uint32_t state[8], const uint8_t* data, size_t blockCount);
-using Sha1Sha256BlocksFn = void (*)(uint32_t sha1State[5], uint32_t sha256State[8],
-                                    const uint8_t* data, size_t blockCount);
+using Md5Sha1Sha256BlocksFn = void (*)(uint32_t md5State[4], uint32_t sha1State[5],
+                                       uint32_t sha256State[8], const uint8_t* data,
+                                       size_t blockCount);
 using Crc32UpdateFn = uint32_t (*)(uint32_t crc, const uint8_t* data, size_t length);
 
 // One engine's implementation and the name of its path ("portable", "sha-ni", ...).
@@ -23,9 +24,9 @@ struct DigestKernels {
     KernelChoice<Md5BlocksFn> md5;
     KernelChoice<Sha1BlocksFn> sha1;
     KernelChoice<Sha256BlocksFn> sha256;
-    // SHA-1 and SHA-256 of the same blocks, faster together where the paths
-    // allow it than the two one after the other.
-    KernelChoice<Sha1Sha256BlocksFn> sha1AndSha256;
+    // MD5, SHA-1 and SHA-256 of the same blocks, where the paths allow it
+    // faster together than one after the other.
+    KernelChoice<Md5Sha1Sha256BlocksFn> md5Sha1Sha256;
     KernelChoice<Crc32UpdateFn> crc32;
 };
 
