@@ -1,6 +1,6 @@
-// MB/s of every digest engine on every path this processor has, of MD5, SHA-1
-// and SHA-256 together and of the four together as the worker feeds them, and
-// of OpenSSL's and zlib's engines.
+// MB/s of every digest engine on every path this processor has, of the engines
+// fed together as the worker and its helper feed them, and of OpenSSL's and
+// zlib's engines.
 
 #include "engine/FileDigests.h"
 #include "engine/digest/Crc32.h"
@@ -51,7 +51,21 @@ template <class Engine> void EngineUpdates(benchmark::State& state, const Digest
     CountBytes(state);
 }
 
-// MD5, SHA-1 and SHA-256 fed together, as the worker feeds them.
+// SHA-1 and SHA-256 fed together, as the worker feeds them beside the helper.
+void Sha1Sha256Updates(benchmark::State& state, const DigestKernels* kernels) {
+    const DigestKernels& previous = ActiveDigestKernels();
+    SelectDigestKernels(*kernels);
+    CSHA1 sha1;
+    CSHA256 sha256;
+    SelectDigestKernels(previous);
+    const uint32_t size = static_cast<uint32_t>(state.range(0));
+    for (auto _ : state) {
+        sha1.UpdateInStep(kernels->sha1Sha256.fn, Buffer().data(), size, sha256);
+    }
+    CountBytes(state);
+}
+
+// MD5, SHA-1 and SHA-256 fed together, as a thread without the helper feeds them.
 void Md5Sha1Sha256Updates(benchmark::State& state, const DigestKernels* kernels) {
     const DigestKernels& previous = ActiveDigestKernels();
     SelectDigestKernels(*kernels);
@@ -128,6 +142,7 @@ void RegisterAll() {
     RegisterEngine("MD5", &DigestKernels::md5, EngineUpdates<CMD5>);
     RegisterEngine("SHA-1", &DigestKernels::sha1, EngineUpdates<CSHA1>);
     RegisterEngine("SHA-256", &DigestKernels::sha256, EngineUpdates<CSHA256>);
+    RegisterEngine("SHA-1+SHA-256", &DigestKernels::sha1Sha256, Sha1Sha256Updates);
     RegisterEngine("MD5+SHA-1+SHA-256", &DigestKernels::md5Sha1Sha256, Md5Sha1Sha256Updates);
     RegisterEngine("CRC-32", &DigestKernels::crc32, EngineUpdates<CCRC32>);
     for (const DigestKernels& kernels : AvailableDigestKernels()) {

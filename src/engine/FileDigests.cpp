@@ -19,19 +19,21 @@ constexpr uint32_t PARALLEL_MIN_LENGTH = 64 * 1024;
 
 } // namespace
 
-// MD5 is the slowest engine and cannot be split within a message. With the
-// SHA extensions SHA-1 and SHA-256 run in MD5's shadow, all three in one
-// kernel at MD5's speed, so on more than one core a helper thread runs the
-// three while the caller reads the next blocks and does CRC-32. Without them
-// SHA-1 and SHA-256 are each slower than MD5, so the helper runs MD5 and
-// SHA-1, the caller SHA-256 and CRC-32.
+// MD5 is the slowest engine and one chain of dependent steps that cannot be
+// split. On more than one core it runs alone on a helper thread, on the
+// integer units only, while the caller reads the next blocks and does the
+// rest: with the SHA extensions SHA-1 and SHA-256 in one interleaved kernel,
+// then CRC-32. Without them SHA-1 and SHA-256 are each slower than MD5, so the
+// helper takes SHA-1 as well. With no helper one kernel runs SHA-1 and SHA-256
+// in MD5's shadow, the three at about MD5's speed.
 struct FileDigests::Impl {
     CMD5 md5;
     CSHA1 sha1;
     CSHA256 sha256;
     CCRC32 crc32;
+    Sha1Sha256BlocksFn sha1Sha256 = nullptr;
     Md5Sha1Sha256BlocksFn md5Sha1Sha256 = nullptr;
-    bool shaInMd5Shadow = false; // the kernels run the three together
+    bool helperRunsSha1 = false;
     // A ring of blocks for the read loop, so the helper always has the next
     // one queued while the caller reads; made on first use.
     static constexpr size_t BLOCK_COUNT = DigestHelperThread::QUEUE_LENGTH;
@@ -48,12 +50,8 @@ struct FileDigests::Impl {
 
     void UpdateInTurn(const uint8_t* data, uint32_t length) {
         AwaitHelper();
-        UpdateMd5Sha1Sha256(data, length);
-        crc32.Update(data, length);
-    }
-
-    void UpdateMd5Sha1Sha256(const uint8_t* data, uint32_t length) {
         md5.UpdateInStep(md5Sha1Sha256, data, length, sha1, sha256);
+        crc32.Update(data, length);
     }
 
     // Returns with the helper's share possibly still running over data.
@@ -64,17 +62,17 @@ struct FileDigests::Impl {
     }
 
     void UpdateHelperShare(const uint8_t* data, uint32_t length) {
-        if (shaInMd5Shadow) {
-            UpdateMd5Sha1Sha256(data, length);
-        } else {
-            md5.Update(data, length);
+        md5.Update(data, length);
+        if (helperRunsSha1) {
             sha1.Update(data, length);
         }
     }
 
     void UpdateCallerShare(const uint8_t* data, uint32_t length) {
-        if (!shaInMd5Shadow) {
+        if (helperRunsSha1) {
             sha256.Update(data, length);
+        } else {
+            sha1.UpdateInStep(sha1Sha256, data, length, sha256);
         }
         crc32.Update(data, length);
     }
@@ -103,8 +101,9 @@ void FileDigests::Init() {
     m_impl->sha256.Init();
     m_impl->crc32.Init();
     const DigestKernels& kernels = ActiveDigestKernels();
+    m_impl->sha1Sha256 = kernels.sha1Sha256.fn;
     m_impl->md5Sha1Sha256 = kernels.md5Sha1Sha256.fn;
-    m_impl->shaInMd5Shadow = std::string_view(kernels.md5Sha1Sha256.path) != "portable";
+    m_impl->helperRunsSha1 = std::string_view(kernels.sha1.path) == "portable";
 }
 
 void FileDigests::Update(const uint8_t* data, uint32_t length) {

@@ -65,8 +65,30 @@ TEST_P(DigestOracleTest, RandomDataInOneUpdate) {
     }
 }
 
-// MD5, SHA-1 and SHA-256 fed together, as the worker feeds them, with the
-// kernel that runs the three at once.
+// SHA-1 and SHA-256 fed together, as the worker feeds them beside a helper
+// running MD5, with the kernel that runs both at once.
+TEST_P(DigestOracleTest, Sha1Sha256InStep) {
+    ScopedDigestKernels use(Kernels());
+    for (int round = 0; round < 40; ++round) {
+        const size_t length = round % 5 == 0 ? m_rng() % (3 * MIB) : m_rng() % 5000;
+        const std::vector<uint8_t> data = RandomBytes(length, m_rng);
+        CSHA1 sha1;
+        CSHA256 sha256;
+        size_t offset = 0;
+        for (size_t piece : RandomPieces(length, m_rng)) {
+            sha1.UpdateInStep(Kernels().sha1Sha256.fn, data.data() + offset,
+                              static_cast<uint32_t>(piece), sha256);
+            offset += piece;
+        }
+        sha1.Final();
+        sha256.Final();
+        EXPECT_EQ(sha1.Text(), OpenSslDigest(EVP_sha1(), data)) << "length " << length;
+        EXPECT_EQ(sha256.Text(), OpenSslDigest(EVP_sha256(), data)) << "length " << length;
+    }
+}
+
+// MD5, SHA-1 and SHA-256 fed together, as a thread without a helper feeds
+// them, with the kernel that runs the three at once.
 TEST_P(DigestOracleTest, Md5Sha1Sha256InStep) {
     ScopedDigestKernels use(Kernels());
     for (int round = 0; round < 40; ++round) {

@@ -9,6 +9,8 @@ void Sha1BlocksPortable(uint32_t state[5], const uint8_t* data, size_t blockCoun
 void Sha1BlocksShaNi(uint32_t state[5], const uint8_t* data, size_t blockCount);
 void Sha256BlocksPortable(uint32_t state[8], const uint8_t* data, size_t blockCount);
 void Sha256BlocksShaNi(uint32_t state[8], const uint8_t* data, size_t blockCount);
+void Sha1Sha256BlocksShaNi(uint32_t sha1State[5], uint32_t sha256State[8], const uint8_t* data,
+                           size_t blockCount);
 void Md5Sha1Sha256BlocksShaNi(uint32_t md5State[4], uint32_t sha1State[5], uint32_t sha256State[8],
                               const uint8_t* data, size_t blockCount);
 

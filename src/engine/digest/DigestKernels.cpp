@@ -10,11 +10,16 @@
 
 namespace {
 
+void Sha1Sha256BlocksPortable(uint32_t sha1State[5], uint32_t sha256State[8], const uint8_t* data,
+                              size_t blockCount) {
+    Sha1BlocksPortable(sha1State, data, blockCount);
+    Sha256BlocksPortable(sha256State, data, blockCount);
+}
+
 void Md5Sha1Sha256BlocksPortable(uint32_t md5State[4], uint32_t sha1State[5],
                                  uint32_t sha256State[8], const uint8_t* data, size_t blockCount) {
     Md5Blocks(md5State, data, blockCount);
-    Sha1BlocksPortable(sha1State, data, blockCount);
-    Sha256BlocksPortable(sha256State, data, blockCount);
+    Sha1Sha256BlocksPortable(sha1State, sha256State, data, blockCount);
 }
 
 DigestKernels PortableKernels() {
@@ -22,6 +27,7 @@ DigestKernels PortableKernels() {
             {"portable", Md5Blocks},
             {"portable", Sha1BlocksPortable},
             {"portable", Sha256BlocksPortable},
+            {"portable", Sha1Sha256BlocksPortable},
             {"portable", Md5Sha1Sha256BlocksPortable},
             {"portable", Crc32Portable}};
 }
@@ -66,6 +72,7 @@ std::vector<DigestKernels> BuildAvailable() {
     if (cpu.sha && cpu.sse41 && cpu.ssse3) {
         accelerated.sha1 = {"sha-ni", Sha1BlocksShaNi};
         accelerated.sha256 = {"sha-ni", Sha256BlocksShaNi};
+        accelerated.sha1Sha256 = {"sha-ni", Sha1Sha256BlocksShaNi};
         accelerated.md5Sha1Sha256 = {"sha-ni", Md5Sha1Sha256BlocksShaNi};
     }
     std::vector<KernelChoice<Crc32UpdateFn>> crcChoices = AcceleratedCrc32(cpu);

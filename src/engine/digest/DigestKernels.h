@@ -7,6 +7,8 @@
 using Md5BlocksFn = void (*)(uint32_t state[4], const uint8_t* data, size_t blockCount);
 using Sha1BlocksFn = void (*)(uint32_t state[5], const uint8_t* data, size_t blockCount);
 using Sha256BlocksFn = void (*)(uint32_t state[8], const uint8_t* data, size_t blockCount);
+using Sha1Sha256BlocksFn = void (*)(uint32_t sha1State[5], uint32_t sha256State[8],
+                                    const uint8_t* data, size_t blockCount);
 using Md5Sha1Sha256BlocksFn = void (*)(uint32_t md5State[4], uint32_t sha1State[5],
                                        uint32_t sha256State[8], const uint8_t* data,
                                        size_t blockCount);
@@ -24,8 +26,9 @@ struct DigestKernels {
     KernelChoice<Md5BlocksFn> md5;
     KernelChoice<Sha1BlocksFn> sha1;
     KernelChoice<Sha256BlocksFn> sha256;
-    // MD5, SHA-1 and SHA-256 of the same blocks, where the paths allow it
-    // faster together than one after the other.
+    // Engines of the same blocks together, where the paths allow it faster
+    // than one after the other.
+    KernelChoice<Sha1Sha256BlocksFn> sha1Sha256;
     KernelChoice<Md5Sha1Sha256BlocksFn> md5Sha1Sha256;
     KernelChoice<Crc32UpdateFn> crc32;
 };
