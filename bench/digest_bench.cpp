@@ -40,10 +40,8 @@ void CountBytes(benchmark::State& state) {
 }
 
 template <class Engine> void EngineUpdates(benchmark::State& state, const DigestKernels* kernels) {
-    const DigestKernels& previous = ActiveDigestKernels();
-    SelectDigestKernels(*kernels);
+    const ScopedDigestKernels use(*kernels);
     Engine engine;
-    SelectDigestKernels(previous);
     const uint32_t size = static_cast<uint32_t>(state.range(0));
     for (auto _ : state) {
         engine.Update(Buffer().data(), size);
@@ -53,11 +51,9 @@ template <class Engine> void EngineUpdates(benchmark::State& state, const Digest
 
 // SHA-1 and SHA-256 fed together, as the worker feeds them beside the helper.
 void Sha1Sha256Updates(benchmark::State& state, const DigestKernels* kernels) {
-    const DigestKernels& previous = ActiveDigestKernels();
-    SelectDigestKernels(*kernels);
+    const ScopedDigestKernels use(*kernels);
     CSHA1 sha1;
     CSHA256 sha256;
-    SelectDigestKernels(previous);
     const uint32_t size = static_cast<uint32_t>(state.range(0));
     for (auto _ : state) {
         sha1.UpdateInStep(kernels->sha1Sha256.fn, Buffer().data(), size, sha256);
@@ -67,12 +63,10 @@ void Sha1Sha256Updates(benchmark::State& state, const DigestKernels* kernels) {
 
 // MD5, SHA-1 and SHA-256 fed together, as a thread without the helper feeds them.
 void Md5Sha1Sha256Updates(benchmark::State& state, const DigestKernels* kernels) {
-    const DigestKernels& previous = ActiveDigestKernels();
-    SelectDigestKernels(*kernels);
+    const ScopedDigestKernels use(*kernels);
     CMD5 md5;
     CSHA1 sha1;
     CSHA256 sha256;
-    SelectDigestKernels(previous);
     const uint32_t size = static_cast<uint32_t>(state.range(0));
     for (auto _ : state) {
         md5.UpdateInStep(kernels->md5Sha1Sha256.fn, Buffer().data(), size, sha1, sha256);
@@ -82,11 +76,9 @@ void Md5Sha1Sha256Updates(benchmark::State& state, const DigestKernels* kernels)
 
 // Wall time, since the helper thread's work is not the caller's processor time.
 void FileDigestsUpdates(benchmark::State& state, const DigestKernels* kernels) {
-    const DigestKernels& previous = ActiveDigestKernels();
-    SelectDigestKernels(*kernels);
+    const ScopedDigestKernels use(*kernels);
     FileDigests digests;
     digests.Init();
-    SelectDigestKernels(previous);
     const uint32_t size = static_cast<uint32_t>(state.range(0));
     for (auto _ : state) {
         digests.Update(Buffer().data(), size);

@@ -65,25 +65,35 @@ TEST_P(DigestOracleTest, RandomDataInOneUpdate) {
     }
 }
 
+// Random data (up to 3 MiB every fifth round, else under 5,000 bytes) given to
+// feed(data, length) in random pieces; returns the data.
+template <class Feed>
+std::vector<uint8_t> FedInRandomPieces(int round, std::mt19937& rng, Feed feed) {
+    const size_t length = round % 5 == 0 ? rng() % (3 * MIB) : rng() % 5000;
+    std::vector<uint8_t> data = RandomBytes(length, rng);
+    size_t offset = 0;
+    for (size_t piece : RandomPieces(length, rng)) {
+        feed(data.data() + offset, static_cast<uint32_t>(piece));
+        offset += piece;
+    }
+    return data;
+}
+
 // SHA-1 and SHA-256 fed together, as the worker feeds them beside a helper
 // running MD5, with the kernel that runs both at once.
 TEST_P(DigestOracleTest, Sha1Sha256InStep) {
     ScopedDigestKernels use(Kernels());
     for (int round = 0; round < 40; ++round) {
-        const size_t length = round % 5 == 0 ? m_rng() % (3 * MIB) : m_rng() % 5000;
-        const std::vector<uint8_t> data = RandomBytes(length, m_rng);
         CSHA1 sha1;
         CSHA256 sha256;
-        size_t offset = 0;
-        for (size_t piece : RandomPieces(length, m_rng)) {
-            sha1.UpdateInStep(Kernels().sha1Sha256.fn, data.data() + offset,
-                              static_cast<uint32_t>(piece), sha256);
-            offset += piece;
-        }
+        const std::vector<uint8_t> data =
+            FedInRandomPieces(round, m_rng, [&](const uint8_t* bytes, uint32_t length) {
+                sha1.UpdateInStep(Kernels().sha1Sha256.fn, bytes, length, sha256);
+            });
         sha1.Final();
         sha256.Final();
-        EXPECT_EQ(sha1.Text(), OpenSslDigest(EVP_sha1(), data)) << "length " << length;
-        EXPECT_EQ(sha256.Text(), OpenSslDigest(EVP_sha256(), data)) << "length " << length;
+        EXPECT_EQ(sha1.Text(), OpenSslDigest(EVP_sha1(), data)) << "length " << data.size();
+        EXPECT_EQ(sha256.Text(), OpenSslDigest(EVP_sha256(), data)) << "length " << data.size();
     }
 }
 
@@ -92,23 +102,19 @@ TEST_P(DigestOracleTest, Sha1Sha256InStep) {
 TEST_P(DigestOracleTest, Md5Sha1Sha256InStep) {
     ScopedDigestKernels use(Kernels());
     for (int round = 0; round < 40; ++round) {
-        const size_t length = round % 5 == 0 ? m_rng() % (3 * MIB) : m_rng() % 5000;
-        const std::vector<uint8_t> data = RandomBytes(length, m_rng);
         CMD5 md5;
         CSHA1 sha1;
         CSHA256 sha256;
-        size_t offset = 0;
-        for (size_t piece : RandomPieces(length, m_rng)) {
-            md5.UpdateInStep(Kernels().md5Sha1Sha256.fn, data.data() + offset,
-                             static_cast<uint32_t>(piece), sha1, sha256);
-            offset += piece;
-        }
+        const std::vector<uint8_t> data =
+            FedInRandomPieces(round, m_rng, [&](const uint8_t* bytes, uint32_t length) {
+                md5.UpdateInStep(Kernels().md5Sha1Sha256.fn, bytes, length, sha1, sha256);
+            });
         md5.Final();
         sha1.Final();
         sha256.Final();
-        EXPECT_EQ(md5.Text(), OpenSslDigest(EVP_md5(), data)) << "length " << length;
-        EXPECT_EQ(sha1.Text(), OpenSslDigest(EVP_sha1(), data)) << "length " << length;
-        EXPECT_EQ(sha256.Text(), OpenSslDigest(EVP_sha256(), data)) << "length " << length;
+        EXPECT_EQ(md5.Text(), OpenSslDigest(EVP_md5(), data)) << "length " << data.size();
+        EXPECT_EQ(sha1.Text(), OpenSslDigest(EVP_sha1(), data)) << "length " << data.size();
+        EXPECT_EQ(sha256.Text(), OpenSslDigest(EVP_sha256(), data)) << "length " << data.size();
     }
 }
 

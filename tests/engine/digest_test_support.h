@@ -25,17 +25,3 @@ std::vector<size_t> RandomPieces(size_t total, std::mt19937& rng);
 
 // A GoogleTest parameter name for a kernel set ("sha-ni+pclmul" -> "sha_ni_pclmul").
 std::string KernelsTestName(const DigestKernels& kernels);
-
-// Makes engines initialised within the scope use the given set.
-class ScopedDigestKernels {
-  public:
-    explicit ScopedDigestKernels(const DigestKernels& kernels) : m_previous(ActiveDigestKernels()) {
-        SelectDigestKernels(kernels);
-    }
-    ~ScopedDigestKernels() { SelectDigestKernels(m_previous); }
-    ScopedDigestKernels(const ScopedDigestKernels&) = delete;
-    ScopedDigestKernels& operator=(const ScopedDigestKernels&) = delete;
-
-  private:
-    const DigestKernels& m_previous;
-};

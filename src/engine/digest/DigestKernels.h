@@ -43,3 +43,17 @@ const DigestKernels& ActiveDigestKernels();
 // Makes engines initialised from now on use kernels, which must be an element
 // of AvailableDigestKernels(). For tests and benchmarks.
 void SelectDigestKernels(const DigestKernels& kernels);
+
+// Makes engines initialised within the scope use the given set.
+class ScopedDigestKernels {
+  public:
+    explicit ScopedDigestKernels(const DigestKernels& kernels) : m_previous(ActiveDigestKernels()) {
+        SelectDigestKernels(kernels);
+    }
+    ~ScopedDigestKernels() { SelectDigestKernels(m_previous); }
+    ScopedDigestKernels(const ScopedDigestKernels&) = delete;
+    ScopedDigestKernels& operator=(const ScopedDigestKernels&) = delete;
+
+  private:
+    const DigestKernels& m_previous;
+};
