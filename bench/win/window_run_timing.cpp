@@ -40,8 +40,9 @@ std::wstring CreateFiles(int count) {
 }
 
 double Percentile(std::vector<double> values, double share) {
-    if (values.empty())
+    if (values.empty()) {
         return 0;
+    }
     std::sort(values.begin(), values.end());
     return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
 }
@@ -74,8 +75,9 @@ int wmain(int argc, wchar_t** argv) {
     WindowProbe::WaitUntil(
         [&] { return (dialog = WindowProbe::FindDialogOfProcess(process.dwProcessId)) != nullptr; },
         60000);
-    if (!dialog)
+    if (!dialog) {
         return 1;
+    }
 
     std::atomic<bool> running{true};
     std::vector<double> answers;

@@ -1,8 +1,8 @@
 #include "about/AboutDlg.h"
 
 #include "about/AboutText.h"
-#include "about/OpenWithShell.h"
 #include "about/OSFactsReader.h"
+#include "about/OpenWithShell.h"
 #include "res/resource.h"
 #include "strings/WindowsStrings.h"
 #include "win/Controls.h"
@@ -28,8 +28,9 @@ CDialogBase::MessageResult CAboutDlg::HandleMessage(UINT message, WPARAM wParam,
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         // Return opens the link too, for keyboard users.
         if (header->idFrom != IDC_ABOUT_LINK ||
-            (header->code != NM_CLICK && header->code != NM_RETURN))
+            (header->code != NM_CLICK && header->code != NM_RETURN)) {
             return NotHandled();
+        }
         OnNMClickProjectLink();
         return Handled(0);
     }
@@ -49,10 +50,11 @@ BOOL CAboutDlg::OnInitDialog() {
 }
 
 void CAboutDlg::OnCommand(int id) {
-    if (id == IDOK)
+    if (id == IDOK) {
         EndDialog(0);
-    else if (id == IDCANCEL)
+    } else if (id == IDCANCEL) {
         EndDialog(IDCANCEL);
+    }
 }
 
 void CAboutDlg::OnNMClickProjectLink() {

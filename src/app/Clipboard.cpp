@@ -10,8 +10,9 @@ namespace {
 HGLOBAL CopyToGlobal(const std::u16string& text) {
     const size_t bytes = (text.size() + 1) * sizeof(char16_t);
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-    if (!memory)
+    if (!memory) {
         return nullptr;
+    }
     void* data = GlobalLock(memory);
     if (!data) {
         GlobalFree(memory);
@@ -26,15 +27,17 @@ HGLOBAL CopyToGlobal(const std::u16string& text) {
 
 void CopyTextToClipboard(const std::u16string& text) {
     const HGLOBAL memory = CopyToGlobal(text);
-    if (!memory)
+    if (!memory) {
         return;
+    }
     if (!OpenClipboard(nullptr)) {
         GlobalFree(memory);
         return;
     }
     EmptyClipboard();
     // The clipboard owns the memory only when it accepted it.
-    if (!SetClipboardData(CF_UNICODETEXT, memory))
+    if (!SetClipboardData(CF_UNICODETEXT, memory)) {
         GlobalFree(memory);
+    }
     CloseClipboard();
 }

@@ -1,8 +1,8 @@
 // The context menu of a digest link in the result view.
 #include "about/OpenWithShell.h"
 #include "app/Clipboard.h"
-#include "app/SearchAddress.h"
 #include "app/MainDialog.h"
+#include "app/SearchAddress.h"
 #include "platform/win/WideText.h"
 #include "res/resource.h"
 #include "strings/WindowsStrings.h"
@@ -36,22 +36,26 @@ void SetMenuItemText(HMENU menu, UINT id, const char16_t* text) {
 } // namespace
 
 LRESULT MainDialog::OnHashLinkMenu(WPARAM request) {
-    if (request != HASHLINK_MENU_REQUEST)
+    if (request != HASHLINK_MENU_REQUEST) {
         return 0;
+    }
     const HMENU menu = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_HYPEREDIT_MENU));
-    if (!menu)
+    if (!menu) {
         return 0;
+    }
     const HMENU popup = GetSubMenu(menu, 0);
-    if (popup)
+    if (popup) {
         TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, m_resultView.m_clickPoint.x,
                        m_resultView.m_clickPoint.y, 0, m_hWnd, nullptr);
+    }
     DestroyMenu(menu);
     return 0;
 }
 
 void MainDialog::OnInitHashMenu(HMENU popup) {
-    for (const HashMenuItem& item : HASH_MENU_ITEMS)
+    for (const HashMenuItem& item : HASH_MENU_ITEMS) {
         SetMenuItemText(popup, item.id, GetString(item.key));
+    }
 }
 
 void MainDialog::OnHashMenuCommand(int id) {

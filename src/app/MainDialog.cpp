@@ -43,15 +43,17 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
         return Handled();
     case WM_CTLCOLORSTATIC:
         // A read-only edit control asks as a static one does.
-        if (reinterpret_cast<HWND>(lParam) != m_resultView.GetSafeHwnd())
+        if (reinterpret_cast<HWND>(lParam) != m_resultView.GetSafeHwnd()) {
             return NotHandled();
+        }
         return Handled(
             reinterpret_cast<LRESULT>(m_resultView.CtlColor(reinterpret_cast<HDC>(wParam))));
     case WM_HASHLINK_MENU:
         return Handled(OnHashLinkMenu(wParam));
     case WM_INITMENUPOPUP:
-        if (HIWORD(lParam))
+        if (HIWORD(lParam)) {
             return NotHandled();
+        }
         OnInitHashMenu(reinterpret_cast<HMENU>(wParam));
         return Handled();
     case WM_PAINT:
@@ -69,8 +71,9 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
 // Buttons, menu items and the case label act on a click only: a double click
 // on the label sends a click and then STN_DBLCLK, which must not toggle again.
 void MainDialog::OnCommand(int id, int code) {
-    if (code != BN_CLICKED)
+    if (code != BN_CLICKED) {
         return;
+    }
     switch (id) {
     case IDC_OPEN:
         OnBnClickedOpen();
@@ -139,14 +142,16 @@ BOOL MainDialog::OnInitDialog() {
     // Every start-up token is a path, empty ones included; the worker reports
     // what cannot be opened.
     m_runs->TakeFiles(SplitArguments(m_startupArguments));
-    if (m_runs->FileCount() > 0)
+    if (m_runs->FileCount() > 0) {
         SetTimer(m_hWnd, TIMER_DELAYED_START, DELAYED_START_MS, nullptr);
+    }
     return TRUE;
 }
 
 void MainDialog::OnClose() {
-    if (!m_runs->RequestClose())
+    if (!m_runs->RequestClose()) {
         return;
+    }
     EndDialog(IDCANCEL);
 }
 
@@ -161,11 +166,13 @@ void MainDialog::OnTimer(UINT_PTR id) {
         break;
     case TIMER_DELAYED_START:
         // Under an open box the start waits for the next tick.
-        if (!m_runs->IsRunActive() && !m_runs->MayStartRun())
+        if (!m_runs->IsRunActive() && !m_runs->MayStartRun()) {
             break;
+        }
         KillTimer(m_hWnd, TIMER_DELAYED_START);
-        if (m_runs->MayStartRun() && m_runs->FileCount() > 0)
+        if (m_runs->MayStartRun() && m_runs->FileCount() > 0) {
             StartCalculation();
+        }
         break;
     default:
         break;

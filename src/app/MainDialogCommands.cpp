@@ -2,8 +2,8 @@
 #include "about/AboutDlg.h"
 #include "app/ChooseFiles.h"
 #include "app/Clipboard.h"
-#include "app/RunElevated.h"
 #include "app/MainDialog.h"
+#include "app/RunElevated.h"
 #include "platform/win/OSVersionInfo.h"
 #include "report/ResultRenderer.h"
 #include "res/resource.h"
@@ -68,8 +68,9 @@ void MainDialog::OnBnClickedOpen() {
         const RunController::ModalScope box(*m_runs);
         paths = ChooseFiles(m_hWnd);
     }
-    if (paths)
+    if (paths) {
         TakeFilesAndStart(std::move(*paths));
+    }
 }
 
 void MainDialog::OnBnClickedAbout() {
@@ -79,8 +80,9 @@ void MainDialog::OnBnClickedAbout() {
 }
 
 void MainDialog::OnBnClickedClear() {
-    if (m_runs->IsRunActive())
+    if (m_runs->IsRunActive()) {
         return;
+    }
     if (m_state.verifyMode) {
         ShowVerifyMode(false);
         RenderAllResults();
@@ -99,26 +101,31 @@ void MainDialog::OnBnClickedClear() {
 }
 
 void MainDialog::OnBnClickedCopy() {
-    if (m_runs->IsRunActive())
+    if (m_runs->IsRunActive()) {
         return;
+    }
     CopyTextToClipboard(CWindowRef(m_resultView.GetSafeHwnd()).GetText());
 }
 
 void MainDialog::OnBnClickedUpperCase() {
-    if (m_runs->IsRunActive())
+    if (m_runs->IsRunActive()) {
         return;
-    const LRESULT firstLine = SendMessageW(m_resultView.GetSafeHwnd(), EM_GETFIRSTVISIBLELINE, 0, 0);
-    if (m_state.verifyMode)
+    }
+    const LRESULT firstLine =
+        SendMessageW(m_resultView.GetSafeHwnd(), EM_GETFIRSTVISIBLELINE, 0, 0);
+    if (m_state.verifyMode) {
         RenderVerifyReport();
-    else
+    } else {
         RenderAllResults();
+    }
     RefreshResultView(false);
     ScrollResultViewToLine(firstLine);
 }
 
 void MainDialog::OnStnClickedUpperLabel() {
-    if (!m_chkUpperCase.IsEnabled())
+    if (!m_chkUpperCase.IsEnabled()) {
         return;
+    }
     m_chkUpperCase.SetCheck(!m_chkUpperCase.IsChecked());
     OnBnClickedUpperCase();
 }
@@ -126,8 +133,9 @@ void MainDialog::OnStnClickedUpperLabel() {
 // The verify box runs a nested message loop: intake stays refused while it
 // is open, and the rule is asked again when it returns.
 void MainDialog::OnVerify() {
-    if (m_runs->IsRunActive())
+    if (m_runs->IsRunActive()) {
         return;
+    }
     CFindDlg find;
     find.SetHash(u"");
     INT_PTR answer;
@@ -135,11 +143,13 @@ void MainDialog::OnVerify() {
         const RunController::ModalScope box(*m_runs);
         answer = find.DoModal(m_hWnd);
     }
-    if (answer != IDOK || m_runs->IsRunActive())
+    if (answer != IDOK || m_runs->IsRunActive()) {
         return;
+    }
     const std::u16string query = TrimVerifyQuery(find.GetHash());
-    if (query.empty())
+    if (query.empty()) {
         return;
+    }
     m_state.verifyQuery = query;
     ShowVerifyMode(true);
     RenderVerifyReport();
@@ -158,21 +168,25 @@ void MainDialog::ShowContextMenuAdded(bool added) {
 }
 
 void MainDialog::OnBnClickedContextMenu() {
-    if (m_state.needsElevation && IsVistaOrLater() && RunElevated())
+    if (m_state.needsElevation && IsVistaOrLater() && RunElevated()) {
         ExitProcess(0);
+    }
     if (!m_state.contextMenuAdded) {
         // A partial entry left from before must not block the new one.
         RemoveContextMenu();
         const bool added = AddContextMenu();
-        m_contextStatus.SetText(GetString(added ? u"MAINDLG_ADD_SUCCEEDED" : u"MAINDLG_ADD_FAILED"));
-        if (added)
+        m_contextStatus.SetText(
+            GetString(added ? u"MAINDLG_ADD_SUCCEEDED" : u"MAINDLG_ADD_FAILED"));
+        if (added) {
             ShowContextMenuAdded(true);
+        }
     } else {
         const bool removed = RemoveContextMenu();
         m_contextStatus.SetText(
             GetString(removed ? u"MAINDLG_REMOVE_SUCCEEDED" : u"MAINDLG_REMOVE_FAILED"));
-        if (removed)
+        if (removed) {
             ShowContextMenuAdded(false);
+        }
     }
 }
 
@@ -181,8 +195,9 @@ void MainDialog::OnBnClickedContextMenu() {
 void MainDialog::RenderAllResults() {
     const std::lock_guard<CCriticalSection> lock(m_resultLock);
     m_resultView.ClearText();
-    for (const FileHashResult& record : m_runs->Results())
+    for (const FileHashResult& record : m_runs->Results()) {
         RenderResultText(record, m_chkUpperCase.IsChecked(), m_resultView);
+    }
 }
 
 void MainDialog::RenderVerifyReport() {

@@ -5,16 +5,19 @@
 #include "win/DroppedPaths.h"
 
 bool MainDialog::TakeFilesAndStart(std::vector<std::u16string> paths) {
-    if (!m_runs->TakeFiles(std::move(paths)))
+    if (!m_runs->TakeFiles(std::move(paths))) {
         return false;
-    if (m_runs->FileCount() > 0)
+    }
+    if (m_runs->FileCount() > 0) {
         StartCalculation();
+    }
     return true;
 }
 
 BOOL MainDialog::OnCopyData(HWND, const COPYDATASTRUCT* payload) {
-    if (!payload || payload->dwData != 0)
+    if (!payload || payload->dwData != 0) {
         return FALSE;
+    }
     SetForegroundWindow(m_hWnd);
     return TakeFilesAndStart(CopyDataPaths(payload->lpData, payload->cbData));
 }

@@ -2,8 +2,9 @@
 #include "app/MainDialog.h"
 
 bool MainDialog::OnPaintMinimized() {
-    if (!IsIconic(m_hWnd))
+    if (!IsIconic(m_hWnd)) {
         return false;
+    }
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(m_hWnd, &paint);
     SendMessageW(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);

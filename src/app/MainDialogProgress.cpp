@@ -18,14 +18,16 @@ void MainDialog::InitTaskbarProgress() {
     CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_ALL, IID_ITaskbarList3,
                      reinterpret_cast<void**>(&taskbar));
     m_taskbar.reset(taskbar);
-    if (m_taskbar && FAILED(m_taskbar->HrInit()))
+    if (m_taskbar && FAILED(m_taskbar->HrInit())) {
         m_taskbar.reset();
+    }
 }
 
 void MainDialog::SetProgress(int32_t value) {
     m_progress.SetPos(value);
-    if (m_taskbar)
+    if (m_taskbar) {
         m_taskbar->SetProgressValue(m_hWnd, static_cast<uint32_t>(value), PROGRESS_TOTAL);
+    }
 }
 
 // The tick only refreshes the display; the time comes from the clock. Timer

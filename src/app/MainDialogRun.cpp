@@ -12,8 +12,9 @@ void MainDialog::StartCalculation() {
     ShowVerifyMode(false);
     InitTaskbarProgress();
     SetProgress(0);
-    if (!m_runs->StartRun(m_chkUpperCase.IsChecked(), GetTickCount64()))
+    if (!m_runs->StartRun(m_chkUpperCase.IsChecked(), GetTickCount64())) {
         return;
+    }
     SetTimer(m_hWnd, TIMER_ELAPSED, ELAPSED_PERIOD_MS, nullptr);
     m_timeValue.SetText(FormatElapsedText(0, GetString(u"SECOND_STRING")));
     m_speed.SetText(u"");
@@ -50,13 +51,15 @@ void MainDialog::PublishWhenCaughtUp() {
     MSG waiting;
     const bool noticesWaiting = PeekMessageW(&waiting, m_hWnd, WM_UIBRIDGE, WM_UIBRIDGE,
                                              PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE);
-    if (m_runs->ShouldPublish(GetTickCount64(), noticesWaiting))
+    if (m_runs->ShouldPublish(GetTickCount64(), noticesWaiting)) {
         RefreshResultView(true);
+    }
 }
 
 void MainDialog::PublishUnpublishedText() {
-    if (m_runs->TakeUnpublishedText(GetTickCount64()))
+    if (m_runs->TakeUnpublishedText(GetTickCount64())) {
         RefreshResultView(true);
+    }
 }
 
 void MainDialog::OnCalcFinished() {
@@ -65,8 +68,9 @@ void MainDialog::OnCalcFinished() {
     ShowAverageSpeed(m_runs->TotalSize());
     SetCalculatingUI(false);
     SetProgress(99);
-    if (closeNow)
+    if (closeNow) {
         PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
+    }
 }
 
 void MainDialog::OnCalcStopped() {
@@ -82,25 +86,29 @@ void MainDialog::OnCalcStopped() {
         ScrollResultViewToEnd();
     }
     SetProgress(0);
-    if (closeNow)
+    if (closeNow) {
         PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
+    }
 }
 
 void MainDialog::SetCalculatingUI(bool busy) {
-    if (busy)
+    if (busy) {
         DragAcceptFiles(m_hWnd, FALSE);
+    }
     m_btnOpen.Enable(true);
     m_btnOpen.SetText(GetString(busy ? u"MAINDLG_STOP" : u"MAINDLG_OPEN"));
     m_btnClear.Enable(!busy);
     m_btnCopy.Enable(!busy);
     m_btnVerify.Enable(!busy);
-    if (!busy)
+    if (!busy) {
         m_btnContextMenu.SetShield(m_state.needsElevation);
+    }
     m_btnContextMenu.Enable(!busy);
     m_chkUpperCase.Enable(!busy);
     SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_btnOpen.GetSafeHwnd()), TRUE);
-    if (!busy)
+    if (!busy) {
         DragAcceptFiles(m_hWnd, TRUE);
+    }
 }
 
 // The worker is not kept waiting while the control lays out the text: only
@@ -112,8 +120,9 @@ void MainDialog::RefreshResultView(bool scrollToEnd) {
         snapshot = m_resultView.TakeSnapshot();
     }
     m_resultView.Show(std::move(snapshot));
-    if (scrollToEnd)
+    if (scrollToEnd) {
         ScrollResultViewToEnd();
+    }
 }
 
 void MainDialog::ScrollResultViewToEnd() {

@@ -22,16 +22,18 @@ bool RunController::MayStartRun() const {
 }
 
 bool RunController::TakeFiles(std::vector<std::u16string> paths) {
-    if (!MayStartRun())
+    if (!MayStartRun()) {
         return false;
+    }
     m_job.fileCount = static_cast<uint32_t>(paths.size());
     m_job.paths = std::move(paths);
     return true;
 }
 
 bool RunController::StartRun(bool upperCase, uint64_t now) {
-    if (!MayStartRun())
+    if (!MayStartRun()) {
         return false;
+    }
     m_job.upperCase = upperCase;
     m_job.stopRequested = false;
     m_job.running = true;
@@ -47,13 +49,15 @@ bool RunController::StartRun(bool upperCase, uint64_t now) {
 }
 
 void RunController::RequestStop() {
-    if (m_job.running)
+    if (m_job.running) {
         m_job.stopRequested = true;
+    }
 }
 
 bool RunController::RequestClose() {
-    if (!IsRunActive())
+    if (!IsRunActive()) {
         return true;
+    }
     m_closeAfterStop = true;
     RequestStop();
     return false;
@@ -67,13 +71,15 @@ bool RunController::OnRunEnded() {
 }
 
 void RunController::CollectWorker() {
-    if (m_worker.joinable())
+    if (m_worker.joinable()) {
         m_worker.join();
+    }
 }
 
 bool RunController::ClearResults() {
-    if (IsRunActive())
+    if (IsRunActive()) {
         return false;
+    }
     m_job.results.clear();
     return true;
 }
@@ -83,14 +89,16 @@ float RunController::ElapsedSeconds(uint64_t now) const {
 }
 
 bool RunController::ShouldPublish(uint64_t now, bool noticesWaiting) {
-    if (noticesWaiting || now - m_lastPublished < PUBLISH_INTERVAL_MS)
+    if (noticesWaiting || now - m_lastPublished < PUBLISH_INTERVAL_MS) {
         return false;
+    }
     return TakeUnpublishedText(now);
 }
 
 bool RunController::TakeUnpublishedText(uint64_t now) {
-    if (!m_textChanged)
+    if (!m_textChanged) {
         return false;
+    }
     m_textChanged = false;
     m_lastPublished = now;
     return true;

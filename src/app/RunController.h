@@ -13,7 +13,7 @@
 // every call; the worker reports through the bridge given at construction.
 // Times are milliseconds of any steady clock the caller chooses.
 class RunController {
-public:
+  public:
     // Text notices are merged: at most one publication per interval.
     static constexpr uint64_t PUBLISH_INTERVAL_MS = 250;
 
@@ -26,13 +26,13 @@ public:
     // While one lives, one of the window's own modal boxes is open: its nested
     // message loop must not let an intake start a run under the box.
     class ModalScope {
-    public:
+      public:
         explicit ModalScope(RunController& runs) : m_runs(runs) { ++m_runs.m_openBoxes; }
         ~ModalScope() { --m_runs.m_openBoxes; }
         ModalScope(const ModalScope&) = delete;
         ModalScope& operator=(const ModalScope&) = delete;
 
-    private:
+      private:
         RunController& m_runs;
     };
 
@@ -75,7 +75,7 @@ public:
     // A stopped run's text is published at once by the window itself.
     void DropUnpublishedText() { m_textChanged = false; }
 
-private:
+  private:
     void CollectWorker();
 
     HashJob m_job;

@@ -8,8 +8,9 @@ bool RunElevated() {
     wchar_t path[MAX_PATH] = {};
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
     // A cut-off name would start some other file.
-    if (length == 0 || length >= MAX_PATH)
+    if (length == 0 || length >= MAX_PATH) {
         return false;
+    }
     SHELLEXECUTEINFOW request{};
     request.cbSize = sizeof(request);
     request.lpVerb = L"runas";

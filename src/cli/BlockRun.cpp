@@ -22,8 +22,9 @@ bool WriteBlocksInTurn(const std::vector<std::u16string>& files, bool upperCase)
 } // namespace
 
 bool WriteBlocks(const std::vector<std::u16string>& files, bool upperCase, unsigned jobs) {
-    if (jobs <= 1 || files.size() <= 1)
+    if (jobs <= 1 || files.size() <= 1) {
         return WriteBlocksInTurn(files, upperCase);
+    }
     bool allHashed = true;
     HashFilesInOrder(files, jobs, upperCase, [&](size_t, FileOutcome& outcome) {
         WriteOut(outcome.blockText);

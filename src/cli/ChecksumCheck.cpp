@@ -32,7 +32,7 @@ std::string Counted(size_t n, const char* one, const char* many) {
 }
 
 class CheckRun {
-public:
+  public:
     explicit CheckRun(bool quiet) : m_quiet(quiet) {}
 
     void ReadList(const std::u16string& path) {
@@ -45,15 +45,18 @@ public:
         }
         for (std::string_view line : SplitListLines(*bytes)) {
             ParsedLine parsed = ParseChecksumLine(line);
-            if (parsed.what == LineClass::Malformed)
+            if (parsed.what == LineClass::Malformed) {
                 ++tally.malformed;
-            if (parsed.what != LineClass::Entry)
+            }
+            if (parsed.what != LineClass::Entry) {
                 continue;
+            }
             ++tally.entries;
             const std::u16string file = ResolveListedName(path, NameFromList(parsed.entry.name));
             const auto [at, added] = m_fileIndex.try_emplace(file, m_files.size());
-            if (added)
+            if (added) {
                 m_files.push_back(file);
+            }
             m_listed.push_back({m_lists.size() - 1, std::move(parsed.entry), at->second});
         }
     }
@@ -64,8 +67,9 @@ public:
             m_records[index] = std::move(outcome.record);
             // Lines name files in the order they were first listed, so every
             // line up to one naming a later file can be reported now.
-            while (m_reported < m_listed.size() && m_listed[m_reported].file <= index)
+            while (m_reported < m_listed.size() && m_listed[m_reported].file <= index) {
                 Report(m_listed[m_reported++]);
+            }
         });
     }
 
@@ -85,17 +89,20 @@ public:
             }
             Warn(tally.malformed, "line is improperly formatted", "lines are improperly formatted");
             Warn(tally.unread, "listed file could not be read", "listed files could not be read");
-            Warn(tally.mismatched, "computed checksum did NOT match", "computed checksums did NOT match");
-            if ((tally.unread || tally.mismatched) && status == 0)
+            Warn(tally.mismatched, "computed checksum did NOT match",
+                 "computed checksums did NOT match");
+            if ((tally.unread || tally.mismatched) && status == 0) {
                 status = 1;
+            }
         }
         return status;
     }
 
-private:
+  private:
     static void Warn(size_t count, const char* one, const char* many) {
-        if (count)
+        if (count) {
             WriteErr("tallo-cli: WARNING: " + Counted(count, one, many) + "\n");
+        }
     }
 
     void Report(const ListedFile& listed) {
@@ -127,8 +134,9 @@ private:
 
 int CheckChecksumLists(const std::vector<std::u16string>& lists, bool quiet, unsigned jobs) {
     CheckRun run(quiet);
-    for (const std::u16string& list : lists)
+    for (const std::u16string& list : lists) {
         run.ReadList(list);
+    }
     run.HashAndReport(jobs);
     return run.Summarise();
 }

@@ -13,14 +13,15 @@ bool NeedsEscape(std::string_view name) {
 std::string Escaped(std::string_view name) {
     std::string out;
     for (char c : name) {
-        if (c == '\\')
+        if (c == '\\') {
             out += "\\\\";
-        else if (c == '\n')
+        } else if (c == '\n') {
             out += "\\n";
-        else if (c == '\r')
+        } else if (c == '\r') {
             out += "\\r";
-        else
+        } else {
             out += c;
+        }
     }
     return out;
 }
@@ -32,13 +33,21 @@ std::optional<std::string> Unescaped(std::string_view name) {
             out += name[i];
             continue;
         }
-        if (++i == name.size())
+        if (++i == name.size()) {
             return std::nullopt;
+        }
         switch (name[i]) {
-        case '\\': out += '\\'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        default: return std::nullopt;
+        case '\\':
+            out += '\\';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        default:
+            return std::nullopt;
         }
     }
     return out;
@@ -57,16 +66,19 @@ ParsedLine Entry(DigestKind kind, std::string_view hex, std::string name) {
 // "HEX  NAME" or "HEX *NAME", the digest's length naming the algorithm.
 std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped) {
     const size_t hexEnd = line.find(' ');
-    if (hexEnd == std::string_view::npos || hexEnd + 2 >= line.size())
+    if (hexEnd == std::string_view::npos || hexEnd + 2 >= line.size()) {
         return std::nullopt;
+    }
     const std::string_view hex = line.substr(0, hexEnd);
     const auto kind = DigestKindFromHexLength(hex.size());
-    if (!kind || !IsHex(hex) || (line[hexEnd + 1] != ' ' && line[hexEnd + 1] != '*'))
+    if (!kind || !IsHex(hex) || (line[hexEnd + 1] != ' ' && line[hexEnd + 1] != '*')) {
         return std::nullopt;
+    }
     const std::string_view name = line.substr(hexEnd + 2);
     auto plain = escaped ? Unescaped(name) : std::optional<std::string>(name);
-    if (!plain)
+    if (!plain) {
         return std::nullopt;
+    }
     return Entry(*kind, hex, std::move(*plain));
 }
 
@@ -75,16 +87,19 @@ std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped) {
 std::optional<ParsedLine> ParseTagForm(std::string_view line, bool escaped) {
     const size_t open = line.find(" (");
     const size_t close = line.rfind(") = ");
-    if (open == std::string_view::npos || close == std::string_view::npos || close < open + 2)
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open + 2) {
         return std::nullopt;
+    }
     const auto kind = DigestKindFromTag(line.substr(0, open));
     const std::string_view hex = line.substr(close + 4);
-    if (!kind || !IsHex(hex) || hex.size() != DigestHexLength(*kind))
+    if (!kind || !IsHex(hex) || hex.size() != DigestHexLength(*kind)) {
         return std::nullopt;
+    }
     const std::string_view name = line.substr(open + 2, close - open - 2);
     auto plain = escaped ? Unescaped(name) : std::optional<std::string>(name);
-    if (!plain || plain->empty())
+    if (!plain || plain->empty()) {
         return std::nullopt;
+    }
     return Entry(*kind, hex, std::move(*plain));
 }
 
@@ -99,11 +114,13 @@ bool HasTagShape(std::string_view line) {
 // "NAME HEX8": CRC-32 after the last blank.
 std::optional<ParsedLine> ParseSfvForm(std::string_view line) {
     const size_t blank = line.rfind(' ');
-    if (blank == std::string_view::npos || blank == 0)
+    if (blank == std::string_view::npos || blank == 0) {
         return std::nullopt;
+    }
     const std::string_view hex = line.substr(blank + 1);
-    if (hex.size() != 8 || !IsHex(hex))
+    if (hex.size() != 8 || !IsHex(hex)) {
         return std::nullopt;
+    }
     return Entry(DigestKind::Crc32, hex, std::string(line.substr(0, blank)));
 }
 
@@ -130,45 +147,54 @@ std::string FormatTagLine(DigestKind kind, std::string_view hex, std::string_vie
 }
 
 std::optional<std::string> FormatSfvLine(std::string_view hex, std::string_view name) {
-    if (name.find_first_of("\r\n") != std::string_view::npos)
+    if (name.find_first_of("\r\n") != std::string_view::npos) {
         return std::nullopt;
+    }
     return std::string(name) + " " + AsciiUpperCopy(std::string(hex));
 }
 
 std::string CheckReportName(std::string_view name) {
-    if (name.find('\n') == std::string_view::npos)
+    if (name.find('\n') == std::string_view::npos) {
         return std::string(name);
+    }
     std::string shown = "\\";
     shown += Escaped(name);
     return shown;
 }
 
 ParsedLine ParseChecksumLine(std::string_view line) {
-    if (line.empty() || line[0] == '#' || line[0] == ';')
+    if (line.empty() || line[0] == '#' || line[0] == ';') {
         return {LineClass::Ignored, {}};
+    }
     const bool escaped = line[0] == '\\';
     const std::string_view body = escaped ? line.substr(1) : line;
-    if (auto parsed = ParseSumForm(body, escaped))
+    if (auto parsed = ParseSumForm(body, escaped)) {
         return *parsed;
-    if (auto parsed = ParseTagForm(body, escaped))
+    }
+    if (auto parsed = ParseTagForm(body, escaped)) {
         return *parsed;
-    if (HasTagShape(body))
+    }
+    if (HasTagShape(body)) {
         return {};
-    if (auto parsed = ParseSfvForm(line))
+    }
+    if (auto parsed = ParseSfvForm(line)) {
         return *parsed;
+    }
     return {};
 }
 
 std::vector<std::string_view> SplitListLines(std::string_view bytes) {
     constexpr std::string_view BOM = "\xEF\xBB\xBF";
-    if (bytes.substr(0, BOM.size()) == BOM)
+    if (bytes.substr(0, BOM.size()) == BOM) {
         bytes.remove_prefix(BOM.size());
+    }
     std::vector<std::string_view> lines;
     while (!bytes.empty()) {
         const size_t end = std::min(bytes.find('\n'), bytes.size());
         std::string_view line = bytes.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
+        if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
+        }
         lines.push_back(line);
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
     }

@@ -7,8 +7,10 @@
 namespace {
 
 std::optional<unsigned> PositiveNumber(const std::string& text) {
-    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 4 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
         return std::nullopt;
+    }
     const unsigned value = static_cast<unsigned>(std::stoul(text));
     return value ? std::optional<unsigned>(value) : std::nullopt;
 }
@@ -19,17 +21,19 @@ bool AddSums(const std::string& list, std::vector<DigestKind>& sums) {
     for (;;) {
         const size_t comma = list.find(',', start);
         const auto kind = DigestKindFromName(list.substr(start, comma - start));
-        if (!kind)
+        if (!kind) {
             return false;
+        }
         sums.push_back(*kind);
-        if (comma == std::string::npos)
+        if (comma == std::string::npos) {
             return true;
+        }
         start = comma + 1;
     }
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(const std::vector<std::u16string>& args) : m_args(args) {}
 
     CliOptions Parse() {
@@ -39,89 +43,102 @@ public:
         bool check = false;
         for (m_at = 0; m_at < m_args.size() && m_options.error.empty(); ++m_at) {
             const std::string arg = Utf16ToUtf8(m_args[m_at]);
-            if (optionsEnded || arg.size() < 2 || arg[0] != '-')
+            if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
                 m_options.files.push_back(m_args[m_at]);
-            else if (arg == "--")
+            } else if (arg == "--") {
                 optionsEnded = true;
-            else if (arg == "--lower")
+            } else if (arg == "--lower") {
                 m_options.lowerCase = true;
-            else if (arg == "--tag")
+            } else if (arg == "--tag") {
                 tag = true;
-            else if (arg == "--sfv")
+            } else if (arg == "--sfv") {
                 sfv = true;
-            else if (arg == "-c" || arg == "--check")
+            } else if (arg == "-c" || arg == "--check") {
                 check = true;
-            else if (arg == "--quiet")
+            } else if (arg == "--quiet") {
                 m_options.quiet = true;
-            else if (arg == "-r" || arg == "--recursive")
+            } else if (arg == "-r" || arg == "--recursive") {
                 m_options.recursive = true;
-            else if (arg == "--help" || arg == "-h")
+            } else if (arg == "--help" || arg == "-h") {
                 m_options.help = true;
-            else if (IsValued(arg, "--sum"))
+            } else if (IsValued(arg, "--sum")) {
                 TakeSums(ValueOf(arg, "--sum"));
-            else if (IsValued(arg, "--jobs") || arg.rfind("-j", 0) == 0)
+            } else if (IsValued(arg, "--jobs") || arg.rfind("-j", 0) == 0) {
                 TakeJobs(ValueOf(arg, arg[1] == 'j' ? "-j" : "--jobs"));
-            else
+            } else {
                 Fail("unknown option '" + arg + "'");
+            }
         }
-        if (m_options.error.empty())
+        if (m_options.error.empty()) {
             SettleMode(tag, sfv, check);
+        }
         return m_options;
     }
 
-private:
+  private:
     static bool IsValued(const std::string& arg, const std::string& name) {
         return arg == name || arg.rfind(name + "=", 0) == 0;
     }
 
     // "--sum=x", "--sum x", "-jN" and "-j N".
     std::string ValueOf(const std::string& arg, const std::string& name) {
-        if (arg.size() > name.size())
+        if (arg.size() > name.size()) {
             return arg.substr(name.size() + (arg[name.size()] == '=' ? 1 : 0));
-        if (m_at + 1 < m_args.size())
+        }
+        if (m_at + 1 < m_args.size()) {
             return Utf16ToUtf8(m_args[++m_at]);
+        }
         Fail("option '" + name + "' needs a value");
         return {};
     }
 
     void TakeSums(const std::string& list) {
-        if (m_options.error.empty() && !AddSums(list, m_options.sums))
+        if (m_options.error.empty() && !AddSums(list, m_options.sums)) {
             Fail("unknown algorithm in '" + list + "' (md5, sha1, sha256, crc32)");
+        }
     }
 
     void TakeJobs(const std::string& text) {
-        if (!m_options.error.empty())
+        if (!m_options.error.empty()) {
             return;
-        if (const auto jobs = PositiveNumber(text))
+        }
+        if (const auto jobs = PositiveNumber(text)) {
             m_options.jobs = *jobs;
-        else
+        } else {
             Fail("'" + text + "' is not a number of jobs");
+        }
     }
 
     void SettleMode(bool tag, bool sfv, bool check) {
         const bool sums = !m_options.sums.empty();
-        if (check && (sums || tag || sfv))
+        if (check && (sums || tag || sfv)) {
             return Fail("--check does not go with --sum, --tag or --sfv");
-        if (tag && sfv)
+        }
+        if (tag && sfv) {
             return Fail("--tag and --sfv are two different forms");
-        if (tag && !sums)
+        }
+        if (tag && !sums) {
             return Fail("--tag needs --sum");
+        }
         if (sfv) {
             for (DigestKind kind : m_options.sums) {
-                if (kind != DigestKind::Crc32)
+                if (kind != DigestKind::Crc32) {
                     return Fail("--sfv holds CRC-32 only");
+                }
             }
             m_options.sums = {DigestKind::Crc32};
         }
         m_options.mode = check ? CliMode::Check : (sums || sfv) ? CliMode::Sums : CliMode::Blocks;
         m_options.sumForm = tag ? SumForm::Tag : sfv ? SumForm::Sfv : SumForm::Coreutils;
-        if (m_options.files.empty() && !m_options.help)
+        if (m_options.files.empty() && !m_options.help) {
             Fail("no files given");
+        }
     }
 
     void Fail(const std::string& error) {
-        if (m_options.error.empty())
+        if (m_options.error.empty()) {
             m_options.error = error;
+        }
     }
 
     const std::vector<std::u16string>& m_args;
@@ -131,4 +148,6 @@ private:
 
 } // namespace
 
-CliOptions ParseCliOptions(const std::vector<std::u16string>& args) { return Parser(args).Parse(); }
+CliOptions ParseCliOptions(const std::vector<std::u16string>& args) {
+    return Parser(args).Parse();
+}

@@ -35,23 +35,29 @@ void ConsoleBridge::ShowFileError(const FileHashResult& record) {
 }
 
 void ConsoleBridge::UpdateFileProgress(int value) {
-    if (!m_progressWanted)
+    if (!m_progressWanted) {
         return;
+    }
     std::string percent = std::to_string(value);
     WriteErr(percent.insert(0, 1, '\r').append(1, '%'));
     m_progressShown = true;
 }
 
-void ConsoleBridge::FileReadFinished() { ClearProgress(); }
+void ConsoleBridge::FileReadFinished() {
+    ClearProgress();
+}
 
 void ConsoleBridge::ClearProgress() {
-    if (m_progressShown)
+    if (m_progressShown) {
         WriteErr("\r    \r");
+    }
     m_progressShown = false;
     m_progressWanted = false;
 }
 
-void ConsoleBridge::AppendText(const std::u16string& text) { m_pending += text; }
+void ConsoleBridge::AppendText(const std::u16string& text) {
+    m_pending += text;
+}
 
 void ConsoleBridge::Flush() {
     WriteOut(m_pending);

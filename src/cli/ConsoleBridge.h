@@ -1,6 +1,6 @@
 #pragma once
-#include "report/ResultSink.h"
 #include "engine/UIBridgeBase.h"
+#include "report/ResultSink.h"
 
 #include <cstdint>
 #include <optional>
@@ -9,7 +9,7 @@
 // blocks the window shows, with a percentage on a terminal for long files.
 // The size and date lines wait for the digests, whose byte count they show.
 class ConsoleBridge : public UIBridgeBase, private ResultSink {
-public:
+  public:
     explicit ConsoleBridge(bool showProgress) : m_showProgress(showProgress) {}
 
     bool AnyFailed() const { return m_anyFailed; }
@@ -30,7 +30,7 @@ public:
     void FileReadFinished() override;
     void FileFinished() override {}
 
-private:
+  private:
     void AppendText(const std::u16string& text) override;
     void AppendHash(const std::u16string& text) override { AppendText(text); }
     void Flush();

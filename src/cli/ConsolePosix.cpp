@@ -13,8 +13,9 @@ void WriteOutLines(const std::string& lines) {
     std::string out = lines;
     // Output is built with CR LF; a Linux terminal or file wants LF.
     std::string::size_type at = 0;
-    while ((at = out.find("\r\n", at)) != std::string::npos)
+    while ((at = out.find("\r\n", at)) != std::string::npos) {
         out.erase(at, 1);
+    }
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
 }
@@ -24,4 +25,6 @@ void WriteErr(const std::string& utf8) {
     std::fflush(stderr);
 }
 
-bool ErrIsTerminal() { return isatty(STDERR_FILENO) != 0; }
+bool ErrIsTerminal() {
+    return isatty(STDERR_FILENO) != 0;
+}

@@ -45,4 +45,6 @@ void WriteErr(const std::string& utf8) {
     }
 }
 
-bool ErrIsTerminal() { return IsConsole(GetStdHandle(STD_ERROR_HANDLE)); }
+bool ErrIsTerminal() {
+    return IsConsole(GetStdHandle(STD_ERROR_HANDLE));
+}

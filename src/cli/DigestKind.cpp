@@ -23,20 +23,24 @@ const KindFacts& FactsOf(DigestKind kind) {
     return KINDS[static_cast<size_t>(kind)];
 }
 
-template <typename Match>
-std::optional<DigestKind> FindKind(Match match) {
+template <typename Match> std::optional<DigestKind> FindKind(Match match) {
     for (const KindFacts& facts : KINDS) {
-        if (match(facts))
+        if (match(facts)) {
             return facts.kind;
+        }
     }
     return std::nullopt;
 }
 
 } // namespace
 
-const char* DigestTag(DigestKind kind) { return FactsOf(kind).tag; }
+const char* DigestTag(DigestKind kind) {
+    return FactsOf(kind).tag;
+}
 
-size_t DigestHexLength(DigestKind kind) { return FactsOf(kind).hexLength; }
+size_t DigestHexLength(DigestKind kind) {
+    return FactsOf(kind).hexLength;
+}
 
 std::optional<DigestKind> DigestKindFromName(std::string_view name) {
     return FindKind([&](const KindFacts& f) { return name == f.name; });

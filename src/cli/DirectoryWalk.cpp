@@ -12,7 +12,9 @@ namespace {
 
 #ifdef _WIN32
 constexpr char16_t SEPARATOR = u'\\';
-fs::path ToPath(const std::u16string& text) { return fs::path(std::wstring(text.begin(), text.end())); }
+fs::path ToPath(const std::u16string& text) {
+    return fs::path(std::wstring(text.begin(), text.end()));
+}
 std::u16string FromPath(const fs::path& path) {
     const std::wstring& text = path.native();
     return {text.begin(), text.end()};
@@ -23,10 +25,14 @@ constexpr char16_t SEPARATOR = u'/';
 fs::path ToPath(const std::u16string& text) {
     return fs::path(WideToOsName(text).value_or(Utf16ToUtf8(text)));
 }
-std::u16string FromPath(const fs::path& path) { return OsNameToWide(path.native()); }
+std::u16string FromPath(const fs::path& path) {
+    return OsNameToWide(path.native());
+}
 #endif
 
-bool IsSeparator(char16_t c) { return c == u'/' || c == SEPARATOR; }
+bool IsSeparator(char16_t c) {
+    return c == u'/' || c == SEPARATOR;
+}
 
 struct FolderEntry {
     fs::path::string_type name;
@@ -35,7 +41,7 @@ struct FolderEntry {
 };
 
 class Walker {
-public:
+  public:
     explicit Walker(ExpandedArguments& out) : m_out(out) {}
 
     void Walk(const std::u16string& folder) {
@@ -45,18 +51,20 @@ public:
             return;
         }
         std::u16string prefix = folder;
-        if (prefix.empty() || !IsSeparator(prefix.back()))
+        if (prefix.empty() || !IsSeparator(prefix.back())) {
             prefix += SEPARATOR;
+        }
         for (const FolderEntry& entry : entries) {
             const std::u16string path = prefix + FromPath(fs::path(entry.name));
-            if (entry.descend)
+            if (entry.descend) {
                 Walk(path);
-            else if (!entry.skip)
+            } else if (!entry.skip) {
                 m_out.files.push_back(path);
+            }
         }
     }
 
-private:
+  private:
     static bool ReadFolder(const std::u16string& folder, std::vector<FolderEntry>& entries) {
         std::error_code error;
         fs::directory_iterator it(ToPath(folder), error);
@@ -64,10 +72,12 @@ private:
             std::error_code ignored;
             const bool link = it->is_symlink(ignored);
             const bool directory = it->is_directory(ignored);
-            entries.push_back({it->path().filename().native(), directory && !link, directory && link});
+            entries.push_back(
+                {it->path().filename().native(), directory && !link, directory && link});
         }
-        if (error)
+        if (error) {
             return false;
+        }
         std::sort(entries.begin(), entries.end(),
                   [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
         return true;
@@ -83,10 +93,11 @@ ExpandedArguments ExpandArguments(const std::vector<std::u16string>& args, bool 
     Walker walker(out);
     for (const std::u16string& arg : args) {
         std::error_code error;
-        if (recursive && fs::is_directory(ToPath(arg), error))
+        if (recursive && fs::is_directory(ToPath(arg), error)) {
             walker.Walk(arg);
-        else
+        } else {
             out.files.push_back(arg);
+        }
     }
     return out;
 }

@@ -1,15 +1,15 @@
 #include "cli/FileOutcome.h"
 
 #include "engine/HashJob.h"
+#include "engine/UIBridgeBase.h"
 #include "report/ResultRenderer.h"
 #include "report/ResultSink.h"
-#include "engine/UIBridgeBase.h"
 
 namespace {
 
 // Keeps what the worker announces for one file instead of showing it.
 class OutcomeCollector : public UIBridgeBase, private ResultSink {
-public:
+  public:
     FileOutcome& Outcome() { return m_outcome; }
 
     void Lock() override {}
@@ -34,7 +34,7 @@ public:
     void FileReadFinished() override {}
     void FileFinished() override {}
 
-private:
+  private:
     void AppendText(const std::u16string& text) override { m_outcome.blockText += text; }
     void AppendHash(const std::u16string& text) override { AppendText(text); }
 

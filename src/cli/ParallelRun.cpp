@@ -13,15 +13,17 @@ namespace {
 constexpr size_t WAITING_PER_THREAD = 8;
 
 class OrderedOutcomes {
-public:
+  public:
     OrderedOutcomes(size_t count, size_t window) : m_count(count), m_slots(window) {}
 
     // The next file index to hash, or nullopt when all are taken.
     std::optional<size_t> Take() {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_next >= m_count || m_next < m_delivered + m_slots.size(); });
-        if (m_next >= m_count)
+        m_changed.wait(lock,
+                       [&] { return m_next >= m_count || m_next < m_delivered + m_slots.size(); });
+        if (m_next >= m_count) {
             return std::nullopt;
+        }
         return m_next++;
     }
 
@@ -31,8 +33,9 @@ public:
     void Put(size_t index, FileOutcome&& outcome, const DeliverOutcome& deliver) {
         std::unique_lock lock(m_mutex);
         m_slots[index % m_slots.size()] = std::move(outcome);
-        if (m_delivering)
+        if (m_delivering) {
             return;
+        }
         m_delivering = true;
         // Slots hold only indices from m_delivered on (Take keeps to the window).
         while (auto& slot = m_slots[m_delivered % m_slots.size()]) {
@@ -48,7 +51,7 @@ public:
         m_delivering = false;
     }
 
-private:
+  private:
     const size_t m_count;
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -74,12 +77,14 @@ void HashFilesInOrder(const std::vector<std::u16string>& paths, unsigned jobs, b
     const size_t threadCount = std::min<size_t>(jobs, paths.size());
     OrderedOutcomes outcomes(paths.size(), threadCount * WAITING_PER_THREAD);
     const auto hashUntilAllTaken = [&] {
-        while (const auto index = outcomes.Take())
+        while (const auto index = outcomes.Take()) {
             outcomes.Put(*index, HashOneFile(paths[*index], upperCase, false), deliver);
+        }
     };
     // The calling thread is one of the hashing threads.
     std::vector<std::jthread> others;
-    for (size_t t = 1; t < threadCount; ++t)
+    for (size_t t = 1; t < threadCount; ++t) {
         others.emplace_back(hashUntilAllTaken);
+    }
     hashUntilAllTaken();
 }

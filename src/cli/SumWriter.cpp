@@ -18,8 +18,9 @@ std::optional<std::string> LinesFor(const CliOptions& options, const FileHashRes
         const std::string hex = RecordDigest(record, kind);
         if (options.sumForm == SumForm::Sfv) {
             const auto line = FormatSfvLine(hex, name);
-            if (!line)
+            if (!line) {
                 return std::nullopt;
+            }
             lines += *line;
         } else {
             lines += options.sumForm == SumForm::Tag ? FormatTagLine(kind, hex, name)

@@ -13,16 +13,18 @@
 namespace {
 
 unsigned JobsWanted(const CliOptions& options) {
-    if (options.jobs)
+    if (options.jobs) {
         return options.jobs;
+    }
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
 // Hashing modes: the files the arguments stand for, then blocks or lines.
 int HashFiles(const CliOptions& options) {
     const ExpandedArguments expanded = ExpandArguments(options.files, options.recursive);
-    for (const std::u16string& folder : expanded.unreadableFolders)
+    for (const std::u16string& folder : expanded.unreadableFolders) {
         WriteErr("tallo-cli: " + Utf16ToUtf8(folder) + ": cannot read the folder\n");
+    }
     const unsigned jobs = JobsWanted(options);
     const bool allDone = options.mode == CliMode::Sums
                              ? WriteChecksumLines(options, expanded.files, jobs)
@@ -41,8 +43,9 @@ int Run(const std::vector<std::u16string>& args) {
         return 2;
     }
     RegisterUIStrings();
-    if (options.mode == CliMode::Check)
+    if (options.mode == CliMode::Check) {
         return CheckChecksumLists(options.files, options.quiet, JobsWanted(options));
+    }
     return HashFiles(options);
 }
 
@@ -51,15 +54,17 @@ int Run(const std::vector<std::u16string>& args) {
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::u16string> args;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         args.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
+    }
     return Run(args);
 }
 #else
 int main(int argc, char** argv) {
     std::vector<std::u16string> args;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         args.push_back(OsNameToWide(argv[i]));
+    }
     return Run(args);
 }
 #endif

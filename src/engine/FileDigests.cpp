@@ -39,7 +39,7 @@ struct FileDigests::Impl {
     static constexpr size_t BLOCK_COUNT = DigestHelperThread::QUEUE_LENGTH;
     std::unique_ptr<uint8_t[]> blocks;
     size_t nextBlock = 0;
-    uint64_t blockTickets[BLOCK_COUNT] = {}; // the helper's ticket for each block's last use
+    uint64_t blockTickets[BLOCK_COUNT] = {};    // the helper's ticket for each block's last use
     std::unique_ptr<DigestHelperThread> helper; // after the blocks: gone before them
 
     void AwaitHelper() {

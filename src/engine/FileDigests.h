@@ -5,7 +5,7 @@
 
 // MD5, SHA-1, SHA-256 and CRC-32 of one byte stream, fed once per block.
 class FileDigests {
-public:
+  public:
     // Without the helper every engine runs on the caller's thread.
     explicit FileDigests(bool useHelper = true);
     ~FileDigests();
@@ -30,7 +30,7 @@ public:
     std::string Sha256Text() const;
     std::string Crc32Text() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

@@ -1,7 +1,7 @@
 #include "engine/FileVersion.h"
-#include "platform/InputFile.h"
 #include "engine/PeVersion.h"
 #include "engine/TextHelpers.h"
+#include "platform/InputFile.h"
 
 #include <algorithm>
 #include <cerrno>

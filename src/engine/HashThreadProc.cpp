@@ -10,13 +10,16 @@
 
 namespace {
 
-std::u16string Widen(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
+std::u16string Widen(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
+}
 
 // Progress on the bridge's scale: 64-bit product, unsigned division, the
 // result taken as a signed 32-bit value.
 int32_t ScaledProgress(int max, uint64_t done, uint64_t total) {
-    if (total == 0)
+    if (total == 0) {
         return max;
+    }
     return static_cast<int32_t>(static_cast<uint64_t>(static_cast<int64_t>(max)) * done / total);
 }
 
@@ -27,27 +30,30 @@ struct FileFailure {
 };
 
 class HashRun {
-public:
+  public:
     explicit HashRun(HashJob& job)
         : m_job(job), m_bridge(*job.bridge), m_digests(job.digestHelper) {}
 
     void Run() {
         Begin();
         m_bridge.CalcPreparing();
-        if (m_job.fileCount < PRESCAN_LIMIT && !PreScan())
+        if (m_job.fileCount < PRESCAN_LIMIT && !PreScan()) {
             return StopExit();
+        }
         m_bridge.CalcPrepared();
         for (uint32_t i = 0; i < m_job.fileCount; ++i) {
-            if (m_job.stopRequested)
+            if (m_job.stopRequested) {
                 return StopExit();
-            if (!HashFile(i))
+            }
+            if (!HashFile(i)) {
                 return StopExit();
+            }
             m_fileCounter += 100;
         }
         FinishExit();
     }
 
-private:
+  private:
     void Begin() {
         m_job.running = true;
         m_job.totalSize = 0;
@@ -61,12 +67,14 @@ private:
     bool PreScan() {
         m_preScanned = true;
         for (uint32_t i = 0; i < m_job.fileCount; ++i) {
-            if (m_job.stopRequested)
+            if (m_job.stopRequested) {
                 return false;
+            }
             InputFile file(PathAt(i));
             uint64_t size = 0;
-            if (file.Open() && !file.GetLength(size))
+            if (file.Open() && !file.GetLength(size)) {
                 size = 0;
+            }
             m_sizes[i] = size;
             m_job.totalSize += size;
         }
@@ -80,8 +88,9 @@ private:
 
     // Returns false when a stop request ended the run inside the file.
     bool HashFile(uint32_t i) {
-        if (m_job.filePauseMs)
+        if (m_job.filePauseMs) {
             std::this_thread::sleep_for(std::chrono::milliseconds(m_job.filePauseMs));
+        }
 
         FileHashResult& record = m_job.results.emplace_back();
         record.state = ResultState::New;
@@ -95,8 +104,9 @@ private:
             EndFailed(record, error);
         } else {
             try {
-                if (!ReadFile(i, file, record))
+                if (!ReadFile(i, file, record)) {
                     return false;
+                }
             } catch (const FileFailure& failure) {
                 file.Close();
                 EndFailed(record, failure.error);
@@ -128,8 +138,9 @@ private:
             }
             // Two blocks take turns, so MD5 of this one overlaps the next read.
             FileError error;
-            if (!file.Read(m_digests.NextBlock(), READ_BLOCK_SIZE, count, &error))
+            if (!file.Read(m_digests.NextBlock(), READ_BLOCK_SIZE, count, &error)) {
                 throw FileFailure{error};
+            }
             m_digests.UpdateBlock(count);
             fileBytes += count;
             const int max = m_bridge.GetProgressMax();
@@ -149,9 +160,10 @@ private:
         m_bridge.FileReadFinished();
         CountHashedBytes(record, fileBytes);
         m_digests.Final();
-        if (!m_preScanned)
+        if (!m_preScanned) {
             m_bridge.UpdateTotalProgress(
                 m_job.fileCount ? static_cast<int>(m_fileCounter / m_job.fileCount) : 0);
+        }
         file.Close();
 
         record.md5 = Widen(m_digests.Md5Text());
@@ -165,12 +177,14 @@ private:
 
     uint64_t ReadMetadata(uint32_t i, InputFile& file, FileHashResult& record) {
         int64_t time = 0;
-        if (InputFile::GetModifiedTime(record.path, time))
+        if (InputFile::GetModifiedTime(record.path, time)) {
             record.modifiedTime = FormatModifiedTime(time);
+        }
         uint64_t size = 0;
         FileError error;
-        if (!file.GetLength(size, &error))
+        if (!file.GetLength(size, &error)) {
             throw FileFailure{error};
+        }
         record.size = size;
         if (m_preScanned) {
             m_job.totalSize += size - m_sizes[i]; // modulo 2^64: a shrunk file lowers the total

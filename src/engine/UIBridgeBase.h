@@ -4,7 +4,7 @@
 // The worker's only channel to a user interface. All operations but the
 // destructor run on the worker thread, in the order the worker documents.
 class UIBridgeBase {
-public:
+  public:
     virtual ~UIBridgeBase() = default;
     virtual void Lock() = 0;
     virtual void Unlock() = 0;

@@ -9,7 +9,7 @@ constexpr size_t MAX_INPUT_PATH = 260;
 
 // A file opened for reading only: other readers are allowed, writers are not.
 class InputFile {
-public:
+  public:
     explicit InputFile(std::u16string path);
     ~InputFile();
     InputFile(const InputFile&) = delete;
@@ -25,7 +25,7 @@ public:
     // Last-write time of `path` by name, in seconds since 1970 UTC.
     static bool GetModifiedTime(const std::u16string& path, int64_t& time);
 
-private:
+  private:
     void Fail(FileError* error, FileErrorCause cause) const;
 
     std::u16string m_path;

@@ -5,7 +5,6 @@
 
 namespace {
 
-
 using RegDeleteKeyExFunction = LSTATUS(WINAPI*)(HKEY, LPCWSTR, REGSAM, DWORD);
 
 constexpr DWORD KEY_NAME_BUFFER_CHARS = 256;

@@ -1,13 +1,12 @@
 #include "shell/ShellExtLibrary.h"
 
+#include "platform/win/WideText.h"
 #include "shell/Amd64Machine.h"
 #include "shell/ContextMenuLayout.h"
-#include "platform/win/WideText.h"
 
 #include <windows.h>
 
 namespace {
-
 
 using SelfRegistrationFunction = HRESULT(STDAPICALLTYPE*)();
 

@@ -9,8 +9,7 @@
 // given interfaces: born with one reference, deleted by the last Release, and
 // counted by the module while it lives so that Explorer keeps the library
 // loaded. QueryInterface stays with the object, which knows its interfaces.
-template <class... Interfaces>
-class CountedComObject : public Interfaces... {
+template <class... Interfaces> class CountedComObject : public Interfaces... {
   public:
     CountedComObject(const CountedComObject&) = delete;
     CountedComObject& operator=(const CountedComObject&) = delete;
@@ -28,12 +27,8 @@ class CountedComObject : public Interfaces... {
     }
 
   protected:
-    CountedComObject() {
-        ShellExtModule::ObjectCreated();
-    }
-    virtual ~CountedComObject() {
-        ShellExtModule::ObjectDestroyed();
-    }
+    CountedComObject() { ShellExtModule::ObjectCreated(); }
+    virtual ~CountedComObject() { ShellExtModule::ObjectDestroyed(); }
 
   private:
     LONG m_references = 1;
@@ -41,8 +36,7 @@ class CountedComObject : public Interfaces... {
 
 // Makes a new Object and hands out the asked-for interface of it; when the
 // object has no such interface the object is gone again.
-template <class Object>
-HRESULT CreateComObject(REFIID iid, void** object) {
+template <class Object> HRESULT CreateComObject(REFIID iid, void** object) {
     auto* created = new (std::nothrow) Object();
     if (created == nullptr) {
         return E_OUTOFMEMORY;

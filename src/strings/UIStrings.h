@@ -2,12 +2,12 @@
 #include "strings/WindowsStrings.h"
 
 class UIStringsBase : public WindowsStrings::WindowsStringsMap {
-public:
+  public:
     UIStringsBase();
 };
 
 class UIStringsZHCN : public WindowsStrings::WindowsStringsMap {
-public:
+  public:
     UIStringsZHCN();
 };
 

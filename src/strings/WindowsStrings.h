@@ -12,26 +12,26 @@ constexpr uint16_t CHINESE_SIMPLIFIED_ID = 2052;
 
 // A string table: key to text, filled once by a derived constructor.
 class WindowsStringsMap {
-public:
+  public:
     virtual ~WindowsStringsMap() = default;
     const char16_t* Find(const char16_t* key) const;
     size_t KeyCount() const { return m_strings.size(); }
 
-protected:
+  protected:
     void Set(const char16_t* key, const char16_t* text) { m_strings.insert_or_assign(key, text); }
 
-private:
+  private:
     std::map<std::u16string, std::u16string> m_strings;
 };
 
 // Owns one table per language id; the default table is every lookup's fallback.
 class WindowsStringsMgr {
-public:
+  public:
     virtual ~WindowsStringsMgr();
     const char16_t* Lookup(uint16_t languageId, const char16_t* key) const;
     void SetTable(uint16_t languageId, WindowsStringsMap* table);
 
-private:
+  private:
     std::map<uint16_t, std::unique_ptr<WindowsStringsMap>> m_tables;
 };
 

@@ -23,8 +23,9 @@ void HashTextBuffer::ClearText() {
 }
 
 void HashTextBuffer::TruncateText(size_t length) {
-    if (length >= m_text.size())
+    if (length >= m_text.size()) {
         return;
+    }
     {
         const std::lock_guard<std::mutex> guard(m_rangeLock);
         std::erase_if(m_hashRanges, [length](const LinkRange& range) {

@@ -16,7 +16,7 @@ struct LinkRange {
 // The result view's pending text and the digests registered in it. Writers
 // hold the dialog's result lock; the range vector has its own inner lock.
 class HashTextBuffer : public ResultSink {
-public:
+  public:
     void AppendText(const std::u16string& text) override;
     void AppendHash(const std::u16string& text) override;
     void ClearText();
@@ -28,7 +28,7 @@ public:
     void GetHashRanges(std::vector<LinkRange>& ranges) const;
     void SetHashRanges(const std::vector<LinkRange>& ranges);
 
-private:
+  private:
     std::u16string m_text;
     mutable std::mutex m_rangeLock;
     std::vector<LinkRange> m_hashRanges;

@@ -47,8 +47,9 @@ void CHyperEdit::Attach(HWND edit) {
 }
 
 void CHyperEdit::Detach() {
-    if (!m_hWnd)
+    if (!m_hWnd) {
         return;
+    }
     RemoveWindowSubclass(m_hWnd, &CHyperEdit::SubclassProc, SUBCLASS_ID);
     m_hWnd = nullptr;
 }
@@ -74,8 +75,9 @@ LRESULT CHyperEdit::Default(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CHyperEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const MSG msg{m_hWnd, message, wParam, lParam, 0, {}};
-    if (PreTranslateMessage(msg))
+    if (PreTranslateMessage(msg)) {
         return 0;
+    }
     switch (message) {
     case WM_PAINT:
         Default(message, wParam, lParam);
@@ -111,8 +113,9 @@ void CHyperEdit::OnLButtonUp(POINT point) {
     DWORD selStart = 0;
     DWORD selEnd = 0;
     Send(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
-    if (selStart != selEnd)
+    if (selStart != selEnd) {
         return;
+    }
     const std::u16string link = LinkAtPoint(point);
     if (!link.empty() && link == m_downLink) {
         OnLinkClicked(link, point);
@@ -176,8 +179,9 @@ int CHyperEdit::GetLastVisibleLine() const {
          ++line) {
         const auto start = static_cast<WPARAM>(Send(m_hWnd, EM_LINEINDEX, line));
         const LRESULT position = Send(m_hWnd, EM_POSFROMCHAR, start);
-        if (static_cast<short>(HIWORD(position)) > area.bottom)
+        if (static_cast<short>(HIWORD(position)) > area.bottom) {
             return line;
+        }
     }
     return lineCount - 1;
 }
@@ -198,13 +202,15 @@ bool CHyperEdit::IsVisible(const LinkRange& link, int firstChar, int lastChar) c
 
 POINT CHyperEdit::GetCharPos(int index) const {
     const int length = GetWindowTextLengthW(m_hWnd);
-    if (length == 0)
+    if (length == 0) {
         return {0, 0};
+    }
     const int measured = index < length ? index : length - 1;
     const LRESULT position = Send(m_hWnd, EM_POSFROMCHAR, static_cast<WPARAM>(measured));
     POINT point{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
-    if (index < length)
+    if (index < length) {
         return point;
+    }
     // Past the end: just after the last character.
     const std::u16string text = Text();
     CClientDC dc(m_hWnd);
@@ -220,14 +226,16 @@ std::u16string CHyperEdit::LinkAtPoint(POINT point) const {
     int lastChar = 0;
     VisibleRange(firstChar, lastChar);
     for (auto link = m_links.rbegin(); link != m_links.rend(); ++link) {
-        if (!IsVisible(*link, firstChar, lastChar))
+        if (!IsVisible(*link, firstChar, lastChar)) {
             continue;
+        }
         const POINT p1 = GetCharPos(link->start);
         const POINT p2 = GetCharPos(link->start + link->length);
         if (p1.y < point.y && point.y < p1.y + m_lineHeight && p1.x <= point.x && point.x <= p2.x) {
             const std::u16string text = Text();
-            if (static_cast<size_t>(link->start) >= text.size())
+            if (static_cast<size_t>(link->start) >= text.size()) {
                 return {};
+            }
             return text.substr(static_cast<size_t>(link->start), static_cast<size_t>(link->length));
         }
     }
@@ -253,8 +261,9 @@ void CHyperEdit::DrawLinks() {
     Send(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
     const UniqueBrush background(CreateSolidBrush(m_bkColor));
     for (const LinkRange& link : m_links) {
-        if (!IsVisible(link, firstChar, lastChar))
+        if (!IsVisible(link, firstChar, lastChar)) {
             continue;
+        }
         SetTextColor(dc.Get(), m_linkColor);
         DrawLinkCharacters(dc.Get(), link, text, selStart, selEnd, background.get());
     }
@@ -269,8 +278,9 @@ void CHyperEdit::DrawLinkCharacters(HDC dc, const LinkRange& link, const std::u1
                                     DWORD selStart, DWORD selEnd, HBRUSH background) {
     const int start = link.start;
     const int end = std::min(link.start + link.length, static_cast<int>(text.size()));
-    if (start < 0 || start >= end)
+    if (start < 0 || start >= end) {
         return;
+    }
     const auto* characters = reinterpret_cast<const wchar_t*>(&text[static_cast<size_t>(start)]);
     std::vector<int> extents(static_cast<size_t>(end - start));
     SIZE size{};
@@ -287,13 +297,16 @@ void CHyperEdit::DrawLinkCharacters(HDC dc, const LinkRange& link, const std::u1
             continue;
         }
         int runEnd = j + 1;
-        while (runEnd < end && !selected(runEnd))
+        while (runEnd < end && !selected(runEnd)) {
             ++runEnd;
+        }
         RECT fill{leftOf(j), origin.y, leftOf(runEnd), origin.y + size.cy};
-        if (j == start)
+        if (j == start) {
             fill.left -= 1;
-        if (runEnd == end && end - 1 != start)
+        }
+        if (runEnd == end && end - 1 != start) {
             fill.right += 1;
+        }
         FillRect(dc, &fill, background);
         TextOutW(dc, leftOf(j), origin.y, characters + (j - start), runEnd - j);
         j = runEnd;

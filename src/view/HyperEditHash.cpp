@@ -42,8 +42,9 @@ void CHyperEditHash::AppendText(const std::u16string& text) {
 }
 
 void CHyperEditHash::AppendText(const char16_t* text) {
-    if (text)
+    if (text) {
         m_pending.AppendText(text);
+    }
 }
 
 void CHyperEditHash::AppendHash(const std::u16string& text) {
@@ -89,13 +90,15 @@ void CHyperEditHash::UpdateView() {
 // the window thread fall further behind with every file. A publication that
 // would show what is already shown is skipped.
 void CHyperEditHash::Show(ViewSnapshot snapshot) {
-    if (m_shown && snapshot.text == m_shownText && snapshot.ranges == m_shownRanges)
+    if (m_shown && snapshot.text == m_shownText && snapshot.ranges == m_shownRanges) {
         return;
+    }
     m_links = snapshot.ranges;
-    if (ExtendsShownText(snapshot.text))
+    if (ExtendsShownText(snapshot.text)) {
         AppendToControl(std::u16string_view(snapshot.text).substr(m_shownText.size()));
-    else
+    } else {
         SetWindowTextW(m_hWnd, Wide(snapshot.text));
+    }
     m_shown = true;
     m_shownRanges = std::move(snapshot.ranges);
     m_shownText = std::move(snapshot.text);
@@ -123,22 +126,27 @@ void CHyperEditHash::AppendToControl(std::u16string_view tail) {
 void CHyperEditHash::FindLinks(int, int) {}
 
 void CHyperEditHash::OnLinkClicked(const std::u16string& link, POINT point) {
-    if (link.empty())
+    if (link.empty()) {
         return;
+    }
     ClientToScreen(m_hWnd, &point);
     m_clickedHash = link;
     m_clickPoint = point;
-    if (const HWND parent = GetParent(m_hWnd))
+    if (const HWND parent = GetParent(m_hWnd)) {
         PostMessageW(parent, WM_HASHLINK_MENU, HASHLINK_MENU_REQUEST, 0);
+    }
 }
 
 bool CHyperEditHash::PreTranslateMessage(const MSG& msg) {
-    if (!IsCtrlDown() || GetFocus() != m_hWnd)
+    if (!IsCtrlDown() || GetFocus() != m_hWnd) {
         return false;
-    if (msg.message == WM_CHAR)
+    }
+    if (msg.message == WM_CHAR) {
         return IsShortcutCharacter(msg.wParam);
-    if (msg.message != WM_KEYDOWN)
+    }
+    if (msg.message != WM_KEYDOWN) {
         return false;
+    }
     if (msg.wParam == 'A') {
         SendMessageW(m_hWnd, EM_SETSEL, 0, -1);
         SendMessageW(m_hWnd, EM_SCROLLCARET, 0, 0);

@@ -23,8 +23,9 @@ std::vector<LinkRange> FindLinkWords(const std::u16string& text, int firstChar, 
     int wordStart = begin;
     for (int i = begin; i <= lastChar && i <= length; ++i) {
         if (i == length || EndsWord(text[static_cast<size_t>(i)])) {
-            if (IsLinkWord(word))
+            if (IsLinkWord(word)) {
                 links.push_back({wordStart, i - wordStart});
+            }
             word.clear();
             wordStart = i + 1;
         } else {

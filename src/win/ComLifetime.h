@@ -8,8 +8,9 @@ class CComApartment {
   public:
     CComApartment() : m_entered(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
     ~CComApartment() {
-        if (m_entered)
+        if (m_entered) {
             CoUninitialize();
+        }
     }
     CComApartment(const CComApartment&) = delete;
     CComApartment& operator=(const CComApartment&) = delete;

@@ -6,8 +6,9 @@ class CClientDC {
   public:
     explicit CClientDC(HWND window) : m_window(window), m_dc(GetDC(window)) {}
     ~CClientDC() {
-        if (m_dc)
+        if (m_dc) {
             ReleaseDC(m_window, m_dc);
+        }
     }
     CClientDC(const CClientDC&) = delete;
     CClientDC& operator=(const CClientDC&) = delete;
@@ -24,8 +25,9 @@ class CSelectObject {
   public:
     CSelectObject(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(SelectObject(dc, object)) {}
     ~CSelectObject() {
-        if (m_previous)
+        if (m_previous) {
             SelectObject(m_dc, m_previous);
+        }
     }
     CSelectObject(const CSelectObject&) = delete;
     CSelectObject& operator=(const CSelectObject&) = delete;
@@ -40,8 +42,9 @@ class CSavedDC {
   public:
     explicit CSavedDC(HDC dc) : m_dc(dc), m_saved(SaveDC(dc)) {}
     ~CSavedDC() {
-        if (m_saved)
+        if (m_saved) {
             RestoreDC(m_dc, m_saved);
+        }
     }
     CSavedDC(const CSavedDC&) = delete;
     CSavedDC& operator=(const CSavedDC&) = delete;

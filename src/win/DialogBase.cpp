@@ -12,8 +12,9 @@ INT_PTR CALLBACK CDialogBase::DialogProc(HWND window, UINT message, WPARAM wPara
         SetWindowLongPtrW(window, GWLP_USERDATA, lParam);
     }
     auto* dialog = reinterpret_cast<CDialogBase*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!dialog)
+    if (!dialog) {
         return FALSE;
+    }
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         dialog->m_hWnd = nullptr;
@@ -30,8 +31,9 @@ INT_PTR CALLBACK CDialogBase::DialogProc(HWND window, UINT message, WPARAM wPara
 // The dialog manager reads most answers from DWLP_MSGRESULT, a few from the
 // procedure's own return value.
 INT_PTR CDialogBase::Answer(UINT message, const MessageResult& result) {
-    if (!result.handled)
+    if (!result.handled) {
         return FALSE;
+    }
     switch (message) {
     case WM_INITDIALOG:
     case WM_CTLCOLORMSGBOX:

@@ -14,8 +14,9 @@ std::vector<unsigned char> Bytes(const std::u16string& text, bool terminated) {
         bytes.push_back(static_cast<unsigned char>(unit & 0xFF));
         bytes.push_back(static_cast<unsigned char>(unit >> 8));
     }
-    if (terminated)
+    if (terminated) {
         bytes.insert(bytes.end(), {0, 0});
+    }
     return bytes;
 }
 

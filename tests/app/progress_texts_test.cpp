@@ -8,8 +8,9 @@ namespace {
 // examples for the time and speed texts.
 float AfterTicks(int ticks) {
     float elapsed = 0;
-    for (int i = 0; i < ticks; ++i)
+    for (int i = 0; i < ticks; ++i) {
         elapsed += 0.1f;
+    }
     return elapsed;
 }
 

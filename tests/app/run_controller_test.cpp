@@ -14,29 +14,33 @@ namespace {
 // The worker is held inside a bridge call until the test opens the gate:
 // what the test checks meanwhile never depends on the worker's speed.
 class WorkerGate {
-public:
+  public:
     void HoldAt(RecordingBridge& bridge, const std::string& call) {
         bridge.onCall = [this, call](const std::string& made) {
-            if (made != call || m_held.exchange(true))
+            if (made != call || m_held.exchange(true)) {
                 return;
-            while (!m_open.load())
+            }
+            while (!m_open.load()) {
                 std::this_thread::yield();
+            }
         };
     }
     void WaitUntilHeld() const {
-        while (!m_held.load())
+        while (!m_held.load()) {
             std::this_thread::yield();
+        }
     }
     void Open() { m_open = true; }
 
-private:
+  private:
     std::atomic<bool> m_held{false};
     std::atomic<bool> m_open{false};
 };
 
 void WaitForCall(const RecordingBridge& bridge, const std::string& call) {
-    while (bridge.Count(call) == 0)
+    while (bridge.Count(call) == 0) {
         std::this_thread::yield();
+    }
 }
 
 struct RunControllerTest : ::testing::Test {
@@ -169,15 +173,15 @@ TEST(RunControllerThrottle, PublishesWhenCaughtUpAtMostEveryInterval) {
     const ThrottleStep steps[] = {
         {ThrottleStep::AfterNotice, 1000, false, false}, // nothing changed yet
         {ThrottleStep::Notice, 1000, false, false},
-        {ThrottleStep::AfterNotice, 1000, true, false},  // more notices waiting
-        {ThrottleStep::AfterNotice, 1000, false, true},  // caught up
+        {ThrottleStep::AfterNotice, 1000, true, false}, // more notices waiting
+        {ThrottleStep::AfterNotice, 1000, false, true}, // caught up
         {ThrottleStep::Notice, 1100, false, false},
         {ThrottleStep::AfterNotice, 1100, false, false}, // within 250 ms
         {ThrottleStep::AfterNotice, 1249, false, false},
-        {ThrottleStep::AfterNotice, 1250, false, true},  // interval passed
+        {ThrottleStep::AfterNotice, 1250, false, true}, // interval passed
         {ThrottleStep::Notice, 1300, false, false},
-        {ThrottleStep::Tick, 1300, false, true},         // the tick publishes the rest
-        {ThrottleStep::Tick, 1400, false, false},        // nothing left
+        {ThrottleStep::Tick, 1300, false, true},  // the tick publishes the rest
+        {ThrottleStep::Tick, 1400, false, false}, // nothing left
         {ThrottleStep::Notice, 1500, false, false},
         {ThrottleStep::AfterNotice, 1500, false, false}, // the tick counted as a publication
         {ThrottleStep::AfterNotice, 1550, false, true},

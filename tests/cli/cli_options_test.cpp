@@ -24,22 +24,25 @@ TEST(CliOptions, UsageErrors) {
         Args args;
         const char* error;
     };
-    for (const Case& c : {Case{{}, "no files given"}, Case{{u"--lower"}, "no files given"},
-                          Case{{u"-x", u"a"}, "unknown option '-x'"},
-                          Case{{u"--sum", u"md4", u"a"}, "unknown algorithm in 'md4' (md5, sha1, sha256, crc32)"},
-                          Case{{u"a", u"--sum"}, "option '--sum' needs a value"},
-                          Case{{u"-j0", u"a"}, "'0' is not a number of jobs"},
-                          Case{{u"-c", u"--sum=md5", u"a"}, "--check does not go with --sum, --tag or --sfv"},
-                          Case{{u"--tag", u"a"}, "--tag needs --sum"},
-                          Case{{u"--sfv", u"--sum", u"md5", u"a"}, "--sfv holds CRC-32 only"}}) {
+    for (const Case& c :
+         {Case{{}, "no files given"}, Case{{u"--lower"}, "no files given"},
+          Case{{u"-x", u"a"}, "unknown option '-x'"},
+          Case{{u"--sum", u"md4", u"a"}, "unknown algorithm in 'md4' (md5, sha1, sha256, crc32)"},
+          Case{{u"a", u"--sum"}, "option '--sum' needs a value"},
+          Case{{u"-j0", u"a"}, "'0' is not a number of jobs"},
+          Case{{u"-c", u"--sum=md5", u"a"}, "--check does not go with --sum, --tag or --sfv"},
+          Case{{u"--tag", u"a"}, "--tag needs --sum"},
+          Case{{u"--sfv", u"--sum", u"md5", u"a"}, "--sfv holds CRC-32 only"}}) {
         EXPECT_EQ(ParseCliOptions(c.args).error, c.error);
     }
 }
 
 TEST(CliOptions, ChecksumModes) {
-    const CliOptions sums = ParseCliOptions({u"--sum", u"sha256,md5", u"--sum=crc32", u"--tag", u"-j", u"3", u"-r", u"d"});
+    const CliOptions sums = ParseCliOptions(
+        {u"--sum", u"sha256,md5", u"--sum=crc32", u"--tag", u"-j", u"3", u"-r", u"d"});
     EXPECT_EQ(sums.mode, CliMode::Sums);
-    EXPECT_EQ(sums.sums, (std::vector<DigestKind>{DigestKind::Sha256, DigestKind::Md5, DigestKind::Crc32}));
+    EXPECT_EQ(sums.sums,
+              (std::vector<DigestKind>{DigestKind::Sha256, DigestKind::Md5, DigestKind::Crc32}));
     EXPECT_EQ(sums.sumForm, SumForm::Tag);
     EXPECT_EQ(sums.jobs, 3u);
     EXPECT_TRUE(sums.recursive);

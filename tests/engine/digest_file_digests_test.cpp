@@ -68,8 +68,8 @@ TEST_F(FileDigestsTest, EqualTheSingleEnginesForFileLengths) {
 TEST_F(FileDigestsTest, BlockRingGivesTheSameDigests) {
     for (bool helper : {true, false}) {
         FileDigests digests(helper);
-        for (size_t length : {size_t{0}, size_t{65535}, size_t{65536}, MIB, MIB + 1, 3 * MIB + 65535,
-                              9 * MIB + 1}) {
+        for (size_t length : {size_t{0}, size_t{65535}, size_t{65536}, MIB, MIB + 1,
+                              3 * MIB + 65535, 9 * MIB + 1}) {
             const std::vector<uint8_t> data = RandomBytes(length, m_rng);
             EXPECT_EQ(BlockDigestsOf(digests, data), EngineDigests(data))
                 << "length " << length << " helper " << helper;

@@ -1,7 +1,7 @@
 #include "SyntheticPe.h"
 #include "engine/FileVersion.h"
-#include "platform/InputFile.h"
 #include "engine/PeVersion.h"
+#include "platform/InputFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

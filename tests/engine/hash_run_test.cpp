@@ -14,7 +14,7 @@ namespace {
 using Calls = std::vector<std::string>;
 
 class HashRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { job.bridge = &bridge; }
 
     void Run(const std::vector<std::u16string>& paths, bool upperCase = false) {
@@ -34,15 +34,21 @@ protected:
 };
 
 const Calls kHashedEmptyFile = {
-    "ShowFileName",     "UpdateFileProgress 0", "ShowFileMeta",
-    "UpdateFileProgress 100", "UpdateTotalProgress 100", "FileReadFinished",
-    "ShowFileHash lower", "FileFinished",
+    "ShowFileName",
+    "UpdateFileProgress 0",
+    "ShowFileMeta",
+    "UpdateFileProgress 100",
+    "UpdateTotalProgress 100",
+    "FileReadFinished",
+    "ShowFileHash lower",
+    "FileFinished",
 };
 
 Calls Concat(std::initializer_list<Calls> parts) {
     Calls all;
-    for (const auto& p : parts)
+    for (const auto& p : parts) {
         all.insert(all.end(), p.begin(), p.end());
+    }
     return all;
 }
 
@@ -153,8 +159,9 @@ TEST_F(HashRunTest, EmptyPathFailsAsAnUnnamedFile) {
 
 TEST_F(HashRunTest, StopDuringPreScanAnnouncesOnlyTheStop) {
     bridge.onCall = [&](const std::string& call) {
-        if (call == "CalcPreparing")
+        if (call == "CalcPreparing") {
             job.stopRequested = true;
+        }
     };
     Run({dir.Write("a", 10)});
     EXPECT_EQ(bridge.Calls(), (Calls{"CalcPreparing", "CalcStopped"}));
@@ -164,8 +171,9 @@ TEST_F(HashRunTest, StopDuringPreScanAnnouncesOnlyTheStop) {
 
 TEST_F(HashRunTest, StopMidReadLeavesTheRecordWithItsMetadata) {
     bridge.onCall = [&](const std::string& call) {
-        if (call == "UpdateFileProgress 33")
+        if (call == "UpdateFileProgress 33") {
             job.stopRequested = true;
+        }
     };
     Run({dir.Write("big", 3 * READ_BLOCK_SIZE), dir.Write("next", 10)});
     const Calls calls = bridge.Announcements();
@@ -183,8 +191,9 @@ TEST_F(HashRunTest, StopMidReadLeavesTheRecordWithItsMetadata) {
 
 TEST_F(HashRunTest, StopBetweenFilesMakesNoRecordForTheNext) {
     bridge.onCall = [&](const std::string& call) {
-        if (call == "FileFinished")
+        if (call == "FileFinished") {
             job.stopRequested = true;
+        }
     };
     Run({dir.Write("a", 10), dir.Write("b", 10)});
     EXPECT_EQ(bridge.Calls().back(), "CalcStopped");
@@ -201,8 +210,9 @@ TEST_F(HashRunTest, FinishIsAnnouncedBeforeRunningIsCleared) {
 
 TEST_F(HashRunTest, PreScannedRunCountsProgressByBytes) {
     std::vector<std::u16string> paths;
-    for (int i = 0; i < 199; ++i)
+    for (int i = 0; i < 199; ++i) {
         paths.push_back(dir.Write(NumberedName(i), i == 0 ? 1000 : 10));
+    }
     Run(paths);
     EXPECT_EQ(job.totalSize, 1000u + 198u * 10u);
     // The first file alone is 1000 of 2980 bytes: 33 percent.
@@ -214,24 +224,28 @@ TEST_F(HashRunTest, PreScannedRunCountsProgressByBytes) {
     EXPECT_EQ(*first, "UpdateTotalProgress 33");
     EXPECT_EQ(bridge.Count("UpdateTotalProgress 100"), 1u);
     int last = -1;
-    for (const auto& c : calls)
+    for (const auto& c : calls) {
         if (c.rfind("UpdateTotalProgress ", 0) == 0) {
             const int v = std::stoi(c.substr(20));
             EXPECT_GT(v, last) << "whole-run progress must only grow";
             last = v;
         }
+    }
 }
 
 TEST_F(HashRunTest, RunOf200FilesCountsProgressByFiles) {
     std::vector<std::u16string> paths;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 200; ++i) {
         paths.push_back(i == 1 ? (dir.Path() / "missing").u16string()
                                : dir.Write(NumberedName(i), 1));
+    }
     Run(paths);
     Calls totals;
-    for (const auto& c : bridge.Announcements())
-        if (c.rfind("UpdateTotalProgress", 0) == 0)
+    for (const auto& c : bridge.Announcements()) {
+        if (c.rfind("UpdateTotalProgress", 0) == 0) {
             totals.push_back(c);
+        }
+    }
     ASSERT_EQ(totals.size(), 199u) << "one per hashed file, none for the failed one";
     EXPECT_EQ(totals[0], "UpdateTotalProgress 0");
     EXPECT_EQ(totals[1], "UpdateTotalProgress 1");
@@ -244,8 +258,9 @@ TEST_F(HashRunTest, FileThatGrewAfterThePreScanRaisesTheTotal) {
     const std::u16string grows = dir.Write("grows", 10);
     const std::u16string shrinks = dir.Write("shrinks", 100);
     bridge.onCall = [&](const std::string& call) {
-        if (call != "CalcPrepared")
+        if (call != "CalcPrepared") {
             return;
+        }
         std::ofstream(std::filesystem::path(grows), std::ios::app) << "12345";
         std::filesystem::resize_file(std::filesystem::path(shrinks), 40);
     };
@@ -282,8 +297,9 @@ TEST_P(HashRunChangeWhileReadTest, SizeIsTheCountOfBytesHashed) {
     std::ofstream(file, std::ios::binary) << c.before;
     uint64_t sizeAtMeta = 0;
     bridge.onCall = [&](const std::string& call) {
-        if (call != "ShowFileMeta")
+        if (call != "ShowFileMeta") {
             return;
+        }
         sizeAtMeta = job.results.back().size;
         std::ofstream(file, std::ios::binary | std::ios::trunc) << c.after;
     };
@@ -316,8 +332,9 @@ INSTANTIATE_TEST_SUITE_P(Files, HashRunChangeWhileReadTest, testing::ValuesIn(CH
 // /proc reports a length of 0 for files that have content.
 TEST_F(HashRunTest, ProcFileGetsTheSizeOfItsContent) {
     std::ifstream in("/proc/version", std::ios::binary);
-    if (!in)
+    if (!in) {
         GTEST_SKIP() << "no /proc/version";
+    }
     const std::string content((std::istreambuf_iterator<char>(in)),
                               std::istreambuf_iterator<char>());
     ASSERT_FALSE(content.empty());
@@ -334,8 +351,9 @@ TEST_F(HashRunTest, ResultsOfEarlierRunsStayInFront) {
     Run({b, c});
     ASSERT_EQ(job.results.size(), 3u);
     std::vector<std::u16string> order;
-    for (const auto& r : job.results)
+    for (const auto& r : job.results) {
         order.push_back(r.path);
+    }
     EXPECT_EQ(order, (std::vector<std::u16string>{a, b, c}));
     EXPECT_EQ(job.totalSize, 5u) << "the total belongs to the last run";
 }
@@ -343,16 +361,19 @@ TEST_F(HashRunTest, ResultsOfEarlierRunsStayInFront) {
 TEST_F(HashRunTest, RecordsKeepTheirAddressesWhileTheRunAppends) {
     std::vector<const FileHashResult*> seen;
     bridge.onCall = [&](const std::string& call) {
-        if (call == "ShowFileName")
+        if (call == "ShowFileName") {
             seen.push_back(&job.results.back());
+        }
     };
     std::vector<std::u16string> paths;
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < 50; ++i) {
         paths.push_back(dir.Write(NumberedName(i), 1));
+    }
     Run(paths);
     size_t i = 0;
-    for (const auto& r : job.results)
+    for (const auto& r : job.results) {
         EXPECT_EQ(&r, seen[i++]);
+    }
 }
 
 } // namespace

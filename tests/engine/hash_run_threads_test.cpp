@@ -24,17 +24,20 @@ TEST(HashRunThreads, StopFromAnotherThreadEndsTheRun) {
     // Spinning gates: std::latch lost its wake-ups under Wine.
     std::atomic<bool> reading{false};
     bridge.onCall = [&](const std::string& call) {
-        if (call != "UpdateFileProgress 12")
+        if (call != "UpdateFileProgress 12") {
             return;
+        }
         reading = true;
-        while (!job.stopRequested)
+        while (!job.stopRequested) {
             std::this_thread::yield();
+        }
     };
 
     job.running = true;
     std::thread worker(HashThreadProc, &job);
-    while (!reading)
+    while (!reading) {
         std::this_thread::yield();
+    }
     job.stopRequested = true;
     worker.join();
 
@@ -50,8 +53,9 @@ TEST(HashRunThreads, RunsOnAWorkerThreadToTheEnd) {
     HashJob job;
     RecordingBridge bridge(job);
     job.bridge = &bridge;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         job.paths.push_back(dir.Write(NumberedName(i), READ_BLOCK_SIZE + i));
+    }
     job.fileCount = 5;
     job.running = true;
     std::thread(HashThreadProc, &job).join();

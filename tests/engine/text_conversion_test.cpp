@@ -211,19 +211,22 @@ TEST(OsNameRoundTripTest, EveryShortNameAndManyLongerOnesComeBackExactly) {
     std::vector<std::string> names;
     for (int a = 1; a < 256; ++a) {
         names.emplace_back(1, static_cast<char>(a));
-        for (int b = 1; b < 256; ++b)
+        for (int b = 1; b < 256; ++b) {
             names.push_back({static_cast<char>(a), static_cast<char>(b)});
+        }
     }
     std::mt19937 gen(20261215);
     for (int n = 0; n < 200000; ++n) {
         std::string name(1 + gen() % 8, 'x');
-        for (char& c : name)
+        for (char& c : name) {
             c = static_cast<char>(1 + gen() % 255);
+        }
         names.push_back(name);
     }
     size_t mismatches = 0;
-    for (const std::string& name : names)
+    for (const std::string& name : names) {
         mismatches += WideToOsName(OsNameToWide(name)) != std::optional<std::string>(name);
+    }
     EXPECT_EQ(mismatches, 0u);
 }
 

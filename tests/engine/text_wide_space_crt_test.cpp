@@ -12,8 +12,9 @@ TEST(WideSpaceCrtTest, EveryCodeUnitAgreesWithTheRuntimesIswspace) {
     std::vector<unsigned> disagreeing;
     for (unsigned c = 0; c <= 0xFFFF; ++c) {
         const bool crt = std::iswspace(static_cast<wint_t>(c)) != 0;
-        if (crt != IsWideSpace(static_cast<char16_t>(c)))
+        if (crt != IsWideSpace(static_cast<char16_t>(c))) {
             disagreeing.push_back(c);
+        }
     }
     EXPECT_EQ(disagreeing, std::vector<unsigned>{});
 }

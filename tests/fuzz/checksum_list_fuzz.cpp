@@ -9,9 +9,10 @@ namespace {
 
 void ExpectSameEntry(const ChecksumEntry& entry, const std::string& line) {
     const ParsedLine again = ParseChecksumLine(line);
-    if (again.what != LineClass::Entry || again.entry.kind != entry.kind || again.entry.hex != entry.hex ||
-        again.entry.name != entry.name)
+    if (again.what != LineClass::Entry || again.entry.kind != entry.kind ||
+        again.entry.hex != entry.hex || again.entry.name != entry.name) {
         std::abort();
+    }
 }
 
 } // namespace
@@ -20,8 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     for (std::string_view line : SplitListLines(bytes)) {
         const ParsedLine parsed = ParseChecksumLine(line);
-        if (parsed.what != LineClass::Entry)
+        if (parsed.what != LineClass::Entry) {
             continue;
+        }
         const ChecksumEntry& entry = parsed.entry;
         ExpectSameEntry(entry, FormatSumLine(entry.kind, entry.hex, entry.name));
         ExpectSameEntry(entry, FormatTagLine(entry.kind, entry.hex, entry.name));

@@ -7,8 +7,9 @@
 #include <cstdio>
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 2 || LoadLibraryW(argv[1]) == nullptr)
+    if (argc != 2 || LoadLibraryW(argv[1]) == nullptr) {
         return 2;
+    }
     std::puts("loaded");
     std::fflush(stdout);
     Sleep(INFINITE);

@@ -9,7 +9,6 @@ namespace {
 
 constexpr char16_t TEST_KEY[] = u"Software\\TalloTest";
 
-
 std::u16string UniqueName() {
     const std::string name =
         std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount64());

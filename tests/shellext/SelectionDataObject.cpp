@@ -20,8 +20,9 @@ SelectionDataObject::SelectionDataObject(bool hasFiles, const std::vector<std::u
         list += u'\0';
     }
     // An empty list is two NULs too: a reader counts names up to an empty one.
-    if (paths.empty())
+    if (paths.empty()) {
         list += u'\0';
+    }
     list += u'\0';
     DROPFILES header{};
     header.pFiles = sizeof header;

@@ -10,7 +10,7 @@
 // Records every bridge call as a line such as "UpdateFileProgress 37", and
 // lets a test act at a chosen call (to request a stop, say).
 class RecordingBridge : public UIBridgeBase {
-public:
+  public:
     explicit RecordingBridge(HashJob& job, int progressMax = 100)
         : m_job(job), m_progressMax(progressMax) {}
 
@@ -24,15 +24,18 @@ public:
     // The calls without GetProgressMax, which the worker asks once per read.
     std::vector<std::string> Announcements() const {
         std::vector<std::string> out;
-        for (const auto& c : Calls())
-            if (c != "GetProgressMax")
+        for (const auto& c : Calls()) {
+            if (c != "GetProgressMax") {
                 out.push_back(c);
+            }
+        }
         return out;
     }
     size_t Count(const std::string& call) const {
         size_t n = 0;
-        for (const auto& c : Calls())
+        for (const auto& c : Calls()) {
             n += c == call;
+        }
         return n;
     }
 
@@ -42,12 +45,18 @@ public:
     void CalcPrepared() override { Record("CalcPrepared"); }
     void CalcStopped() override { Record("CalcStopped"); }
     void CalcFinished() override { Record("CalcFinished"); }
-    void ShowFileName(const FileHashResult& r) override { Check(r, ResultState::Named, "ShowFileName"); }
-    void ShowFileMeta(const FileHashResult& r) override { Check(r, ResultState::MetaReady, "ShowFileMeta"); }
+    void ShowFileName(const FileHashResult& r) override {
+        Check(r, ResultState::Named, "ShowFileName");
+    }
+    void ShowFileMeta(const FileHashResult& r) override {
+        Check(r, ResultState::MetaReady, "ShowFileMeta");
+    }
     void ShowFileHash(const FileHashResult& r, bool upper) override {
         Check(r, ResultState::Hashed, upper ? "ShowFileHash upper" : "ShowFileHash lower");
     }
-    void ShowFileError(const FileHashResult& r) override { Check(r, ResultState::OpenFailed, "ShowFileError"); }
+    void ShowFileError(const FileHashResult& r) override {
+        Check(r, ResultState::OpenFailed, "ShowFileError");
+    }
     int GetProgressMax() override {
         Record("GetProgressMax");
         return m_progressMax;
@@ -57,7 +66,7 @@ public:
     void FileReadFinished() override { Record("FileReadFinished"); }
     void FileFinished() override { Record("FileFinished"); }
 
-private:
+  private:
     // A record handed over in the wrong state shows up in the call list.
     void Check(const FileHashResult& r, ResultState expected, const std::string& call) {
         Record(r.state == expected ? call : call + " (wrong state)");
@@ -68,8 +77,9 @@ private:
             m_calls.push_back(call);
         }
         runningAtLastCall = m_job.running;
-        if (onCall)
+        if (onCall) {
             onCall(call);
+        }
     }
 
     HashJob& m_job;

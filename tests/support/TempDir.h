@@ -16,14 +16,15 @@ inline std::string NumberedName(uint64_t number) {
 
 // A private directory for one test's files, removed with everything in it.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device seed;
         const auto base = std::filesystem::temp_directory_path();
         for (;;) {
             m_path = base / ("tallo-test-" + std::to_string(seed()));
-            if (std::filesystem::create_directory(m_path))
+            if (std::filesystem::create_directory(m_path)) {
                 break;
+            }
         }
     }
     ~TempDir() {
@@ -51,11 +52,12 @@ public:
     static std::vector<uint8_t> RandomBytes(size_t size, uint32_t seed) {
         std::mt19937 gen(seed);
         std::vector<uint8_t> bytes(size);
-        for (auto& b : bytes)
+        for (auto& b : bytes) {
             b = static_cast<uint8_t>(gen());
+        }
         return bytes;
     }
 
-private:
+  private:
     std::filesystem::path m_path;
 };

@@ -7,8 +7,9 @@ inline std::vector<std::u16string> Lines(const std::u16string& text) {
     std::vector<std::u16string> lines;
     size_t start = 0;
     for (size_t end = text.find(u"\r\n"); end != std::u16string::npos;
-         start = end + 2, end = text.find(u"\r\n", start))
+         start = end + 2, end = text.find(u"\r\n", start)) {
         lines.push_back(text.substr(start, end - start));
+    }
     lines.push_back(text.substr(start));
     return lines;
 }

@@ -3,8 +3,9 @@
 #include <windows.h>
 
 std::optional<std::u16string> ClipboardText() {
-    if (!OpenClipboard(nullptr))
+    if (!OpenClipboard(nullptr)) {
         return std::nullopt;
+    }
     std::optional<std::u16string> text;
     if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* chars = static_cast<const char16_t*>(GlobalLock(data))) {

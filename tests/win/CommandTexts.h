@@ -51,8 +51,9 @@ inline std::u16string AboutFirstLine() {
 // The Chinese table writes the site's host with a capital first letter.
 inline std::u16string AboutLinkText() {
     std::u16string host = u"" TALLO_SITE_HOST;
-    if (ExpectChinese())
+    if (ExpectChinese()) {
         host[0] = static_cast<char16_t>(std::toupper(host[0]));
+    }
     return u"<a>" + host + u"</a>";
 }
 inline std::u16string VerifyTitle() {

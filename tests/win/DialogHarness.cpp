@@ -32,15 +32,18 @@ RunningDialog::RunningDialog(std::u16string startupArguments)
             return (m_window && IsWindowVisible(m_window)) || HasEnded();
         },
         OPEN_TIMEOUT_MS);
-    if (!m_window)
+    if (!m_window) {
         ADD_FAILURE() << "the main dialog did not open";
+    }
 }
 
 RunningDialog::~RunningDialog() {
-    if (!HasEnded() && IsWindow(m_window))
+    if (!HasEnded() && IsWindow(m_window)) {
         PostMessageW(m_window, WM_CLOSE, 0, 0);
-    if (!WaitForEnd(END_TIMEOUT_MS))
+    }
+    if (!WaitForEnd(END_TIMEOUT_MS)) {
         ADD_FAILURE() << "the main dialog did not close";
+    }
 }
 
 // The thread does what the application's start-up does for its window thread.

@@ -6,8 +6,9 @@
 
 HDROP BuildDrop(const std::vector<std::u16string>& paths) {
     std::u16string list;
-    for (const std::u16string& path : paths)
+    for (const std::u16string& path : paths) {
         list += path + u'\0';
+    }
     list += u'\0';
     const size_t bytes = sizeof(DROPFILES) + list.size() * sizeof(char16_t);
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);

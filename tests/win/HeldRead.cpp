@@ -24,8 +24,8 @@ ReadGate& Gate() {
 
 // The linker's --wrap sends the program's calls of InputFile::Read here and
 // makes the real one reachable under the __real_ name.
-bool RealRead(InputFile* file, void* buffer, uint32_t n, uint32_t& count, FileError* error) asm(
-    "__real__ZN9InputFile4ReadEPvjRjP9FileError");
+bool RealRead(InputFile* file, void* buffer, uint32_t n, uint32_t& count,
+              FileError* error) asm("__real__ZN9InputFile4ReadEPvjRjP9FileError");
 bool HeldReadEntry(InputFile* file, void* buffer, uint32_t n, uint32_t& count,
                    FileError* error) asm("__wrap__ZN9InputFile4ReadEPvjRjP9FileError");
 

@@ -1,12 +1,11 @@
 #include "TestFiles.h"
 
-#include "win/KernelHandles.h"
 #include "platform/win/WideText.h"
+#include "win/KernelHandles.h"
 
 #include <shellapi.h>
 
 namespace {
-
 
 UniqueHandle CreateNew(const std::u16string& path) {
     return UniqueHandle(CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

@@ -21,8 +21,9 @@ struct Search {
 };
 
 BOOL CALLBACK TakeFirstDialog(HWND window, LPARAM search) {
-    if (!IsDialogWindow(window))
+    if (!IsDialogWindow(window)) {
         return TRUE;
+    }
     reinterpret_cast<Search*>(search)->found = window;
     return FALSE;
 }
@@ -31,16 +32,18 @@ BOOL CALLBACK TakeDialogOfProcess(HWND window, LPARAM lParam) {
     auto* search = reinterpret_cast<Search*>(lParam);
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    if (processId != search->processId || !IsDialogWindow(window) || GetParent(window))
+    if (processId != search->processId || !IsDialogWindow(window) || GetParent(window)) {
         return TRUE;
+    }
     search->found = window;
     return FALSE;
 }
 
 BOOL CALLBACK TakeDialogByCaption(HWND window, LPARAM lParam) {
     auto* search = reinterpret_cast<Search*>(lParam);
-    if (!IsDialogWindow(window) || Text(window).rfind(search->captionStart, 0) != 0)
+    if (!IsDialogWindow(window) || Text(window).rfind(search->captionStart, 0) != 0) {
         return TRUE;
+    }
     search->found = window;
     return FALSE;
 }
@@ -67,8 +70,9 @@ HWND FindDialogByCaption(const std::u16string& captionStart) {
 
 std::u16string Text(HWND window) {
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length))
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length)) {
         return {};
+    }
     std::u16string text(length + 1, u'\0');
     DWORD_PTR copied = 0;
     SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
@@ -88,8 +92,9 @@ int ProgressPosition(HWND dialog) {
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     while (!condition()) {
-        if (GetTickCount64() > deadline)
+        if (GetTickCount64() > deadline) {
             return false;
+        }
         Sleep(10);
     }
     return true;
@@ -112,8 +117,9 @@ LRESULT SendFiles(HWND dialog, const std::u16string& argumentText, ULONG_PTR dwD
 std::u16string QuotedList(std::initializer_list<std::u16string> paths) {
     std::u16string list;
     for (const std::u16string& path : paths) {
-        if (!list.empty())
+        if (!list.empty()) {
             list += u' ';
+        }
         list += u'"' + path + u'"';
     }
     return list;

@@ -42,16 +42,19 @@ constexpr char16_t QUICK_FOX_MD5[] = u"9e107d9d372bb6826bd81d3542a419d6";
 constexpr char16_t QUICK_FOX_CRC32[] = u"414fa339";
 
 std::u16string Upper(std::u16string text) {
-    for (char16_t& c : text)
-        if (c >= u'a' && c <= u'z')
+    for (char16_t& c : text) {
+        if (c >= u'a' && c <= u'z') {
             c = static_cast<char16_t>(c - u'a' + u'A');
+        }
+    }
     return text;
 }
 
 size_t Count(const std::u16string& text, const std::u16string& piece) {
     size_t count = 0;
-    for (size_t at = text.find(piece); at != std::u16string::npos; at = text.find(piece, at + 1))
+    for (size_t at = text.find(piece); at != std::u16string::npos; at = text.find(piece, at + 1)) {
         ++count;
+    }
     return count;
 }
 
@@ -62,7 +65,6 @@ bool Contains(const std::u16string& text, const std::u16string& piece) {
 std::u16string ViewText(HWND dialog) {
     return ItemText(dialog, IDC_RESULT_VIEW);
 }
-
 
 void PutOnClipboard(const std::u16string& text) {
     ASSERT_TRUE(OpenClipboard(nullptr));
@@ -330,8 +332,9 @@ TEST_P(HashMenuTest, CopyItemPutsTheClickedDigestAsShown) {
     const std::u16string abc = m_files.Write(u"abc.txt", "abc");
     const RunningDialog running;
     const HWND dialog = running.Window();
-    if (GetParam().upperCase)
+    if (GetParam().upperCase) {
         SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_SETCHECK, BST_CHECKED, 0);
+    }
     RunFiles(dialog, {abc});
     PutOnClipboard(u"before");
 
@@ -503,9 +506,10 @@ TEST_F(CommandsTest, DoubleClickOnTheCaseLabelTogglesOnce) {
 // Failed records have no digests, so both cases render the same text.
 TEST_F(CommandsTest, CaseSwitchOverUnchangedTextKeepsTheScrollPosition) {
     std::u16string list;
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 30; ++i) {
         list += u"\"" + m_files.Folder() + u"\\missing" + std::u16string(1, u'a' + i % 26) +
                 std::u16string(1, u'a' + i / 26) + u"\" ";
+    }
     const RunningDialog running;
     const HWND dialog = running.Window();
     ASSERT_EQ(SendFiles(dialog, list), TRUE);

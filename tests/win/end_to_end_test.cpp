@@ -57,12 +57,14 @@ std::string Narrow(const std::u16string& ascii) {
 // "YYYY-MM-DD HH:MM" followed by a line break.
 bool IsDateLine(const std::u16string& text, size_t at) {
     static const std::u16string pattern = u"dddd-dd-dd dd:dd\r\n";
-    if (text.size() < at + pattern.size())
+    if (text.size() < at + pattern.size()) {
         return false;
+    }
     for (size_t i = 0; i < pattern.size(); ++i) {
         const char16_t c = text[at + i];
-        if (pattern[i] == u'd' ? !(c >= u'0' && c <= u'9') : c != pattern[i])
+        if (pattern[i] == u'd' ? !(c >= u'0' && c <= u'9') : c != pattern[i]) {
             return false;
+        }
     }
     return true;
 }
@@ -76,16 +78,18 @@ class TalloProcess {
         wchar_t commandLine[] = L"Tallo.exe";
         PROCESS_INFORMATION process{};
         if (!CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                            &startup, &process))
+                            &startup, &process)) {
             return;
+        }
         m_process.reset(process.hProcess);
         CloseHandle(process.hThread);
         WaitUntil([&] { return (m_dialog = FindDialogOfProcess(process.dwProcessId)) != nullptr; },
                   TIMEOUT_MS);
     }
     ~TalloProcess() {
-        if (m_process && WaitForSingleObject(m_process.get(), 0) != WAIT_OBJECT_0)
+        if (m_process && WaitForSingleObject(m_process.get(), 0) != WAIT_OBJECT_0) {
             TerminateProcess(m_process.get(), 1);
+        }
     }
     TalloProcess(const TalloProcess&) = delete;
     TalloProcess& operator=(const TalloProcess&) = delete;
@@ -95,8 +99,9 @@ class TalloProcess {
     long WaitForExit() const {
         DWORD code = 0;
         if (WaitForSingleObject(m_process.get(), TIMEOUT_MS) != WAIT_OBJECT_0 ||
-            !GetExitCodeProcess(m_process.get(), &code))
+            !GetExitCodeProcess(m_process.get(), &code)) {
             return -1;
+        }
         return static_cast<long>(code);
     }
 
@@ -146,15 +151,17 @@ TEST(EndToEnd, FilesSentToTheRunningProgramShowTheirDigests) {
 // The bytes of a file as this process reads them, however large the file
 // system says it is.
 size_t CountBytes(const wchar_t* path) {
-    const UniqueHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                        OPEN_EXISTING, 0, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE)
+    const UniqueHandle file(
+        CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
         return 0;
+    }
     size_t total = 0;
     char buffer[4096];
     DWORD read = 0;
-    while (ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0)
+    while (ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0) {
         total += read;
+    }
     return total;
 }
 
@@ -163,8 +170,9 @@ size_t CountBytes(const wchar_t* path) {
 // both show the bytes hashed.
 TEST(EndToEnd, AFileWhoseLengthIsReportedAsZeroShowsTheBytesHashed) {
     const size_t bytes = CountBytes(L"Z:\\proc\\version");
-    if (bytes == 0)
+    if (bytes == 0) {
         GTEST_SKIP() << "no Z:\\proc\\version";
+    }
     const TalloProcess tallo;
     const HWND dialog = tallo.Dialog();
     ASSERT_NE(dialog, nullptr) << "Tallo's window did not appear";
@@ -184,7 +192,6 @@ TEST(EndToEnd, AFileWhoseLengthIsReportedAsZeroShowsTheBytesHashed) {
     EXPECT_EQ(tallo.WaitForExit(), 0);
 }
 
-
 // A second dialog of the program's window thread: a modal box it opened.
 HWND WaitForBox(HWND dialog) {
     const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
@@ -197,8 +204,9 @@ HWND WaitForBox(HWND dialog) {
                     wchar_t name[16] = {};
                     GetClassNameW(window, name, 16);
                     if (std::wstring(name) != L"#32770" || !IsWindowVisible(window) ||
-                        GetWindow(window, GW_OWNER) == nullptr)
+                        GetWindow(window, GW_OWNER) == nullptr) {
                         return TRUE;
+                    }
                     *reinterpret_cast<HWND*>(found) = window;
                     return FALSE;
                 },
@@ -213,13 +221,14 @@ constexpr char16_t HANDLER_KEY[] = u"*\\shellex\\ContextMenuHandlers\\KelvoShell
 constexpr char16_t SERVER_KEY[] = u"CLSID\\{2B1ADB34-87ED-40E4-84E2-012D298F5370}\\InprocServer32";
 
 std::optional<std::u16string> ClassesRootString(const std::u16string& key,
-                                                 const std::u16string& value) {
+                                                const std::u16string& value) {
     wchar_t text[1024] = {};
     DWORD bytes = sizeof text;
     if (RegGetValueW(HKEY_CLASSES_ROOT, reinterpret_cast<const wchar_t*>(key.c_str()),
                      reinterpret_cast<const wchar_t*>(value.c_str()), RRF_RT_REG_SZ, nullptr, text,
-                     &bytes) != ERROR_SUCCESS)
+                     &bytes) != ERROR_SUCCESS) {
         return std::nullopt;
+    }
     return std::u16string(reinterpret_cast<const char16_t*>(text));
 }
 

@@ -64,8 +64,9 @@ class HostWindow {
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* host = reinterpret_cast<HostWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (host && message == WM_HASHLINK_MENU && wParam == HASHLINK_MENU_REQUEST)
+        if (host && message == WM_HASHLINK_MENU && wParam == HASHLINK_MENU_REQUEST) {
             ++host->m_menuRequests;
+        }
         return DefWindowProcW(window, message, wParam, lParam);
     }
 
@@ -131,8 +132,10 @@ TEST_F(HyperEditTest, AClickOnADigestRequestsTheMenuOnceWithThatDigest) {
 
 TEST_F(HyperEditTest, AClickOutsideTheDigestsRequestsNothing) {
     const size_t emptyLine = m_view.GetText().size() - 2;
-    for (const size_t index : {size_t{8}, IndexOf(MD5_LABEL) + 1, IndexOf(u"SHA1:") + 2, emptyLine})
+    for (const size_t index :
+         {size_t{8}, IndexOf(MD5_LABEL) + 1, IndexOf(u"SHA1:") + 2, emptyLine}) {
         Click(PointAt(index));
+    }
     EXPECT_EQ(m_host.MenuRequests(), 0);
     EXPECT_EQ(m_view.m_clickedHash, u"");
 }
@@ -176,7 +179,6 @@ TEST_F(HyperEditTest, RangesSavedWithATextMakeItsDigestsClickableAgain) {
     EXPECT_EQ(m_host.MenuRequests(), 1);
     EXPECT_EQ(m_view.m_clickedHash, SHA1);
 }
-
 
 // The Ctrl key held down in this thread's keyboard state.
 class CtrlKeyDown {
@@ -232,8 +234,9 @@ bool HasUnderline(HWND edit, POINT from, POINT to, int lineHeight) {
     bool found = false;
     for (int y = from.y; y < from.y + lineHeight && !found; ++y) {
         int black = 0;
-        for (int x = from.x; x < to.x; ++x)
+        for (int x = from.x; x < to.x; ++x) {
             black += GetPixel(dc, x, y) == RGB(0, 0, 0) ? 1 : 0;
+        }
         found = black >= (to.x - from.x) * 9 / 10;
     }
     ReleaseDC(edit, dc);

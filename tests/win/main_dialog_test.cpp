@@ -44,8 +44,9 @@ constexpr size_t HELD_FILE_SIZE = READ_BLOCK_SIZE + 1;
 
 size_t Count(const std::u16string& text, const std::u16string& piece) {
     size_t count = 0;
-    for (size_t at = text.find(piece); at != std::u16string::npos; at = text.find(piece, at + 1))
+    for (size_t at = text.find(piece); at != std::u16string::npos; at = text.find(piece, at + 1)) {
         ++count;
+    }
     return count;
 }
 
@@ -134,15 +135,18 @@ TEST_F(MainDialogTest, OpensWithTheHintAndTheTextsOfTheInterfaceLanguage) {
                     {IDC_VERIFY, u"&Verify", u"验证(&V)"},
                     {IDC_UPPER_LABEL, u"Uppercase", u"大写 Hash"},
                     {IDC_TIME_TITLE, u"Time Used:", u"计算时间:"}};
-    for (const auto& caption : captions)
+    for (const auto& caption : captions) {
         EXPECT_EQ(ItemText(dialog, caption.id), ExpectChinese() ? caption.chinese : caption.english)
             << caption.id;
+    }
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU),
               IsContextMenuAdded() ? RemoveCaption() : AddCaption());
-    for (const int empty : {IDC_TIME_VALUE, IDC_SPEED, IDC_CONTEXT_STATUS})
+    for (const int empty : {IDC_TIME_VALUE, IDC_SPEED, IDC_CONTEXT_STATUS}) {
         EXPECT_EQ(ItemText(dialog, empty), u"") << empty;
-    for (const int enabled : {IDC_OPEN, IDC_CLEAR, IDC_COPY, IDC_VERIFY, IDC_UPPERCASE})
+    }
+    for (const int enabled : {IDC_OPEN, IDC_CLEAR, IDC_COPY, IDC_VERIFY, IDC_UPPERCASE}) {
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, enabled))) << enabled;
+    }
     EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(ProgressPosition(dialog), 0);
 }
@@ -171,11 +175,13 @@ TEST_F(MainDialogTest, CopiedFileListRunsWithResultsShownLive) {
     ASSERT_FALSE(texts.empty());
     size_t first = 0;
     while (first < texts.size() &&
-           (texts[first] == WaitingText() + u"\r\n" || texts[first].empty()))
+           (texts[first] == WaitingText() + u"\r\n" || texts[first].empty())) {
         ++first;
+    }
     EXPECT_LE(first, 2u);
-    for (size_t i = first; i < texts.size(); ++i)
+    for (size_t i = first; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].rfind(NameLine(abc), 0), 0u) << i;
+    }
     EXPECT_EQ(texts.back(), text);
 
     EXPECT_EQ(ItemText(dialog, IDC_OPEN), OpenCaption());

@@ -15,8 +15,9 @@ namespace {
 void WriteUtf8(const std::u16string& text) {
     std::u16string lines;
     for (char16_t c : text) {
-        if (c != u'\r')
+        if (c != u'\r') {
             lines += c;
+        }
     }
     const auto* wide = reinterpret_cast<const wchar_t*>(lines.c_str());
     const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
@@ -35,22 +36,25 @@ int wmain(int argc, wchar_t** argv) {
     bool close = false;
     for (int i = 1; i < argc; ++i) {
         const std::wstring argument = argv[i];
-        if (argument == L"--close")
+        if (argument == L"--close") {
             close = true;
-        else if (argument == L"--timeout" && i + 1 < argc)
+        } else if (argument == L"--timeout" && i + 1 < argc) {
             timeoutMs = static_cast<DWORD>(_wtoi(argv[++i])) * 1000;
+        }
     }
 
     HWND dialog = nullptr;
     WindowProbe::WaitUntil(
         [&] { return (dialog = WindowProbe::FindDialogByCaption(u"Tallo - V")) != nullptr; },
         timeoutMs);
-    if (!dialog)
+    if (!dialog) {
         return 2;
+    }
     const bool finished =
         WindowProbe::WaitUntil([&] { return WindowProbe::IsRunFinished(dialog); }, timeoutMs);
     WriteUtf8(WindowProbe::ItemText(dialog, IDC_RESULT_VIEW));
-    if (close)
+    if (close) {
         PostMessageW(dialog, WM_CLOSE, 0, 0);
+    }
     return finished ? 0 : 1;
 }

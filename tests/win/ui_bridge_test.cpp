@@ -34,8 +34,9 @@ class NoticeWindow {
     std::vector<Notice> Take() const {
         std::vector<Notice> notices;
         MSG msg;
-        while (PeekMessageW(&msg, m_window, WM_UIBRIDGE, WM_UIBRIDGE, PM_REMOVE))
+        while (PeekMessageW(&msg, m_window, WM_UIBRIDGE, WM_UIBRIDGE, PM_REMOVE)) {
             notices.push_back({msg.wParam, msg.lParam});
+        }
         return notices;
     }
 

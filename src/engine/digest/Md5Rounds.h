@@ -23,15 +23,20 @@ inline constexpr uint32_t MD5_K[MD5_STEPS] = {
 };
 
 // Left rotation of each round's four steps.
-inline constexpr int MD5_SHIFTS[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
+inline constexpr int MD5_SHIFTS[4][4] = {
+    {7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
 
 // The message word step i adds.
 constexpr int Md5WordIndex(int i) {
     switch (i / 16) {
-    case 0: return i;
-    case 1: return (1 + 5 * i) % 16;
-    case 2: return (5 + 3 * i) % 16;
-    default: return (7 * i) % 16;
+    case 0:
+        return i;
+    case 1:
+        return (1 + 5 * i) % 16;
+    case 2:
+        return (5 + 3 * i) % 16;
+    default:
+        return (7 * i) % 16;
     }
 }
 
@@ -44,7 +49,8 @@ struct Md5Registers {
 TALLO_MD5_INLINE void Md5BlockBegin(Md5Registers& r, const uint8_t* block) {
     for (int i = 0; i < 16; ++i) {
         const uint8_t* p = block + 4 * i;
-        r.words[i] = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+        r.words[i] =
+            uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
     }
     for (int i = 0; i < 4; ++i) {
         r.before[i] = r.abcd[i];

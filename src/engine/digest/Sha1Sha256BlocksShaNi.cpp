@@ -13,8 +13,8 @@
 namespace {
 
 // Group I of SHA-1 beside group I of SHA-256, which has four groups fewer.
-template <int I> TALLO_SHA_NI_INLINE void BothGroups(Sha1Registers& r1, Sha256Registers& r2,
-                                                     const uint8_t* block) {
+template <int I>
+TALLO_SHA_NI_INLINE void BothGroups(Sha1Registers& r1, Sha256Registers& r2, const uint8_t* block) {
     Sha1Group<I>(r1, block);
     if constexpr (I < SHA256_GROUPS) {
         Sha256Group<I>(r2, block);

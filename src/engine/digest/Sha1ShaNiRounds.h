@@ -38,7 +38,8 @@ TALLO_SHA_NI_INLINE void Sha1BlockBegin(Sha1Registers& r) {
 template <int I> TALLO_SHA_NI_INLINE void Sha1Group(Sha1Registers& r, const uint8_t* block) {
     __m128i& w = r.msg[I % 4];
     if constexpr (I < 4) {
-        w = LoadMessageWords(block + 16 * I, _mm_set_epi64x(0x0001020304050607LL, 0x08090a0b0c0d0e0fLL));
+        w = LoadMessageWords(block + 16 * I,
+                             _mm_set_epi64x(0x0001020304050607LL, 0x08090a0b0c0d0e0fLL));
     }
     if constexpr (I == 0) {
         r.e[0] = _mm_add_epi32(r.e[0], w);

@@ -47,7 +47,8 @@ TALLO_SHA_NI_INLINE void Sha256BlockBegin(Sha256Registers& r) {
 template <int I> TALLO_SHA_NI_INLINE void Sha256Group(Sha256Registers& r, const uint8_t* block) {
     __m128i& w = r.msg[I % 4];
     if constexpr (I < 4) {
-        w = LoadMessageWords(block + 16 * I, _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL));
+        w = LoadMessageWords(block + 16 * I,
+                             _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL));
     }
     __m128i wk =
         _mm_add_epi32(w, _mm_loadu_si128(reinterpret_cast<const __m128i*>(SHA256_K + 4 * I)));

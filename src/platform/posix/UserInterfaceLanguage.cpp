@@ -25,7 +25,6 @@ std::string_view MessagesLocale() {
 // Stands in for the Windows interface language: a zh_CN locale is Chinese
 // (Simplified, PRC), every other locale English (United States).
 uint16_t ReadUserInterfaceLanguage() {
-    return MessagesLocale().starts_with(CHINESE_SIMPLIFIED_LOCALE)
-               ? CHINESE_SIMPLIFIED_PRC_ID
-               : ENGLISH_UNITED_STATES_ID;
+    return MessagesLocale().starts_with(CHINESE_SIMPLIFIED_LOCALE) ? CHINESE_SIMPLIFIED_PRC_ID
+                                                                   : ENGLISH_UNITED_STATES_ID;
 }
