@@ -2,7 +2,6 @@
 
 #include "report/ResultRenderer.h"
 #include "strings/WindowsStrings.h"
-#include "view/HyperEditHash.h"
 #include "win/CriticalSection.h"
 
 using WindowsStrings::GetString;
@@ -23,7 +22,7 @@ class BridgeLock {
 
 } // namespace
 
-DialogBridge::DialogBridge(HWND dialog, CCriticalSection* resultLock, CHyperEditHash* view)
+DialogBridge::DialogBridge(HWND dialog, CCriticalSection* resultLock, HashTextBuffer* view)
     : m_hDlg(dialog), m_pResultLock(resultLock), m_pView(view) {}
 
 void DialogBridge::Post(WPARAM subCode, LPARAM value) const {

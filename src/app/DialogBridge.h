@@ -10,7 +10,6 @@
 #include <vector>
 
 class CCriticalSection;
-class CHyperEditHash;
 
 // The worker's notices to the main dialog: posted, never sent.
 constexpr UINT WM_UIBRIDGE = WM_USER + 1;
@@ -25,7 +24,7 @@ constexpr WPARAM UIB_TOTAL_PROGRESS = WM_USER + 7;
 // It never touches a control; the window thread publishes the text.
 class DialogBridge : public UIBridgeBase {
   public:
-    DialogBridge(HWND dialog, CCriticalSection* resultLock, CHyperEditHash* view);
+    DialogBridge(HWND dialog, CCriticalSection* resultLock, HashTextBuffer* view);
 
     void Lock() override;
     void Unlock() override;
@@ -55,7 +54,7 @@ class DialogBridge : public UIBridgeBase {
 
     HWND m_hDlg;
     CCriticalSection* m_pResultLock;
-    CHyperEditHash* m_pView;
+    HashTextBuffer* m_pView;
     std::vector<LinkRange> m_savedRanges;
     std::u16string m_savedText;
     std::optional<ShownMeta> m_shownMeta;

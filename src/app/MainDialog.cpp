@@ -1,6 +1,11 @@
 #include "app/MainDialog.h"
 
+#include "about/OpenWithShell.h"
+#include "app/Captions.h"
+#include "app/Clipboard.h"
+#include "app/HashLinkMenu.h"
 #include "app/NeedsElevation.h"
+#include "app/SearchAddress.h"
 #include "app/SplitArguments.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
@@ -9,6 +14,22 @@
 #include <mutex>
 
 using WindowsStrings::GetString;
+
+namespace {
+
+// The template's texts are placeholders; the state-dependent captions (Clear,
+// Open/Stop, the context-menu button) are set with their state.
+constexpr Caption CAPTIONS[] = {
+    {IDC_UPPER_LABEL, u"MAINDLG_UPPER_HASH"},
+    {IDC_TIME_TITLE, u"MAINDLG_TIME_TITLE"},
+    {IDC_ABOUT, u"MAINDLG_ABOUT"},
+    {IDC_OPEN, u"MAINDLG_OPEN"},
+    {IDC_COPY, u"MAINDLG_COPY"},
+    {IDC_VERIFY, u"MAINDLG_VERIFY"},
+    {IDC_EXIT, u"MAINDLG_EXIT"},
+};
+
+} // namespace
 
 MainDialog::MainDialog(std::u16string startupArguments)
     : CDialogBase(IDD_SUMORA_DIALOG),
@@ -49,12 +70,15 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
         return Handled(
             reinterpret_cast<LRESULT>(m_resultView.CtlColor(reinterpret_cast<HDC>(wParam))));
     case WM_HASHLINK_MENU:
-        return Handled(OnHashLinkMenu(wParam));
+        if (wParam == HASHLINK_MENU_REQUEST) {
+            ShowHashLinkMenu(m_hWnd, m_resultView.LastClick().at);
+        }
+        return Handled(0);
     case WM_INITMENUPOPUP:
         if (HIWORD(lParam)) {
             return NotHandled();
         }
-        OnInitHashMenu(reinterpret_cast<HMENU>(wParam));
+        CaptionHashLinkMenu(reinterpret_cast<HMENU>(wParam));
         return Handled();
     case WM_PAINT:
         return OnPaintMinimized() ? Handled() : NotHandled();
@@ -68,8 +92,9 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
     }
 }
 
-// Buttons, menu items and the case label act on a click only: a double click
-// on the label sends a click and then STN_DBLCLK, which must not toggle again.
+// Every command of the window: buttons, the case label and the digest menu's
+// items. They act on a click only: a double click on the label sends a click
+// and then STN_DBLCLK, which must not toggle again.
 void MainDialog::OnCommand(int id, int code) {
     if (code != BN_CLICKED) {
         return;
@@ -85,8 +110,37 @@ void MainDialog::OnCommand(int id, int code) {
         // Escape: the same close request as the close box, deferred during a run.
         OnClose();
         break;
+    case IDC_ABOUT:
+        OnBnClickedAbout();
+        break;
+    case IDC_CLEAR:
+        OnBnClickedClear();
+        break;
+    case IDC_COPY:
+        OnBnClickedCopy();
+        break;
+    case IDC_UPPERCASE:
+        OnBnClickedUpperCase();
+        break;
+    case IDC_UPPER_LABEL:
+        OnStnClickedUpperLabel();
+        break;
+    case IDC_VERIFY:
+        OnVerify();
+        break;
+    case IDC_CONTEXT_MENU:
+        OnBnClickedContextMenu();
+        break;
+    case ID_HASHMENU_COPY:
+        CopyTextToClipboard(m_resultView.LastClick().digest);
+        break;
+    case ID_HASHMENU_SEARCH_WEB:
+        OpenWithShell(WebSearchAddress(m_resultView.LastClick().digest));
+        break;
+    case ID_HASHMENU_SEARCH_VIRUSTOTAL:
+        OpenWithShell(VirusTotalSearchAddress(m_resultView.LastClick().digest));
+        break;
     default:
-        OnCommandOfTheBottomRows(id);
         break;
     }
 }
@@ -98,10 +152,7 @@ void MainDialog::BindControls() {
     m_timeValue.Attach(Item(IDC_TIME_VALUE));
     m_contextStatus.Attach(Item(IDC_CONTEXT_STATUS));
     m_btnOpen.Attach(Item(IDC_OPEN));
-    m_btnExit.Attach(Item(IDC_EXIT));
     m_btnClear.Attach(Item(IDC_CLEAR));
-    m_btnCopy.Attach(Item(IDC_COPY));
-    m_btnVerify.Attach(Item(IDC_VERIFY));
     m_chkUpperCase.Attach(Item(IDC_UPPERCASE));
     m_btnContextMenu.Attach(Item(IDC_CONTEXT_MENU));
 }
@@ -111,31 +162,23 @@ BOOL MainDialog::OnInitDialog() {
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
     InitTaskbarProgress();
-    m_state.needsElevation = NeedsElevation();
-    ShowVerifyMode(false);
-
+    SetDialogCaptions(m_hWnd, CAPTIONS);
+    ShowClearCaption();
     m_speed.SetText(u"");
     m_timeValue.SetText(u"");
-    CWindowRef(Item(IDC_UPPER_LABEL)).SetText(GetString(u"MAINDLG_UPPER_HASH"));
-    CWindowRef(Item(IDC_TIME_TITLE)).SetText(GetString(u"MAINDLG_TIME_TITLE"));
-    CWindowRef(Item(IDC_ABOUT)).SetText(GetString(u"MAINDLG_ABOUT"));
-    m_btnOpen.SetText(GetString(u"MAINDLG_OPEN"));
-    m_btnCopy.SetText(GetString(u"MAINDLG_COPY"));
-    m_btnVerify.SetText(GetString(u"MAINDLG_VERIFY"));
-    m_btnExit.SetText(GetString(u"MAINDLG_EXIT"));
+    m_contextStatus.SetText(u"");
 
-    m_bridge = std::make_unique<DialogBridge>(m_hWnd, &m_resultLock, &m_resultView);
+    m_bridge = std::make_unique<DialogBridge>(m_hWnd, &m_resultLock, &m_shown.Pending());
     m_runs = std::make_unique<RunController>(*m_bridge, FILE_PAUSE_MS);
+    SendMessageW(m_resultView.GetSafeHwnd(), EM_SETLIMITTEXT, 0xFFFFFFFF, 0);
     {
         const std::lock_guard<CCriticalSection> lock(m_resultLock);
-        SendMessageW(m_resultView.GetSafeHwnd(), EM_SETLIMITTEXT, 0xFFFFFFFF, 0);
-        m_resultView.ClearText();
-        m_resultView.AppendText(GetString(u"MAINDLG_INITINFO"));
-        m_resultView.UpdateView();
+        m_shown.ShowHint(GetString(u"MAINDLG_INITINFO"));
     }
+    PublishResultView(ViewScroll::None);
 
-    ShowContextMenuAdded(IsContextMenuAdded());
-    m_contextStatus.SetText(u"");
+    m_contextMenu = ContextMenuButton(IsContextMenuAdded(), NeedsElevation() != 0);
+    m_btnContextMenu.SetText(GetString(m_contextMenu.CaptionKey()));
     SetCalculatingUI(false);
     m_progress.SetRange(0, 99);
     m_chkUpperCase.SetCheck(false);
@@ -165,16 +208,20 @@ void MainDialog::OnTimer(UINT_PTR id) {
         OnElapsedTick();
         break;
     case TIMER_DELAYED_START:
-        // Under an open box the start waits for the next tick.
-        if (!m_runs->IsRunActive() && !m_runs->MayStartRun()) {
-            break;
-        }
-        KillTimer(m_hWnd, TIMER_DELAYED_START);
-        if (m_runs->MayStartRun() && m_runs->FileCount() > 0) {
-            StartCalculation();
-        }
+        OnDelayedStart();
         break;
     default:
         break;
+    }
+}
+
+void MainDialog::OnDelayedStart() {
+    const RunController::DelayedStart answer = m_runs->DelayedStartAtTick();
+    if (answer == RunController::DelayedStart::Wait) {
+        return;
+    }
+    KillTimer(m_hWnd, TIMER_DELAYED_START);
+    if (answer == RunController::DelayedStart::Start) {
+        StartCalculation();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
+#include "app/ContextMenuButton.h"
 #include "app/DialogBridge.h"
-#include "app/MainDialogState.h"
+#include "app/ResultViewController.h"
 #include "app/RunController.h"
 #include "view/HyperEditHash.h"
 #include "win/ComLifetime.h"
@@ -21,8 +22,10 @@ constexpr UINT_PTR TIMER_DELAYED_START = 4;
 constexpr UINT ELAPSED_PERIOD_MS = 100;
 constexpr UINT DELAYED_START_MS = 50;
 
-// The program's main window: shows the runs of its RunController and turns
-// clicks, intake and the worker's notices into calls and control updates.
+// The program's main window: turns clicks, intake and the worker's notices
+// into calls of its RunController (the runs), ResultViewController (what the
+// result view shows) and ContextMenuButton, and their answers into control
+// updates.
 class MainDialog : public CDialogBase {
   public:
     // startupArguments: the command-line text after the program's name.
@@ -37,18 +40,17 @@ class MainDialog : public CDialogBase {
     void OnCommand(int id, int code);
     void OnClose();
     void OnTimer(UINT_PTR id);
+    void OnDelayedStart();
     void OnElapsedTick();
     LRESULT OnUIBridge(WPARAM subCode, LPARAM value);
     void OnCalcFinished();
     void OnCalcStopped();
-    void PublishWhenCaughtUp();
-    void PublishUnpublishedText();
     BOOL OnCopyData(HWND sender, const COPYDATASTRUCT* payload);
     void OnDropFiles(HDROP drop);
+    bool OnPaintMinimized();
+
     void OnBnClickedOpen();
     void OnBnClickedExit();
-    // The bottom rows' buttons, the case switch and Verify.
-    void OnCommandOfTheBottomRows(int id);
     void OnBnClickedAbout();
     void OnBnClickedClear();
     void OnBnClickedCopy();
@@ -56,24 +58,18 @@ class MainDialog : public CDialogBase {
     void OnStnClickedUpperLabel();
     void OnBnClickedContextMenu();
     void OnVerify();
-    void ShowVerifyMode(bool on);
-    void ShowContextMenuAdded(bool added);
-    void RenderAllResults();
-    void RenderVerifyReport();
-    // The digest link's context menu.
-    LRESULT OnHashLinkMenu(WPARAM request);
-    void OnInitHashMenu(HMENU popup);
-    void OnHashMenuCommand(int id);
-    bool OnPaintMinimized();
 
     // Intake: a new file list and, when it holds files, a run.
     bool TakeFilesAndStart(std::vector<std::u16string> paths);
     void StartCalculation();
     void BindControls();
     void SetCalculatingUI(bool busy);
-    void RefreshResultView(bool scrollToEnd);
-    void ScrollResultViewToEnd();
-    void ScrollResultViewToLine(LRESULT line);
+    void ShowClearCaption();
+    // The throttled publication of a run's text.
+    void PublishWhenCaughtUp();
+    void PublishUnpublishedText();
+    // Shows the pending text; the worker waits for the copy only.
+    void PublishResultView(ViewScroll scroll);
     void InitTaskbarProgress();
     void SetProgress(int32_t value);
     void ShowElapsedTime();
@@ -83,13 +79,14 @@ class MainDialog : public CDialogBase {
     CProgressRef m_progress;
     CHyperEditHash m_resultView;
     CWindowRef m_speed, m_timeValue, m_contextStatus;
-    CButtonRef m_btnOpen, m_btnExit, m_btnClear, m_btnCopy, m_btnVerify, m_chkUpperCase,
-        m_btnContextMenu;
+    CButtonRef m_btnOpen, m_btnClear, m_chkUpperCase, m_btnContextMenu;
+    // Guards the pending text and the records between the window and the worker.
     CCriticalSection m_resultLock;
+    ResultViewController m_shown;
+    ContextMenuButton m_contextMenu;
     // The bridge outlives the controller, whose worker reports through it.
     std::unique_ptr<DialogBridge> m_bridge;
     std::unique_ptr<RunController> m_runs;
-    MainDialogState m_state;
     UniqueCom<ITaskbarList3> m_taskbar;
     std::u16string m_startupArguments;
 };

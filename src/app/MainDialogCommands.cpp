@@ -5,12 +5,9 @@
 #include "app/MainDialog.h"
 #include "app/RunElevated.h"
 #include "platform/win/OSVersionInfo.h"
-#include "report/ResultRenderer.h"
-#include "res/resource.h"
 #include "shell/ContextMenu.h"
 #include "strings/WindowsStrings.h"
 #include "verify/FindDlg.h"
-#include "verify/FindInResults.h"
 
 #include <mutex>
 #include <optional>
@@ -26,35 +23,6 @@ bool IsVistaOrLater() {
 }
 
 } // namespace
-
-void MainDialog::OnCommandOfTheBottomRows(int id) {
-    switch (id) {
-    case IDC_ABOUT:
-        OnBnClickedAbout();
-        break;
-    case IDC_CLEAR:
-        OnBnClickedClear();
-        break;
-    case IDC_COPY:
-        OnBnClickedCopy();
-        break;
-    case IDC_UPPERCASE:
-        OnBnClickedUpperCase();
-        break;
-    case IDC_UPPER_LABEL:
-        OnStnClickedUpperLabel();
-        break;
-    case IDC_VERIFY:
-        OnVerify();
-        break;
-    case IDC_CONTEXT_MENU:
-        OnBnClickedContextMenu();
-        break;
-    default:
-        OnHashMenuCommand(id);
-        break;
-    }
-}
 
 // The file box runs a nested message loop: intake stays refused while it is
 // open, and the rule is asked again when it returns.
@@ -83,21 +51,21 @@ void MainDialog::OnBnClickedClear() {
     if (m_runs->IsRunActive()) {
         return;
     }
-    if (m_state.verifyMode) {
-        ShowVerifyMode(false);
-        RenderAllResults();
-        RefreshResultView(true);
-        return;
-    }
+    ResultViewController::Cleared cleared;
     {
         const std::lock_guard<CCriticalSection> lock(m_resultLock);
-        m_resultView.ClearText();
-        m_runs->ClearResults();
+        cleared = m_shown.Clear(m_runs->Results(), m_chkUpperCase.IsChecked());
+        if (cleared.recordsToo) {
+            m_runs->ClearResults();
+        }
     }
-    RefreshResultView(false);
-    m_timeValue.SetText(u"");
-    m_speed.SetText(u"");
-    SetProgress(0);
+    ShowClearCaption();
+    PublishResultView(cleared.scroll);
+    if (cleared.recordsToo) {
+        m_timeValue.SetText(u"");
+        m_speed.SetText(u"");
+        SetProgress(0);
+    }
 }
 
 void MainDialog::OnBnClickedCopy() {
@@ -111,15 +79,12 @@ void MainDialog::OnBnClickedUpperCase() {
     if (m_runs->IsRunActive()) {
         return;
     }
-    const LRESULT firstLine =
-        SendMessageW(m_resultView.GetSafeHwnd(), EM_GETFIRSTVISIBLELINE, 0, 0);
-    if (m_state.verifyMode) {
-        RenderVerifyReport();
-    } else {
-        RenderAllResults();
+    ViewScroll scroll;
+    {
+        const std::lock_guard<CCriticalSection> lock(m_resultLock);
+        scroll = m_shown.SwitchCase(m_runs->Results(), m_chkUpperCase.IsChecked());
     }
-    RefreshResultView(false);
-    ScrollResultViewToLine(firstLine);
+    PublishResultView(scroll);
 }
 
 void MainDialog::OnStnClickedUpperLabel() {
@@ -146,62 +111,23 @@ void MainDialog::OnVerify() {
     if (answer != IDOK || m_runs->IsRunActive()) {
         return;
     }
-    const std::u16string query = TrimVerifyQuery(find.GetHash());
-    if (query.empty()) {
-        return;
+    std::optional<ViewScroll> scroll;
+    {
+        const std::lock_guard<CCriticalSection> lock(m_resultLock);
+        scroll =
+            m_shown.ShowVerifyReport(find.GetHash(), m_runs->Results(), m_chkUpperCase.IsChecked());
     }
-    m_state.verifyQuery = query;
-    ShowVerifyMode(true);
-    RenderVerifyReport();
-    RefreshResultView(false);
-}
-
-void MainDialog::ShowVerifyMode(bool on) {
-    m_state.verifyMode = on;
-    m_btnClear.SetText(GetString(on ? u"MAINDLG_CLEAR_VERIFY" : u"MAINDLG_CLEAR"));
-}
-
-void MainDialog::ShowContextMenuAdded(bool added) {
-    m_state.contextMenuAdded = added;
-    m_btnContextMenu.SetText(
-        GetString(added ? u"MAINDLG_REMOVE_CONTEXT_MENU" : u"MAINDLG_ADD_CONTEXT_MENU"));
+    if (scroll) {
+        ShowClearCaption();
+        PublishResultView(*scroll);
+    }
 }
 
 void MainDialog::OnBnClickedContextMenu() {
-    if (m_state.needsElevation && IsVistaOrLater() && RunElevated()) {
+    if (m_contextMenu.RestartsElevated(IsVistaOrLater()) && RunElevated()) {
         ExitProcess(0);
     }
-    if (!m_state.contextMenuAdded) {
-        // A partial entry left from before must not block the new one.
-        RemoveContextMenu();
-        const bool added = AddContextMenu();
-        m_contextStatus.SetText(
-            GetString(added ? u"MAINDLG_ADD_SUCCEEDED" : u"MAINDLG_ADD_FAILED"));
-        if (added) {
-            ShowContextMenuAdded(true);
-        }
-    } else {
-        const bool removed = RemoveContextMenu();
-        m_contextStatus.SetText(
-            GetString(removed ? u"MAINDLG_REMOVE_SUCCEEDED" : u"MAINDLG_REMOVE_FAILED"));
-        if (removed) {
-            ShowContextMenuAdded(false);
-        }
-    }
-}
-
-// Runs only while no run is active; the lock keeps the rule that the pending
-// text is touched under it.
-void MainDialog::RenderAllResults() {
-    const std::lock_guard<CCriticalSection> lock(m_resultLock);
-    m_resultView.ClearText();
-    for (const FileHashResult& record : m_runs->Results()) {
-        RenderResultText(record, m_chkUpperCase.IsChecked(), m_resultView);
-    }
-}
-
-void MainDialog::RenderVerifyReport() {
-    const std::lock_guard<CCriticalSection> lock(m_resultLock);
-    m_resultView.ClearText();
-    FindInResults(m_state.verifyQuery, m_runs->Results(), m_chkUpperCase.IsChecked(), m_resultView);
+    m_contextStatus.SetText(
+        GetString(m_contextMenu.Press({.add = AddContextMenu, .remove = RemoveContextMenu})));
+    m_btnContextMenu.SetText(GetString(m_contextMenu.CaptionKey()));
 }

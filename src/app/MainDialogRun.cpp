@@ -9,7 +9,8 @@
 using WindowsStrings::GetString;
 
 void MainDialog::StartCalculation() {
-    ShowVerifyMode(false);
+    m_shown.OnRunStarted();
+    ShowClearCaption();
     InitTaskbarProgress();
     SetProgress(0);
     if (!m_runs->StartRun(m_chkUpperCase.IsChecked(), GetTickCount64())) {
@@ -52,13 +53,13 @@ void MainDialog::PublishWhenCaughtUp() {
     const bool noticesWaiting = PeekMessageW(&waiting, m_hWnd, WM_UIBRIDGE, WM_UIBRIDGE,
                                              PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE);
     if (m_runs->ShouldPublish(GetTickCount64(), noticesWaiting)) {
-        RefreshResultView(true);
+        PublishResultView(ViewScroll::ToEnd);
     }
 }
 
 void MainDialog::PublishUnpublishedText() {
     if (m_runs->TakeUnpublishedText(GetTickCount64())) {
-        RefreshResultView(true);
+        PublishResultView(ViewScroll::ToEnd);
     }
 }
 
@@ -79,12 +80,12 @@ void MainDialog::OnCalcStopped() {
     m_timeValue.SetText(u"");
     SetCalculatingUI(false);
     m_runs->DropUnpublishedText();
+    ViewScroll scroll;
     {
         const std::lock_guard<CCriticalSection> lock(m_resultLock);
-        m_resultView.AppendText(u"\r\n");
-        m_resultView.UpdateView();
-        ScrollResultViewToEnd();
+        scroll = m_shown.OnRunStopped();
     }
+    PublishResultView(scroll);
     SetProgress(0);
     if (closeNow) {
         PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
@@ -97,11 +98,11 @@ void MainDialog::SetCalculatingUI(bool busy) {
     }
     m_btnOpen.Enable(true);
     m_btnOpen.SetText(GetString(busy ? u"MAINDLG_STOP" : u"MAINDLG_OPEN"));
-    m_btnClear.Enable(!busy);
-    m_btnCopy.Enable(!busy);
-    m_btnVerify.Enable(!busy);
+    for (const int id : {IDC_CLEAR, IDC_COPY, IDC_VERIFY}) {
+        CWindowRef(Item(id)).Enable(!busy);
+    }
     if (!busy) {
-        m_btnContextMenu.SetShield(m_state.needsElevation);
+        m_btnContextMenu.SetShield(m_contextMenu.ShowsShield());
     }
     m_btnContextMenu.Enable(!busy);
     m_chkUpperCase.Enable(!busy);
@@ -111,30 +112,17 @@ void MainDialog::SetCalculatingUI(bool busy) {
     }
 }
 
-// The worker is not kept waiting while the control lays out the text: only
-// the copy of the pending text is made under the result lock.
-void MainDialog::RefreshResultView(bool scrollToEnd) {
-    CHyperEditHash::ViewSnapshot snapshot;
+void MainDialog::ShowClearCaption() {
+    m_btnClear.SetText(GetString(m_shown.ClearCaptionKey()));
+}
+
+// Only the copy of the pending text is made under the result lock: the worker
+// is not kept waiting while the control lays the text out.
+void MainDialog::PublishResultView(ViewScroll scroll) {
+    TextSnapshot snapshot;
     {
         const std::lock_guard<CCriticalSection> lock(m_resultLock);
-        snapshot = m_resultView.TakeSnapshot();
+        snapshot = m_shown.Pending().TakeSnapshot();
     }
-    m_resultView.Show(std::move(snapshot));
-    if (scrollToEnd) {
-        ScrollResultViewToEnd();
-    }
-}
-
-void MainDialog::ScrollResultViewToEnd() {
-    const HWND view = m_resultView.GetSafeHwnd();
-    const LRESULT lines = SendMessageW(view, EM_GETLINECOUNT, 0, 0);
-    SendMessageW(view, EM_LINESCROLL, 0, lines);
-}
-
-// Scrolls by the distance from where the view stands, which after a re-render
-// may be the top or, when the text did not change, the old place.
-void MainDialog::ScrollResultViewToLine(LRESULT line) {
-    const HWND view = m_resultView.GetSafeHwnd();
-    const LRESULT first = SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0);
-    SendMessageW(view, EM_LINESCROLL, 0, line - first);
+    m_resultView.Show(std::move(snapshot), scroll);
 }

@@ -40,6 +40,16 @@ class RunController {
     bool IsRunActive() const;
     // The one rule for every intake: no active run and no modal box open.
     bool MayStartRun() const;
+    // From a stop request until the next start.
+    bool StopRequested() const { return m_job.stopRequested; }
+
+    // The start-up files' delayed start, asked at each tick of its timer.
+    enum class DelayedStart {
+        Wait,  // a box is open: ask again at the next tick
+        Start, // start a run over the taken files
+        Drop,  // a run is active or no file is left: the timer is done
+    };
+    DelayedStart DelayedStartAtTick() const;
 
     // Replaces the file list when a run may start; false when refused.
     bool TakeFiles(std::vector<std::u16string> paths);

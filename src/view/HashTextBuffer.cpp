@@ -52,3 +52,9 @@ void HashTextBuffer::SetHashRanges(const std::vector<LinkRange>& ranges) {
     const std::lock_guard<std::mutex> guard(m_rangeLock);
     m_hashRanges = ranges;
 }
+
+TextSnapshot HashTextBuffer::TakeSnapshot() const {
+    TextSnapshot snapshot{m_text, {}};
+    GetHashRanges(snapshot.links);
+    return snapshot;
+}

@@ -13,6 +13,12 @@ struct LinkRange {
     bool operator==(const LinkRange&) const = default;
 };
 
+// A text with its links, as published in one piece.
+struct TextSnapshot {
+    std::u16string text;
+    std::vector<LinkRange> links;
+};
+
 // The result view's pending text and the digests registered in it. Writers
 // hold the dialog's result lock; the range vector has its own inner lock.
 class HashTextBuffer : public ResultSink {
@@ -27,6 +33,7 @@ class HashTextBuffer : public ResultSink {
     size_t GetTextLength() const;
     void GetHashRanges(std::vector<LinkRange>& ranges) const;
     void SetHashRanges(const std::vector<LinkRange>& ranges);
+    TextSnapshot TakeSnapshot() const;
 
   private:
     std::u16string m_text;

@@ -33,81 +33,56 @@ bool IsShortcutCharacter(WPARAM character) {
 } // namespace
 
 CHyperEditHash::CHyperEditHash() {
-    ClearText();
     m_linkColor = RGB(0, 0, 0);
 }
 
-void CHyperEditHash::AppendText(const std::u16string& text) {
-    m_pending.AppendText(text);
-}
-
-void CHyperEditHash::AppendText(const char16_t* text) {
-    if (text) {
-        m_pending.AppendText(text);
+// Scrolls by the distance from where the view stands after publishing, which
+// for a replaced text is the top and for an unchanged one the old place.
+void CHyperEditHash::Show(TextSnapshot snapshot, ViewScroll scroll) {
+    const LRESULT firstLine = FirstVisibleLine();
+    Publish(std::move(snapshot));
+    switch (scroll) {
+    case ViewScroll::None:
+        break;
+    case ViewScroll::ToEnd:
+        ScrollBy(SendMessageW(m_hWnd, EM_GETLINECOUNT, 0, 0));
+        break;
+    case ViewScroll::KeepFirstLine:
+        ScrollBy(firstLine - FirstVisibleLine());
+        break;
     }
 }
 
-void CHyperEditHash::AppendHash(const std::u16string& text) {
-    m_pending.AppendHash(text);
+LRESULT CHyperEditHash::FirstVisibleLine() const {
+    return SendMessageW(m_hWnd, EM_GETFIRSTVISIBLELINE, 0, 0);
 }
 
-void CHyperEditHash::ClearText() {
-    m_pending.ClearText();
-}
-
-void CHyperEditHash::TruncateText(size_t length) {
-    m_pending.TruncateText(length);
-}
-
-std::u16string CHyperEditHash::GetText() const {
-    return m_pending.GetText();
-}
-
-size_t CHyperEditHash::GetTextLength() const {
-    return m_pending.GetTextLength();
-}
-
-void CHyperEditHash::GetHashRanges(std::vector<LinkRange>& ranges) const {
-    m_pending.GetHashRanges(ranges);
-}
-
-void CHyperEditHash::SetHashRanges(const std::vector<LinkRange>& ranges) {
-    m_pending.SetHashRanges(ranges);
-}
-
-CHyperEditHash::ViewSnapshot CHyperEditHash::TakeSnapshot() const {
-    ViewSnapshot snapshot{m_pending.GetText(), {}};
-    m_pending.GetHashRanges(snapshot.ranges);
-    return snapshot;
-}
-
-void CHyperEditHash::UpdateView() {
-    Show(TakeSnapshot());
+void CHyperEditHash::ScrollBy(LRESULT lines) {
+    SendMessageW(m_hWnd, EM_LINESCROLL, 0, lines);
 }
 
 // Publishing replaces the control's text. While a run adds to the end, only
 // the new part is added: replacing a long text for every notice would make
 // the window thread fall further behind with every file. A publication that
 // would show what is already shown is skipped.
-void CHyperEditHash::Show(ViewSnapshot snapshot) {
-    if (m_shown && snapshot.text == m_shownText && snapshot.ranges == m_shownRanges) {
+void CHyperEditHash::Publish(TextSnapshot snapshot) {
+    if (m_hasShown && snapshot.text == m_shown.text && snapshot.links == m_shown.links) {
         return;
     }
-    m_links = snapshot.ranges;
+    m_links = snapshot.links;
     if (ExtendsShownText(snapshot.text)) {
-        AppendToControl(std::u16string_view(snapshot.text).substr(m_shownText.size()));
+        AppendToControl(std::u16string_view(snapshot.text).substr(m_shown.text.size()));
     } else {
         SetWindowTextW(m_hWnd, Wide(snapshot.text));
     }
-    m_shown = true;
-    m_shownRanges = std::move(snapshot.ranges);
-    m_shownText = std::move(snapshot.text);
+    m_hasShown = true;
+    m_shown = std::move(snapshot);
 }
 
 bool CHyperEditHash::ExtendsShownText(const std::u16string& text) const {
-    return m_shown && text.size() > m_shownText.size() &&
-           static_cast<size_t>(GetWindowTextLengthW(m_hWnd)) == m_shownText.size() &&
-           text.compare(0, m_shownText.size(), m_shownText) == 0;
+    return m_hasShown && text.size() > m_shown.text.size() &&
+           static_cast<size_t>(GetWindowTextLengthW(m_hWnd)) == m_shown.text.size() &&
+           text.compare(0, m_shown.text.size(), m_shown.text) == 0;
 }
 
 // Adds text at the end of the control, keeping the user's selection.
@@ -117,7 +92,7 @@ void CHyperEditHash::AppendToControl(std::u16string_view tail) {
     SendMessageW(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
                  reinterpret_cast<LPARAM>(&selEnd));
     const std::u16string added(tail);
-    const auto end = static_cast<WPARAM>(m_shownText.size());
+    const auto end = static_cast<WPARAM>(m_shown.text.size());
     SendMessageW(m_hWnd, EM_SETSEL, end, static_cast<LPARAM>(end));
     SendMessageW(m_hWnd, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
     SendMessageW(m_hWnd, EM_SETSEL, selStart, static_cast<LPARAM>(selEnd));
@@ -130,8 +105,7 @@ void CHyperEditHash::OnLinkClicked(const std::u16string& link, POINT point) {
         return;
     }
     ClientToScreen(m_hWnd, &point);
-    m_clickedHash = link;
-    m_clickPoint = point;
+    m_lastClick = {link, point};
     if (const HWND parent = GetParent(m_hWnd)) {
         PostMessageW(parent, WM_HASHLINK_MENU, HASHLINK_MENU_REQUEST, 0);
     }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -79,9 +81,16 @@ TEST_F(RunControllerTest, RefusesIntakeDuringARunUntilItsEndIsHandled) {
     EXPECT_FALSE(runs.TakeFiles({u"other"}));
     EXPECT_FALSE(runs.StartRun(false, 0));
     EXPECT_FALSE(runs.ClearResults());
+    EXPECT_EQ(runs.DelayedStartAtTick(), RunController::DelayedStart::Drop);
+    {
+        const RunController::ModalScope box(runs);
+        EXPECT_EQ(runs.DelayedStartAtTick(), RunController::DelayedStart::Drop)
+            << "the run, not the box, decides";
+    }
     gate.Open();
     WaitForCall(bridge, "CalcFinished");
     EXPECT_FALSE(runs.TakeFiles({u"other"})) << "the end notice has not been handled yet";
+    EXPECT_EQ(runs.DelayedStartAtTick(), RunController::DelayedStart::Drop);
     runs.OnRunEnded();
     EXPECT_TRUE(runs.MayStartRun());
     EXPECT_EQ(bridge.Count("ShowFileName"), 1u) << "the refused list never reached the worker";
@@ -144,19 +153,63 @@ TEST_F(RunControllerTest, ElapsedTimeCountsFromTheStart) {
     EXPECT_FLOAT_EQ(runs.ElapsedSeconds(7500), 2.5f);
 }
 
-// The job must outlive its worker however the window ends.
-TEST_F(RunControllerTest, DestroyingTheControllerCollectsItsRun) {
-    WorkerGate gate;
-    gate.HoldAt(bridge, "ShowFileName");
+// The job must outlive its worker however the window ends: the destructor
+// stops the run and waits for the worker's last call. The worker is held in
+// its first file until the stop has been asked for, so it meets the stop at
+// its next check whatever the threads' speed.
+TEST_F(RunControllerTest, DestroyingTheControllerStopsAndCollectsItsRun) {
     auto owned = std::make_unique<RunController>(bridge, 0);
+    const RunController* controller = owned.get();
+    std::atomic<bool> held{false};
+    bridge.onCall = [&](const std::string& call) {
+        if (call != "ShowFileName" || held.exchange(true)) {
+            return;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!controller->StopRequested() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+    };
     ASSERT_TRUE(owned->TakeFiles({FileOf("a", "a"), FileOf("b", "b")}));
     ASSERT_TRUE(owned->StartRun(false, 0));
-    gate.WaitUntilHeld();
-    std::thread release([&gate] { gate.Open(); });
+    while (!held.load()) {
+        std::this_thread::yield();
+    }
     owned.reset();
-    release.join();
-    EXPECT_EQ(bridge.Count("CalcStopped") + bridge.Count("CalcFinished"), 1u);
+    EXPECT_EQ(bridge.Count("CalcStopped"), 1u);
+    EXPECT_EQ(bridge.Count("CalcFinished"), 0u);
+    EXPECT_EQ(bridge.Count("ShowFileName"), 1u) << "the second file was not started";
 }
+
+// The start-up files' timer: {files taken, boxes open, answer at the tick}.
+struct DelayedStartCase {
+    const char* name;
+    size_t files;
+    int openBoxes;
+    RunController::DelayedStart answer;
+};
+
+class DelayedStartCases : public RunControllerTest,
+                          public ::testing::WithParamInterface<DelayedStartCase> {};
+
+TEST_P(DelayedStartCases, WaitsForOpenBoxesAndStartsOnlyWithFiles) {
+    ASSERT_TRUE(runs.TakeFiles(std::vector<std::u16string>(GetParam().files, u"x")));
+    std::vector<std::unique_ptr<RunController::ModalScope>> boxes;
+    for (int i = 0; i < GetParam().openBoxes; ++i) {
+        boxes.push_back(std::make_unique<RunController::ModalScope>(runs));
+    }
+    EXPECT_EQ(runs.DelayedStartAtTick(), GetParam().answer);
+}
+
+const DelayedStartCase DELAYED_STARTS[] = {
+    {"FilesAndNoBox", 2, 0, RunController::DelayedStart::Start},
+    {"NoFiles", 0, 0, RunController::DelayedStart::Drop},
+    {"ABoxIsOpen", 2, 1, RunController::DelayedStart::Wait},
+    {"NestedBoxes", 2, 2, RunController::DelayedStart::Wait},
+    {"ABoxOverNoFiles", 0, 1, RunController::DelayedStart::Wait},
+};
+INSTANTIATE_TEST_SUITE_P(Ticks, DelayedStartCases, ::testing::ValuesIn(DELAYED_STARTS),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The throttle, step by step: {what happens, at ms, notices waiting, published?}
 struct ThrottleStep {

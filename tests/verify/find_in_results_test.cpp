@@ -1,6 +1,5 @@
 #include "verify/FindInResults.h"
 
-#include "report/ResultRenderer.h"
 #include "strings/UIStrings.h"
 #include "view/HashTextBuffer.h"
 
@@ -51,13 +50,31 @@ std::u16string Header(const std::u16string& query) {
     return u"Verify\r\nHash: " + query + u"\r\n\r\nResult:\r\n\r\n";
 }
 
-std::u16string Rendered(const std::list<FileHashResult>& records, bool upperCase) {
-    HashTextBuffer buffer;
-    for (const FileHashResult& record : records) {
-        RenderResultText(record, upperCase, buffer);
-    }
-    return buffer.GetText();
-}
+// The records' blocks as the result view shows them, written out by hand.
+constexpr char16_t ABC_BLOCK[] =
+    u"Name: C:\\data\\abc.txt\r\n"
+    u"File Size: 3 Byte(s)\r\n"
+    u"Modified Date: 2024-01-02 03:04:05\r\n"
+    u"MD5: 900150983CD24FB0D6963F7D28E17F72\r\n"
+    u"SHA1: A9993E364706816ABA3E25717850C26C9CD0D89D\r\n"
+    u"SHA256: BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD\r\n"
+    u"CRC32: 352441C2\r\n\r\n";
+constexpr char16_t ABC_BLOCK_LOWER[] =
+    u"Name: C:\\data\\abc.txt\r\n"
+    u"File Size: 3 Byte(s)\r\n"
+    u"Modified Date: 2024-01-02 03:04:05\r\n"
+    u"MD5: 900150983cd24fb0d6963f7d28e17f72\r\n"
+    u"SHA1: a9993e364706816aba3e25717850c26c9cd0d89d\r\n"
+    u"SHA256: ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\r\n"
+    u"CRC32: 352441c2\r\n\r\n";
+constexpr char16_t EMPTY_BLOCK[] =
+    u"Name: C:\\data\\empty.bin\r\n"
+    u"File Size: 0 Byte(s)\r\n"
+    u"Modified Date: 2024-01-02 03:04:06\r\n"
+    u"MD5: D41D8CD98F00B204E9800998ECF8427E\r\n"
+    u"SHA1: DA39A3EE5E6B4B0D3255BFEF95601890AFD80709\r\n"
+    u"SHA256: E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855\r\n"
+    u"CRC32: 00000000\r\n\r\n";
 
 class FindInResultsTest : public testing::Test {
   protected:
@@ -87,14 +104,16 @@ class FindInResultsQueries : public FindInResultsTest,
                              public testing::WithParamInterface<QueryCase> {};
 
 TEST_P(FindInResultsQueries, ListsTheRecordsWhoseDigestsContainTheQuery) {
-    std::list<FileHashResult> expected;
+    std::u16string body;
     if (GetParam().findsAbc) {
-        expected.push_back(HashedAbc());
+        body += ABC_BLOCK;
     }
     if (GetParam().findsEmpty) {
-        expected.push_back(HashedEmpty());
+        body += EMPTY_BLOCK;
     }
-    const std::u16string body = expected.empty() ? u"Nothing Found" : Rendered(expected, true);
+    if (body.empty()) {
+        body = u"Nothing Found";
+    }
     EXPECT_EQ(Report(GetParam().query), Header(GetParam().query) + body);
 }
 
@@ -121,7 +140,7 @@ TEST_F(FindInResultsTest, BothThroughDifferentDigestsAreListedInListOrder) {
     // "8F0" is in the empty message's MD5 and in abc's SHA-256.
     results = {HashedEmpty(), HashedAbc()};
     const std::u16string query = u"8F0";
-    EXPECT_EQ(Report(query), Header(query) + Rendered({HashedEmpty(), HashedAbc()}, true));
+    EXPECT_EQ(Report(query), Header(query) + EMPTY_BLOCK + ABC_BLOCK);
 }
 
 TEST_F(FindInResultsTest, WithoutResultsTheReportSaysNothingFound) {
@@ -136,8 +155,7 @@ TEST_F(FindInResultsTest, RecordsThatWereNotHashedNeverMatch) {
 
 TEST_F(FindInResultsTest, ShowsTheQueryAsEnteredAndTheDigestsInTheChosenCase) {
     const std::u16string report = Report(u"352441c2", false);
-    EXPECT_EQ(report, Header(u"352441c2") + Rendered({HashedAbc()}, false));
-    EXPECT_NE(report.find(u"ba7816bf8f01cfea"), std::u16string::npos);
+    EXPECT_EQ(report, Header(u"352441c2") + ABC_BLOCK_LOWER);
 }
 
 TEST_F(FindInResultsTest, AppendsToWhatTheViewAlreadyHolds) {
@@ -196,12 +214,12 @@ INSTANTIATE_TEST_SUITE_P(Trims, TrimVerifyQueryCases, testing::ValuesIn(TRIMS),
 
 TEST_F(FindInResultsTest, ATrimmedQueryWithBlanksAroundFindsItsRecord) {
     const std::u16string query = TrimVerifyQuery(u"  d41d8cd9\t\r\n");
-    EXPECT_EQ(Report(query), Header(u"d41d8cd9") + Rendered({HashedEmpty()}, true));
+    EXPECT_EQ(Report(query), Header(u"d41d8cd9") + EMPTY_BLOCK);
 }
 
 TEST_F(FindInResultsTest, AQueryPastedWithNoBreakOrIdeographicSpacesFindsItsRecord) {
     const std::u16string query = TrimVerifyQuery(u"\u00A0\u3000352441c2\u3000\u00A0");
-    EXPECT_EQ(Report(query), Header(u"352441c2") + Rendered({HashedAbc()}, true));
+    EXPECT_EQ(Report(query), Header(u"352441c2") + ABC_BLOCK);
 }
 
 } // namespace

@@ -158,7 +158,18 @@ TEST_F(MainDialogTest, CopiedFileListRunsWithResultsShownLive) {
     const HWND dialog = running.Window();
     const PublicationRecorder recorder(running.ThreadId());
 
+    // The run is held in its first file until the window's own clock shows a
+    // whole second, so the finished run has lasted long enough for a speed.
+    const HeldRead held;
     ASSERT_EQ(SendFiles(dialog, QuotedList({abc, missing, m_files.Folder()})), TRUE);
+    ASSERT_TRUE(held.WaitUntilHeld(RUN_TIMEOUT_MS));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const std::u16string shown = ItemText(dialog, IDC_TIME_VALUE);
+            return !shown.empty() && shown != u"0 " + SecondText();
+        },
+        RUN_TIMEOUT_MS));
+    held.Release();
     ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
 
     const std::u16string text = ViewText(dialog);
@@ -186,7 +197,7 @@ TEST_F(MainDialogTest, CopiedFileListRunsWithResultsShownLive) {
 
     EXPECT_EQ(ItemText(dialog, IDC_OPEN), OpenCaption());
     EXPECT_TRUE(EndsWith(ItemText(dialog, IDC_TIME_VALUE), SecondText()));
-    // Three files take at least three pauses of 50 ms: long enough for a speed.
+    EXPECT_NE(ItemText(dialog, IDC_TIME_VALUE), u"0 " + SecondText());
     EXPECT_TRUE(EndsWith(ItemText(dialog, IDC_SPEED), u"B/s"));
 }
 

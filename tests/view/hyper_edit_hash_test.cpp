@@ -1,6 +1,7 @@
 // The result view on a real edit control in a host window: hash links are
 // hit-tested, clicked, drawn and published as the main dialog uses them.
 #include "ClipboardText.h"
+#include "view/HashTextBuffer.h"
 #include "view/HyperEditHash.h"
 
 #include <gtest/gtest.h>
@@ -86,16 +87,20 @@ class HyperEditTest : public ::testing::Test {
 
     void SetUp() override {
         m_view.Attach(m_host.Edit());
-        m_view.AppendText(NAME_LINE);
-        m_view.AppendText(MD5_LABEL);
-        m_view.AppendHash(MD5);
-        m_view.AppendText(SHA1_LABEL);
-        m_view.AppendHash(SHA1);
-        m_view.AppendText(BLOCK_END);
-        m_view.UpdateView();
+        m_pending.AppendText(NAME_LINE);
+        m_pending.AppendText(MD5_LABEL);
+        m_pending.AppendHash(MD5);
+        m_pending.AppendText(SHA1_LABEL);
+        m_pending.AppendHash(SHA1);
+        m_pending.AppendText(BLOCK_END);
+        Publish();
         SendMessageW(m_host.Edit(), EM_SETSEL, 0, 0);
         UpdateWindow(m_host.Window());
         m_host.MenuRequests();
+    }
+
+    void Publish(ViewScroll scroll = ViewScroll::None) {
+        m_view.Show(m_pending.TakeSnapshot(), scroll);
     }
 
     // A point in the middle of the character at an index of the text.
@@ -103,7 +108,7 @@ class HyperEditTest : public ::testing::Test {
         const LRESULT position = SendMessageW(m_host.Edit(), EM_POSFROMCHAR, index, 0);
         return {static_cast<short>(LOWORD(position)) + 2, static_cast<short>(HIWORD(position)) + 5};
     }
-    size_t IndexOf(const std::u16string& piece) const { return m_view.GetText().find(piece); }
+    size_t IndexOf(const std::u16string& piece) const { return m_pending.GetText().find(piece); }
     void Click(POINT point) {
         const LPARAM at = MAKELPARAM(point.x, point.y);
         SendMessageW(m_host.Edit(), WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -112,6 +117,7 @@ class HyperEditTest : public ::testing::Test {
 
     static inline HostWindow* s_host = nullptr;
     HostWindow& m_host = *s_host;
+    HashTextBuffer m_pending;
     CHyperEditHash m_view;
 };
 
@@ -119,25 +125,25 @@ TEST_F(HyperEditTest, AClickOnADigestRequestsTheMenuOnceWithThatDigest) {
     const POINT point = PointAt(IndexOf(MD5) + 5);
     Click(point);
     EXPECT_EQ(m_host.MenuRequests(), 1);
-    EXPECT_EQ(m_view.m_clickedHash, MD5);
+    EXPECT_EQ(m_view.LastClick().digest, MD5);
     POINT screen = point;
     ClientToScreen(m_host.Edit(), &screen);
-    EXPECT_EQ(m_view.m_clickPoint.x, screen.x);
-    EXPECT_EQ(m_view.m_clickPoint.y, screen.y);
+    EXPECT_EQ(m_view.LastClick().at.x, screen.x);
+    EXPECT_EQ(m_view.LastClick().at.y, screen.y);
 
     Click(PointAt(IndexOf(SHA1) + 30));
     EXPECT_EQ(m_host.MenuRequests(), 1);
-    EXPECT_EQ(m_view.m_clickedHash, SHA1);
+    EXPECT_EQ(m_view.LastClick().digest, SHA1);
 }
 
 TEST_F(HyperEditTest, AClickOutsideTheDigestsRequestsNothing) {
-    const size_t emptyLine = m_view.GetText().size() - 2;
+    const size_t emptyLine = m_pending.GetText().size() - 2;
     for (const size_t index :
          {size_t{8}, IndexOf(MD5_LABEL) + 1, IndexOf(u"SHA1:") + 2, emptyLine}) {
         Click(PointAt(index));
     }
     EXPECT_EQ(m_host.MenuRequests(), 0);
-    EXPECT_EQ(m_view.m_clickedHash, u"");
+    EXPECT_EQ(m_view.LastClick().digest, u"");
 }
 
 TEST_F(HyperEditTest, ADragThatSelectsTextIsNoClick) {
@@ -150,34 +156,34 @@ TEST_F(HyperEditTest, ADragThatSelectsTextIsNoClick) {
 
 TEST_F(HyperEditTest, TextAppendedAfterPublishingIsClickableOnlyOncePublished) {
     const std::u16string crc = u"352441c2";
-    m_view.AppendText(u"CRC32: ");
-    m_view.AppendHash(crc);
-    const size_t crcIndex = m_view.GetText().size() - crc.size();
+    m_pending.AppendText(u"CRC32: ");
+    m_pending.AppendHash(crc);
+    const size_t crcIndex = m_pending.GetText().size() - crc.size();
     Click(PointAt(crcIndex + 2));
     EXPECT_EQ(m_host.MenuRequests(), 0);
 
-    m_view.UpdateView();
+    Publish();
     Click(PointAt(crcIndex + 2));
     EXPECT_EQ(m_host.MenuRequests(), 1);
-    EXPECT_EQ(m_view.m_clickedHash, crc);
+    EXPECT_EQ(m_view.LastClick().digest, crc);
 }
 
 TEST_F(HyperEditTest, RangesSavedWithATextMakeItsDigestsClickableAgain) {
-    const std::u16string text = m_view.GetText();
+    const std::u16string text = m_pending.GetText();
     std::vector<LinkRange> ranges;
-    m_view.GetHashRanges(ranges);
-    m_view.ClearText();
-    m_view.UpdateView();
+    m_pending.GetHashRanges(ranges);
+    m_pending.ClearText();
+    Publish();
     EXPECT_EQ(GetWindowTextLengthW(m_host.Edit()), 0);
     Click(PointAt(IndexOf(MD5) + 5));
     EXPECT_EQ(m_host.MenuRequests(), 0);
 
-    m_view.AppendText(text);
-    m_view.SetHashRanges(ranges);
-    m_view.UpdateView();
+    m_pending.AppendText(text);
+    m_pending.SetHashRanges(ranges);
+    Publish();
     Click(PointAt(IndexOf(SHA1) + 3));
     EXPECT_EQ(m_host.MenuRequests(), 1);
-    EXPECT_EQ(m_view.m_clickedHash, SHA1);
+    EXPECT_EQ(m_view.LastClick().digest, SHA1);
 }
 
 // The Ctrl key held down in this thread's keyboard state.
@@ -218,7 +224,7 @@ TEST_F(HyperEditTest, CtrlShortcutsActOnlyWithTheFocus) {
     SendMessageW(m_host.Edit(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
-    EXPECT_EQ(end, static_cast<DWORD>(m_view.GetText().size()));
+    EXPECT_EQ(end, static_cast<DWORD>(m_pending.GetText().size()));
 }
 
 TEST_F(HyperEditTest, TheControlIsPaintedOnWhite) {
@@ -255,5 +261,62 @@ TEST_F(HyperEditTest, DigestsAreDrawnUnderlinedInBlack) {
         HasUnderline(m_host.Edit(), corner(IndexOf(MD5)), corner(IndexOf(MD5) + 31), lineHeight));
     EXPECT_FALSE(HasUnderline(m_host.Edit(), corner(6), corner(18), lineHeight));
 }
+
+// Enough lines that the view scrolls: each publication replaces the text (its
+// case changes) and scrolls as asked, from the tenth line.
+struct ScrollCase {
+    const char* name;
+    ViewScroll scroll;
+    // The first visible line afterwards; -1: the last line in view.
+    LRESULT firstLine;
+};
+
+class ShowScrollTest : public HyperEditTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ShowScrollTest, ScrollsAsAskedAfterReplacingTheText) {
+    m_pending.ClearText();
+    for (int line = 0; line < 60; ++line) {
+        m_pending.AppendText(MD5_LABEL);
+        m_pending.AppendHash(MD5);
+        m_pending.AppendText(u"\r\n");
+    }
+    Publish();
+    const HWND edit = m_host.Edit();
+    SendMessageW(edit, EM_LINESCROLL, 0, -1000);
+    SendMessageW(edit, EM_LINESCROLL, 0, 10);
+    ASSERT_EQ(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 10);
+
+    std::u16string upper = m_pending.GetText();
+    for (char16_t& c : upper) {
+        c = c >= u'a' && c <= u'f' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+    }
+    std::vector<LinkRange> ranges;
+    m_pending.GetHashRanges(ranges);
+    m_pending.ClearText();
+    m_pending.AppendText(upper);
+    m_pending.SetHashRanges(ranges);
+    Publish(GetParam().scroll);
+
+    ASSERT_EQ(GetWindowTextLengthW(edit), static_cast<int>(upper.size()));
+    if (GetParam().firstLine >= 0) {
+        EXPECT_EQ(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0), GetParam().firstLine);
+        return;
+    }
+    RECT area{};
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    const LRESULT lastLineStart = SendMessageW(edit, EM_LINEINDEX, 59, 0);
+    const LRESULT position = SendMessageW(edit, EM_POSFROMCHAR, lastLineStart, 0);
+    const auto top = static_cast<short>(HIWORD(position));
+    EXPECT_GE(top, area.top);
+    EXPECT_LT(top, area.bottom);
+}
+
+const ScrollCase SCROLLS[] = {
+    {"NoneShowsTheNewTextFromItsTop", ViewScroll::None, 0},
+    {"KeepFirstLineStaysOnTheSameLine", ViewScroll::KeepFirstLine, 10},
+    {"ToEndBringsTheLastLineIntoView", ViewScroll::ToEnd, -1},
+};
+INSTANTIATE_TEST_SUITE_P(Scrolls, ShowScrollTest, ::testing::ValuesIn(SCROLLS),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

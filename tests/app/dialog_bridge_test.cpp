@@ -1,11 +1,10 @@
-// The dialog bridge on a result view that is not attached to a control: what
-// it renders into the pending text and which notices it posts, in order.
+// The dialog bridge on the result view's pending text: what it renders into
+// it and which notices it posts, in order.
 #include "app/DialogBridge.h"
 
 #include "DialogHarness.h"
 #include "LanguageTexts.h"
-#include "report/ResultRenderer.h"
-#include "view/HyperEditHash.h"
+#include "view/HashTextBuffer.h"
 #include "win/CriticalSection.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +43,7 @@ class NoticeWindow {
     HWND m_window;
 };
 
-class UIBridgeTest : public ::testing::Test {
+class DialogBridgeTest : public ::testing::Test {
   protected:
     void SetUp() override { RegisterStringsOnce(); }
 
@@ -62,11 +61,11 @@ class UIBridgeTest : public ::testing::Test {
 
     NoticeWindow m_window;
     CCriticalSection m_lock;
-    CHyperEditHash m_view;
+    HashTextBuffer m_view;
     DialogBridge m_bridge{m_window.Get(), &m_lock, &m_view};
 };
 
-TEST_F(UIBridgeTest, TheFirstRunReplacesTheHintByTheWaitingLine) {
+TEST_F(DialogBridgeTest, TheFirstRunReplacesTheHintByTheWaitingLine) {
     m_view.AppendText(HintText());
     m_bridge.CalcPreparing();
     EXPECT_EQ(m_view.GetText(), WaitingText() + u"\r\n");
@@ -77,7 +76,7 @@ TEST_F(UIBridgeTest, TheFirstRunReplacesTheHintByTheWaitingLine) {
     EXPECT_TRUE(m_window.Take().empty());
 }
 
-TEST_F(UIBridgeTest, ALaterRunShowsTheWaitingLineBelowEarlierResultsAndRestoresTheirLinks) {
+TEST_F(DialogBridgeTest, ALaterRunShowsTheWaitingLineBelowEarlierResultsAndRestoresTheirLinks) {
     m_view.AppendText(u"MD5: ");
     m_view.AppendHash(u"900150983cd24fb0d6963f7d28e17f72");
     m_view.AppendText(u"\r\n\r\n");
@@ -94,7 +93,7 @@ TEST_F(UIBridgeTest, ALaterRunShowsTheWaitingLineBelowEarlierResultsAndRestoresT
     EXPECT_EQ(ranges, earlierRanges);
 }
 
-TEST_F(UIBridgeTest, EachStageRendersIntoThePendingTextAndPostsATextNotice) {
+TEST_F(DialogBridgeTest, EachStageRendersIntoThePendingTextAndPostsATextNotice) {
     const FileHashResult record = Hashed(u"C:\\a.txt");
     m_bridge.ShowFileName(record);
     EXPECT_EQ(m_view.GetText(), NameLabel() + u" C:\\a.txt\r\n");
@@ -111,10 +110,38 @@ std::u16string SizeLine(const std::u16string& bytesAndShortForm) {
     return ExpectChinese() ? u"文件大小: " + bytesAndShortForm : u"File Size: " + bytesAndShortForm;
 }
 
+constexpr char16_t ABC_DIGESTS[] =
+    u"MD5: 900150983CD24FB0D6963F7D28E17F72\r\n"
+    u"SHA1: A9993E364706816ABA3E25717850C26C9CD0D89D\r\n"
+    u"SHA256: BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD\r\n"
+    u"CRC32: 352441C2\r\n\r\n";
+
+// A hashed block of Hashed(path) with the given size line, no date known.
+std::u16string HashedBlock(const std::u16string& path, const std::u16string& bytesAndShortForm) {
+    return NameLabel() + u" " + path + u"\r\n" + SizeLine(bytesAndShortForm) + ModifiedLabel() +
+           u" \r\n" + ABC_DIGESTS;
+}
+
+// The place of each digest of ABC_DIGESTS in a text, in order.
+std::vector<LinkRange> DigestPlaces(const std::u16string& text) {
+    std::vector<LinkRange> places;
+    size_t from = 0;
+    for (int block = 0; block < 2; ++block) {
+        for (const std::u16string digest :
+             {u"900150983CD24FB0D6963F7D28E17F72", u"A9993E364706816ABA3E25717850C26C9CD0D89D",
+              u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD", u"352441C2"}) {
+            from = text.find(digest, from);
+            places.push_back({static_cast<int32_t>(from), static_cast<int32_t>(digest.size())});
+            from += digest.size();
+        }
+    }
+    return places;
+}
+
 // The file system said 0 bytes when the file was opened (as /proc does) or the
 // file grew while read: once the digests are in, the size line above them
 // shows the bytes they describe, exactly as a re-render of the record does.
-TEST_F(UIBridgeTest, DigestsComeWithTheSizeTheyDescribe) {
+TEST_F(DialogBridgeTest, DigestsComeWithTheSizeTheyDescribe) {
     const FileHashResult earlier = Hashed(u"C:\\earlier.txt");
     m_bridge.ShowFileName(earlier);
     m_bridge.ShowFileMeta(earlier);
@@ -131,23 +158,19 @@ TEST_F(UIBridgeTest, DigestsComeWithTheSizeTheyDescribe) {
     record.state = ResultState::Hashed;
     record.size = 1025;
     m_bridge.ShowFileHash(record, true);
-    HashTextBuffer rerendered;
-    RenderResultText(earlier, true, rerendered);
-    RenderResultText(record, true, rerendered);
-    EXPECT_EQ(m_view.GetText(), rerendered.GetText());
-    const std::u16string hashed =
+    const std::u16string earlierBytes = ExpectChinese() ? u"3 字节\r\n" : u"3 Byte(s)\r\n";
+    const std::u16string hashedBytes =
         ExpectChinese() ? u"1025 字节 (1.00 KB)\r\n" : u"1025 Byte(s) (1.00 KB)\r\n";
-    EXPECT_NE(m_view.GetText().find(SizeLine(hashed)), std::u16string::npos);
-    EXPECT_EQ(m_view.GetText().find(SizeLine(opened)), std::u16string::npos);
+    const std::u16string expected =
+        HashedBlock(u"C:\\earlier.txt", earlierBytes) + HashedBlock(u"C:\\grows.txt", hashedBytes);
+    EXPECT_EQ(m_view.GetText(), expected);
     std::vector<LinkRange> ranges;
-    std::vector<LinkRange> rerenderedRanges;
     m_view.GetHashRanges(ranges);
-    rerendered.GetHashRanges(rerenderedRanges);
-    EXPECT_EQ(ranges, rerenderedRanges);
+    EXPECT_EQ(ranges, DigestPlaces(expected));
     EXPECT_EQ(m_window.Take().size(), 6u) << "one text notice per stage";
 }
 
-TEST_F(UIBridgeTest, ProgressAndTheEndOfARunArePostedWithoutTouchingTheText) {
+TEST_F(DialogBridgeTest, ProgressAndTheEndOfARunArePostedWithoutTouchingTheText) {
     EXPECT_EQ(m_bridge.GetProgressMax(), 100);
     m_bridge.UpdateFileProgress(50);
     m_bridge.UpdateTotalProgress(42);

@@ -1,0 +1,70 @@
+#include "app/ResultViewController.h"
+
+#include "report/ResultRenderer.h"
+#include "verify/FindInResults.h"
+
+#include <utility>
+
+const char16_t* ResultViewController::ClearCaptionKey() const {
+    return ShowsReport() ? u"MAINDLG_CLEAR_VERIFY" : u"MAINDLG_CLEAR";
+}
+
+void ResultViewController::ShowHint(const std::u16string& hint) {
+    m_pending.ClearText();
+    m_pending.AppendText(hint);
+}
+
+void ResultViewController::OnRunStarted() {
+    m_report = nullptr;
+}
+
+ViewScroll ResultViewController::OnRunStopped() {
+    m_pending.AppendText(u"\r\n");
+    return ViewScroll::ToEnd;
+}
+
+// The hint does not come back after an emptying Clear.
+ResultViewController::Cleared ResultViewController::Clear(const Records& records, bool upperCase) {
+    if (ShowsReport()) {
+        m_report = nullptr;
+        Render(records, upperCase);
+        return {false, ViewScroll::ToEnd};
+    }
+    m_pending.ClearText();
+    return {true, ViewScroll::None};
+}
+
+std::optional<ViewScroll> ResultViewController::ShowVerifyReport(const std::u16string& query,
+                                                                 const Records& records,
+                                                                 bool upperCase) {
+    const std::u16string trimmed = TrimVerifyQuery(query);
+    if (trimmed.empty()) {
+        return std::nullopt;
+    }
+    return ShowReport([trimmed](const Records& all, bool upper,
+                                ResultSink& view) { FindInResults(trimmed, all, upper, view); },
+                      records, upperCase);
+}
+
+// The report is shown from its top and keeps its place on a case switch.
+ViewScroll ResultViewController::ShowReport(Report report, const Records& records, bool upperCase) {
+    m_report = std::move(report);
+    Render(records, upperCase);
+    return ViewScroll::None;
+}
+
+ViewScroll ResultViewController::SwitchCase(const Records& records, bool upperCase) {
+    Render(records, upperCase);
+    return ViewScroll::KeepFirstLine;
+}
+
+void ResultViewController::Render(const Records& records, bool upperCase) {
+    m_pending.ClearText();
+    if (m_report) {
+        m_report(records, upperCase, m_pending);
+        return;
+    }
+    for (const FileHashResult& record : records) {
+        RenderResultText(record, upperCase, m_pending);
+    }
+}

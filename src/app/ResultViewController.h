@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/FileHashResult.h"
+#include "report/ResultSink.h"
+#include "view/HashTextBuffer.h"
+#include "view/ViewScroll.h"
+
+#include <functional>
+#include <list>
+#include <optional>
+#include <string>
+
+// What the main window's result view shows, without the window: every
+// record's block, or a report over the records that the Clear button takes
+// back (the verify report); the Clear caption; and where the view scrolls
+// after each change. It owns the view's pending text, to which the worker's
+// bridge adds the blocks of a run. The window thread makes every call under
+// its result lock, then publishes the pending text scrolled as answered.
+// Apart from a run's end, the calls are for idle times only.
+class ResultViewController {
+  public:
+    using Records = std::list<FileHashResult>;
+
+    HashTextBuffer& Pending() { return m_pending; }
+    const HashTextBuffer& Pending() const { return m_pending; }
+
+    bool ShowsReport() const { return static_cast<bool>(m_report); }
+    // The Clear button's caption key.
+    const char16_t* ClearCaptionKey() const;
+
+    // The hint shown before the first run.
+    void ShowHint(const std::u16string& hint);
+    // A report on screen stays and the run's blocks follow it, but Clear no
+    // longer takes it back.
+    void OnRunStarted();
+    // A stopped run's text ends with one more line break.
+    ViewScroll OnRunStopped();
+
+    // The Clear button: a report gives way to every record's block, scrolled
+    // to the end; otherwise the text is emptied, and the caller empties the
+    // records and the run's displays too.
+    struct Cleared {
+        bool recordsToo;
+        ViewScroll scroll;
+    };
+    Cleared Clear(const Records& records, bool upperCase);
+    // Verify: the report for the query without the white space around it,
+    // shown from its top; a blank query changes nothing.
+    std::optional<ViewScroll> ShowVerifyReport(const std::u16string& query, const Records& records,
+                                               bool upperCase);
+    // The case switch: what is shown, rendered again in the chosen case.
+    ViewScroll SwitchCase(const Records& records, bool upperCase);
+
+  private:
+    using Report = std::function<void(const Records& records, bool upperCase, ResultSink& view)>;
+
+    ViewScroll ShowReport(Report report, const Records& records, bool upperCase);
+    void Render(const Records& records, bool upperCase);
+
+    HashTextBuffer m_pending;
+    // Empty while the view shows the records' blocks.
+    Report m_report;
+};
