@@ -5,7 +5,7 @@
 #include "cli/ListFile.h"
 #include "cli/ParallelRun.h"
 #include "cli/RecordDigest.h"
-#include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "cli/CliOptions.h"
 
-#include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 
 #include <optional>
 

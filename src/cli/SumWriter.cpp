@@ -5,7 +5,7 @@
 #include "cli/ListFile.h"
 #include "cli/ParallelRun.h"
 #include "cli/RecordDigest.h"
-#include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::optional<std::string> LinesFor(const CliOptions& options, const FileHashRes
             lines += *line;
         } else {
             lines += options.sumForm == SumForm::Tag ? FormatTagLine(kind, hex, name)
-                                                     : FormatSumLine(kind, hex, name);
+                                                     : FormatSumLine(hex, name);
         }
         lines += "\r\n";
     }

@@ -4,7 +4,7 @@
 #include "cli/Console.h"
 #include "cli/DirectoryWalk.h"
 #include "cli/SumWriter.h"
-#include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 #include "strings/UIStrings.h"
 
 #include <algorithm>

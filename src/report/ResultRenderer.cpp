@@ -1,6 +1,7 @@
 #include "report/ResultRenderer.h"
 
 #include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 #include "strings/AsciiCase.h"
 #include "strings/WindowsStrings.h"
 
