@@ -11,10 +11,9 @@ bool WriteBlocksInTurn(const std::vector<std::u16string>& files, bool upperCase)
     ConsoleBridge bridge(ErrIsTerminal());
     HashJob job;
     job.bridge = &bridge;
-    job.upperCase = upperCase;
     job.paths = files;
     job.fileCount = static_cast<uint32_t>(job.paths.size());
-    job.running = true;
+    job.MarkStarting(upperCase);
     HashThreadProc(&job);
     return !bridge.AnyFailed();
 }

@@ -47,11 +47,10 @@ FileOutcome HashOneFile(const std::u16string& path, bool upperCase, bool digestH
     OutcomeCollector collector;
     HashJob job;
     job.bridge = &collector;
-    job.upperCase = upperCase;
     job.paths = {path};
     job.fileCount = 1;
     job.digestHelper = digestHelper;
-    job.running = true;
+    job.MarkStarting(upperCase);
     HashThreadProc(&job);
     return std::move(collector.Outcome());
 }
