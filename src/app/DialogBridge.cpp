@@ -116,7 +116,7 @@ void DialogBridge::ShowFileError(const FileHashResult& record) {
 }
 
 int DialogBridge::GetProgressMax() {
-    return 100;
+    return PROGRESS_PERCENT;
 }
 
 void DialogBridge::UpdateFileProgress(int) {}

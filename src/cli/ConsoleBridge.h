@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/UIBridgeBase.h"
+#include "cli/QuietBridge.h"
 #include "report/ResultSink.h"
 
 #include <cstdint>
@@ -8,27 +8,19 @@
 // Writes each stage of a run to standard output as it happens, the same text
 // blocks the window shows, with a percentage on a terminal for long files.
 // The size and date lines wait for the digests, whose byte count they show.
-class ConsoleBridge : public UIBridgeBase, private ResultSink {
+class ConsoleBridge : public QuietBridge, private ResultSink {
   public:
     explicit ConsoleBridge(bool showProgress) : m_showProgress(showProgress) {}
 
     bool AnyFailed() const { return m_anyFailed; }
 
-    void Lock() override {}
-    void Unlock() override {}
-    void CalcPreparing() override {}
-    void CalcPrepared() override {}
     void CalcStopped() override { Flush(); }
-    void CalcFinished() override {}
     void ShowFileName(const FileHashResult& record) override;
     void ShowFileMeta(const FileHashResult& record) override;
     void ShowFileHash(const FileHashResult& record, bool upperCase) override;
     void ShowFileError(const FileHashResult& record) override;
-    int GetProgressMax() override { return 100; }
     void UpdateFileProgress(int value) override;
-    void UpdateTotalProgress(int) override {}
     void FileReadFinished() override;
-    void FileFinished() override {}
 
   private:
     void AppendText(const std::u16string& text) override;

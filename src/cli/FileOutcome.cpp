@@ -1,23 +1,17 @@
 #include "cli/FileOutcome.h"
 
-#include "engine/HashJob.h"
-#include "engine/UIBridgeBase.h"
+#include "cli/QuietBridge.h"
+#include "cli/WorkerRun.h"
 #include "report/ResultRenderer.h"
 #include "report/ResultSink.h"
 
 namespace {
 
 // Keeps what the worker announces for one file instead of showing it.
-class OutcomeCollector : public UIBridgeBase, private ResultSink {
+class OutcomeCollector : public QuietBridge, private ResultSink {
   public:
     FileOutcome& Outcome() { return m_outcome; }
 
-    void Lock() override {}
-    void Unlock() override {}
-    void CalcPreparing() override {}
-    void CalcPrepared() override {}
-    void CalcStopped() override {}
-    void CalcFinished() override {}
     void ShowFileName(const FileHashResult& record) override { RenderNameText(record, *this); }
     void ShowFileMeta(const FileHashResult& record) override { RenderMetaText(record, *this); }
     void ShowFileHash(const FileHashResult& record, bool upperCase) override {
@@ -28,11 +22,6 @@ class OutcomeCollector : public UIBridgeBase, private ResultSink {
         RenderErrorText(record, *this);
         m_outcome.record = record;
     }
-    int GetProgressMax() override { return 100; }
-    void UpdateFileProgress(int) override {}
-    void UpdateTotalProgress(int) override {}
-    void FileReadFinished() override {}
-    void FileFinished() override {}
 
   private:
     void AppendText(const std::u16string& text) override { m_outcome.blockText += text; }
@@ -45,12 +34,6 @@ class OutcomeCollector : public UIBridgeBase, private ResultSink {
 
 FileOutcome HashOneFile(const std::u16string& path, bool upperCase, bool digestHelper) {
     OutcomeCollector collector;
-    HashJob job;
-    job.bridge = &collector;
-    job.paths = {path};
-    job.fileCount = 1;
-    job.digestHelper = digestHelper;
-    job.MarkStarting(upperCase);
-    HashThreadProc(&job);
+    RunWorker(collector, {path}, upperCase, digestHelper);
     return std::move(collector.Outcome());
 }

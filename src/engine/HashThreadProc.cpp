@@ -52,7 +52,7 @@ class HashRun {
             if (m_job.stopRequested || !HashFile(i)) {
                 return StopExit();
             }
-            m_fileCounter += 100;
+            m_fileCounter += PROGRESS_PERCENT;
         }
         FinishExit();
     }
@@ -64,7 +64,7 @@ class HashRun {
         m_preScanned = false;
         m_sizes.assign(m_job.fileCount, 0);
         m_highestTotal = 0;
-        m_fileCounter = 100;
+        m_fileCounter = PROGRESS_PERCENT;
     }
 
     bool PreScan() {
@@ -246,7 +246,7 @@ class HashRun {
     std::vector<uint64_t> m_sizes;
     uint64_t m_runBytes = 0;
     int32_t m_highestTotal = 0;
-    uint32_t m_fileCounter = 100;
+    uint32_t m_fileCounter = PROGRESS_PERCENT;
 };
 
 } // namespace
