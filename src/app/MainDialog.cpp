@@ -1,6 +1,7 @@
 #include "app/MainDialog.h"
 
 #include "app/NeedsElevation.h"
+#include "app/ProgressBarFull.h"
 #include "app/SplitArguments.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
@@ -137,7 +138,7 @@ BOOL MainDialog::OnInitDialog() {
     ShowContextMenuAdded(IsContextMenuAdded());
     m_contextStatus.SetText(u"");
     SetCalculatingUI(false);
-    m_progress.SetRange(0, 99);
+    m_progress.SetRange(0, PROGRESS_BAR_FULL);
     m_chkUpperCase.SetCheck(false);
     // Every start-up token is a path, empty ones included; the worker reports
     // what cannot be opened.

@@ -39,13 +39,13 @@ bool WriteChecksumLines(const CliOptions& options, const std::vector<std::u16str
     HashFilesInOrder(files, jobs, true, [&](size_t, FileOutcome& outcome) {
         const FileHashResult& record = outcome.record;
         if (record.state != ResultState::Hashed) {
-            WriteErr("tallo-cli: " + Utf16ToUtf8(record.errorText) + "\n");
+            WriteDiagnostic(Utf16ToUtf8(record.errorText));
             allWritten = false;
         } else if (const auto lines = LinesFor(options, record)) {
             WriteOutLines(*lines);
         } else {
-            WriteErr("tallo-cli: " + CheckReportName(Utf16ToUtf8(record.path)) +
-                     ": an SFV line cannot hold a line break\n");
+            WriteDiagnostic(CheckReportName(Utf16ToUtf8(record.path)) +
+                            ": an SFV line cannot hold a line break");
             allWritten = false;
         }
     });
