@@ -76,6 +76,7 @@ void DialogBridge::ShowFileName(const FileHashResult& record) {
     {
         const BridgeLock lock(*this);
         RenderNameText(record, *m_pView);
+        m_bodyStart = m_pView->GetTextLength();
     }
     Post(UIB_TEXT_CHANGED);
 }
@@ -83,39 +84,38 @@ void DialogBridge::ShowFileName(const FileHashResult& record) {
 void DialogBridge::ShowFileMeta(const FileHashResult& record) {
     {
         const BridgeLock lock(*this);
-        m_shownMeta = ShownMeta{m_pView->GetTextLength(), record.size};
         RenderMetaText(record, *m_pView);
     }
     Post(UIB_TEXT_CHANGED);
 }
 
-// The size above the digests is the count they describe: when that differs
-// from the length the file had when opened, the size and date lines are
-// rendered again, so the block reads as a re-render of the record would.
 void DialogBridge::ShowFileHash(const FileHashResult& record, bool upperCase) {
-    {
-        const BridgeLock lock(*this);
-        if (m_shownMeta && m_shownMeta->size != record.size) {
-            m_pView->TruncateText(m_shownMeta->start);
-            RenderMetaText(record, *m_pView);
-        }
-        m_shownMeta.reset();
-        RenderHashText(record, upperCase, *m_pView);
-    }
-    Post(UIB_TEXT_CHANGED);
+    ShowFinalBody(record, upperCase);
 }
 
+// An error block holds no digests, so the case does not matter.
 void DialogBridge::ShowFileError(const FileHashResult& record) {
+    ShowFinalBody(record, false);
+}
+
+// The final record's body takes the place of the pieces shown while it was
+// filled in, so the block reads exactly as a re-render of the record: the
+// size above the digests is the count they describe, and a file whose read
+// failed keeps no size and date lines.
+void DialogBridge::ShowFinalBody(const FileHashResult& record, bool upperCase) {
     {
         const BridgeLock lock(*this);
-        m_shownMeta.reset();
-        RenderErrorText(record, *m_pView);
+        if (m_bodyStart) {
+            m_pView->TruncateText(*m_bodyStart);
+        }
+        m_bodyStart.reset();
+        RenderResultBody(record, upperCase, *m_pView);
     }
     Post(UIB_TEXT_CHANGED);
 }
 
 int DialogBridge::GetProgressMax() {
-    return 100;
+    return PROGRESS_PERCENT;
 }
 
 void DialogBridge::UpdateFileProgress(int) {}

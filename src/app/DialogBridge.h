@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,13 +42,7 @@ class DialogBridge : public UIBridgeBase {
     void FileFinished() override;
 
   private:
-    // Where the size line of the file being read starts in the pending
-    // text, and the size it shows.
-    struct ShownMeta {
-        size_t start;
-        uint64_t size;
-    };
-
+    void ShowFinalBody(const FileHashResult& record, bool upperCase);
     void Post(WPARAM subCode, LPARAM value = 0) const;
 
     HWND m_hDlg;
@@ -57,5 +50,6 @@ class DialogBridge : public UIBridgeBase {
     HashTextBuffer* m_pView;
     std::vector<LinkRange> m_savedRanges;
     std::u16string m_savedText;
-    std::optional<ShownMeta> m_shownMeta;
+    // Where the body of the block being filled in starts in the pending text.
+    std::optional<size_t> m_bodyStart;
 };

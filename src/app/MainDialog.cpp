@@ -5,6 +5,7 @@
 #include "app/Clipboard.h"
 #include "app/HashLinkMenu.h"
 #include "app/NeedsElevation.h"
+#include "app/ProgressBarFull.h"
 #include "app/SearchAddress.h"
 #include "app/SplitArguments.h"
 #include "res/resource.h"
@@ -180,7 +181,7 @@ BOOL MainDialog::OnInitDialog() {
     m_contextMenu = ContextMenuButton(IsContextMenuAdded(), NeedsElevation() != 0);
     m_btnContextMenu.SetText(GetString(m_contextMenu.CaptionKey()));
     SetCalculatingUI(false);
-    m_progress.SetRange(0, 99);
+    m_progress.SetRange(0, PROGRESS_BAR_FULL);
     m_chkUpperCase.SetCheck(false);
     // Every start-up token is a path, empty ones included; the worker reports
     // what cannot be opened.

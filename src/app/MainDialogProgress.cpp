@@ -1,16 +1,10 @@
 // The progress bar, the taskbar button, the elapsed time and the speed.
 #include "app/MainDialog.h"
+#include "app/ProgressBarFull.h"
 #include "app/ProgressTexts.h"
 #include "strings/WindowsStrings.h"
 
 using WindowsStrings::GetString;
-
-namespace {
-
-// The progress bar's and the taskbar's full value; the worker reports up to 100.
-constexpr ULONGLONG PROGRESS_TOTAL = 99;
-
-} // namespace
 
 void MainDialog::InitTaskbarProgress() {
     m_taskbar.reset();
@@ -26,7 +20,7 @@ void MainDialog::InitTaskbarProgress() {
 void MainDialog::SetProgress(int32_t value) {
     m_progress.SetPos(value);
     if (m_taskbar) {
-        m_taskbar->SetProgressValue(m_hWnd, static_cast<uint32_t>(value), PROGRESS_TOTAL);
+        m_taskbar->SetProgressValue(m_hWnd, static_cast<uint32_t>(value), PROGRESS_BAR_FULL);
     }
 }
 

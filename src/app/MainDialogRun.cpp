@@ -1,5 +1,6 @@
 // Starting runs and showing their notices.
 #include "app/MainDialog.h"
+#include "app/ProgressBarFull.h"
 #include "app/ProgressTexts.h"
 #include "res/resource.h"
 #include "strings/WindowsStrings.h"
@@ -68,7 +69,7 @@ void MainDialog::OnCalcFinished() {
     PublishUnpublishedText();
     ShowAverageSpeed(m_runs->TotalSize());
     SetCalculatingUI(false);
-    SetProgress(99);
+    SetProgress(PROGRESS_BAR_FULL);
     if (closeNow) {
         PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
     }

@@ -1,6 +1,6 @@
 #include "app/ProgressTexts.h"
 
-#include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 
 #include <cstdio>
 

@@ -45,9 +45,7 @@ bool RunController::StartRun(bool upperCase, uint64_t now) {
     if (!MayStartRun()) {
         return false;
     }
-    m_job.upperCase = upperCase;
-    m_job.stopRequested = false;
-    m_job.running = true;
+    m_job.MarkStarting(upperCase);
     m_runStart = now;
     m_textChanged = false;
     try {

@@ -3,19 +3,14 @@
 #include "cli/Console.h"
 #include "cli/ConsoleBridge.h"
 #include "cli/ParallelRun.h"
-#include "engine/HashJob.h"
+#include "cli/WorkerRun.h"
 
 namespace {
 
+// One file at a time, with MD5 on its helper thread.
 bool WriteBlocksInTurn(const std::vector<std::u16string>& files, bool upperCase) {
     ConsoleBridge bridge(ErrIsTerminal());
-    HashJob job;
-    job.bridge = &bridge;
-    job.upperCase = upperCase;
-    job.paths = files;
-    job.fileCount = static_cast<uint32_t>(job.paths.size());
-    job.running = true;
-    HashThreadProc(&job);
+    RunWorker(bridge, files, upperCase, true);
     return !bridge.AnyFailed();
 }
 

@@ -5,7 +5,7 @@
 #include "cli/ListFile.h"
 #include "cli/ParallelRun.h"
 #include "cli/RecordDigest.h"
-#include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 
 #include <map>
 
@@ -78,12 +78,12 @@ class CheckRun {
         for (const ListTally& tally : m_lists) {
             const std::string list = Utf16ToUtf8(tally.path);
             if (tally.unreadable) {
-                WriteErr("tallo-cli: " + list + ": cannot be read\n");
+                WriteDiagnostic(list + ": cannot be read");
                 status = 2;
                 continue;
             }
             if (tally.entries == 0) {
-                WriteErr("tallo-cli: " + list + ": no properly formatted checksum lines found\n");
+                WriteDiagnostic(list + ": no properly formatted checksum lines found");
                 status = 2;
                 continue;
             }
@@ -101,7 +101,7 @@ class CheckRun {
   private:
     static void Warn(size_t count, const char* one, const char* many) {
         if (count) {
-            WriteErr("tallo-cli: WARNING: " + Counted(count, one, many) + "\n");
+            WriteDiagnostic("WARNING: " + Counted(count, one, many));
         }
     }
 
@@ -111,7 +111,7 @@ class CheckRun {
         const std::string name = CheckReportName(listed.entry.name);
         if (record.state != ResultState::Hashed) {
             ++tally.unread;
-            WriteErr("tallo-cli: " + Utf16ToUtf8(record.errorText) + "\n");
+            WriteDiagnostic(Utf16ToUtf8(record.errorText));
             WriteOutLines(name + ": FAILED open or read\r\n");
         } else if (RecordDigest(record, listed.entry.kind) != listed.entry.hex) {
             ++tally.mismatched;

@@ -126,7 +126,7 @@ std::optional<ParsedLine> ParseSfvForm(std::string_view line) {
 
 } // namespace
 
-std::string FormatSumLine(DigestKind, std::string_view hex, std::string_view name) {
+std::string FormatSumLine(std::string_view hex, std::string_view name) {
     const bool escape = NeedsEscape(name);
     std::string line = escape ? "\\" : "";
     line += AsciiLowerCopy(std::string(hex));

@@ -16,7 +16,7 @@ struct ChecksumEntry {
 // The coreutils form "HEX  NAME", the BSD form "TAG (NAME) = HEX" and the SFV
 // form "NAME HEX8". A name holding a backslash, CR or LF is escaped in the
 // first two as coreutils does: \\ \r \n, and a backslash opens the line.
-std::string FormatSumLine(DigestKind kind, std::string_view hex, std::string_view name);
+std::string FormatSumLine(std::string_view hex, std::string_view name);
 std::string FormatTagLine(DigestKind kind, std::string_view hex, std::string_view name);
 // SFV has no escapes: nullopt for a name holding CR or LF. Upper-case hex.
 std::optional<std::string> FormatSfvLine(std::string_view hex, std::string_view name);

@@ -1,6 +1,6 @@
 #include "cli/CliOptions.h"
 
-#include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 
 #include <optional>
 
@@ -94,7 +94,7 @@ class Parser {
 
     void TakeSums(const std::string& list) {
         if (m_options.error.empty() && !AddSums(list, m_options.sums)) {
-            Fail("unknown algorithm in '" + list + "' (md5, sha1, sha256, crc32)");
+            Fail("unknown algorithm in '" + list + "' (" + DigestKindNames() + ")");
         }
     }
 
@@ -150,4 +150,20 @@ class Parser {
 
 CliOptions ParseCliOptions(const std::vector<std::u16string>& args) {
     return Parser(args).Parse();
+}
+
+std::string CliUsage() {
+    return "Usage: tallo-cli [OPTION]... [--] FILE...\n"
+           "Prints size, last-write time, version, MD5, SHA-1, SHA-256 and CRC-32 of each FILE,\n"
+           "or writes or checks checksum lists.\n"
+           "  --lower             lower-case digests in the blocks\n"
+           "  --sum ALG[,ALG...]  write checksum lines instead (" +
+           DigestKindNames() +
+           ")\n"
+           "  --tag               write them in the BSD form: ALG (NAME) = HEX\n"
+           "  --sfv               write CRC-32 in the SFV form: NAME HEX\n"
+           "  -c, --check         read checksum lists (any of the forms) and check the files\n"
+           "  --quiet             with --check, print only the files that fail\n"
+           "  -r, --recursive     hash the files inside directories given, sorted\n"
+           "  -j N, --jobs N      hash N files at once (default: one per core)\n";
 }

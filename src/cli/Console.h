@@ -8,4 +8,7 @@ void WriteOut(const std::u16string& text);
 // POSIX a file name in them keeps its own bytes, as other tools write it.
 void WriteOutLines(const std::string& lines);
 void WriteErr(const std::string& utf8);
+// One line on standard error after the program's name, as other tools write
+// their messages: "tallo-cli: MESSAGE".
+void WriteDiagnostic(const std::string& utf8);
 bool ErrIsTerminal();

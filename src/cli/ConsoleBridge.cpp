@@ -10,28 +10,29 @@ void ConsoleBridge::ShowFileName(const FileHashResult& record) {
     Flush();
 }
 
-// Standard output cannot take a line back, so the size line is held until
-// the digests show how many bytes were read (/proc reports none).
 void ConsoleBridge::ShowFileMeta(const FileHashResult& record) {
     RenderMetaText(record, *this);
-    m_heldMetaSize = record.size;
     m_progressWanted = m_showProgress && record.size >= PROGRESS_MIN_SIZE;
 }
 
 void ConsoleBridge::ShowFileHash(const FileHashResult& record, bool upperCase) {
-    if (m_heldMetaSize && *m_heldMetaSize != record.size) {
-        m_pending.clear();
-        RenderMetaText(record, *this);
-    }
-    RenderHashText(record, upperCase, *this);
-    Flush();
+    WriteFinalBody(record, upperCase);
 }
 
+// An error block holds no digests, so the case does not matter.
 void ConsoleBridge::ShowFileError(const FileHashResult& record) {
     ClearProgress();
-    RenderErrorText(record, *this);
-    Flush();
+    WriteFinalBody(record, false);
     m_anyFailed = true;
+}
+
+// The final record's body in place of the lines held back: the size above the
+// digests is the count they describe (/proc reports none), and a file whose
+// read failed keeps no size and date lines.
+void ConsoleBridge::WriteFinalBody(const FileHashResult& record, bool upperCase) {
+    m_pending.clear();
+    RenderResultBody(record, upperCase, *this);
+    Flush();
 }
 
 void ConsoleBridge::UpdateFileProgress(int value) {
@@ -62,5 +63,4 @@ void ConsoleBridge::AppendText(const std::u16string& text) {
 void ConsoleBridge::Flush() {
     WriteOut(m_pending);
     m_pending.clear();
-    m_heldMetaSize.reset();
 }

@@ -1,38 +1,31 @@
 #pragma once
-#include "engine/UIBridgeBase.h"
+#include "cli/QuietBridge.h"
 #include "report/ResultSink.h"
 
 #include <cstdint>
-#include <optional>
 
-// Writes each stage of a run to standard output as it happens, the same text
-// blocks the window shows, with a percentage on a terminal for long files.
-// The size and date lines wait for the digests, whose byte count they show.
-class ConsoleBridge : public UIBridgeBase, private ResultSink {
+// Writes each file's block to standard output as the run goes, the same text
+// the window shows, with a percentage on a terminal for long files. The name
+// line is written at once; the rest of the block when the record is final,
+// as the record renders then, since standard output cannot take a line back.
+class ConsoleBridge : public QuietBridge, private ResultSink {
   public:
     explicit ConsoleBridge(bool showProgress) : m_showProgress(showProgress) {}
 
     bool AnyFailed() const { return m_anyFailed; }
 
-    void Lock() override {}
-    void Unlock() override {}
-    void CalcPreparing() override {}
-    void CalcPrepared() override {}
     void CalcStopped() override { Flush(); }
-    void CalcFinished() override {}
     void ShowFileName(const FileHashResult& record) override;
     void ShowFileMeta(const FileHashResult& record) override;
     void ShowFileHash(const FileHashResult& record, bool upperCase) override;
     void ShowFileError(const FileHashResult& record) override;
-    int GetProgressMax() override { return 100; }
     void UpdateFileProgress(int value) override;
-    void UpdateTotalProgress(int) override {}
     void FileReadFinished() override;
-    void FileFinished() override {}
 
   private:
     void AppendText(const std::u16string& text) override;
     void AppendHash(const std::u16string& text) override { AppendText(text); }
+    void WriteFinalBody(const FileHashResult& record, bool upperCase);
     void Flush();
     void ClearProgress();
 
@@ -43,7 +36,7 @@ class ConsoleBridge : public UIBridgeBase, private ResultSink {
     bool m_progressShown = false;
     bool m_progressWanted = false;
     bool m_anyFailed = false;
+    // The block's text not yet written: the size and date lines wait here
+    // for the record to be final, and a stopped run writes them as they are.
     std::u16string m_pending;
-    // The size in the held size line, while one is held.
-    std::optional<uint64_t> m_heldMetaSize;
 };

@@ -1,6 +1,6 @@
 #include "cli/Console.h"
 
-#include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 
 #include <windows.h>
 

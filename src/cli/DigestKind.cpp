@@ -46,6 +46,15 @@ std::optional<DigestKind> DigestKindFromName(std::string_view name) {
     return FindKind([&](const KindFacts& f) { return name == f.name; });
 }
 
+std::string DigestKindNames() {
+    std::string names;
+    for (const KindFacts& facts : KINDS) {
+        names += names.empty() ? "" : ", ";
+        names += facts.name;
+    }
+    return names;
+}
+
 std::optional<DigestKind> DigestKindFromTag(std::string_view tag) {
     return FindKind([&](const KindFacts& f) { return tag == f.tag || tag == f.dashedTag; });
 }

@@ -12,5 +12,7 @@ const char* DigestTag(DigestKind kind);
 size_t DigestHexLength(DigestKind kind);
 // "md5", "sha1", "sha256" or "crc32" as given to --sum.
 std::optional<DigestKind> DigestKindFromName(std::string_view name);
+// Every name --sum takes: "md5, sha1, sha256, crc32".
+std::string DigestKindNames();
 std::optional<DigestKind> DigestKindFromTag(std::string_view tag);
 std::optional<DigestKind> DigestKindFromHexLength(size_t length);

@@ -1,6 +1,6 @@
 #include "cli/DirectoryWalk.h"
 
-#include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 
 #include <algorithm>
 #include <filesystem>

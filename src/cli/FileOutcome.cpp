@@ -1,57 +1,20 @@
 #include "cli/FileOutcome.h"
 
-#include "engine/HashJob.h"
-#include "engine/UIBridgeBase.h"
+#include "cli/QuietBridge.h"
+#include "cli/WorkerRun.h"
 #include "report/ResultRenderer.h"
-#include "report/ResultSink.h"
 
-namespace {
+#include <list>
+#include <utility>
 
-// Keeps what the worker announces for one file instead of showing it.
-class OutcomeCollector : public UIBridgeBase, private ResultSink {
-  public:
-    FileOutcome& Outcome() { return m_outcome; }
-
-    void Lock() override {}
-    void Unlock() override {}
-    void CalcPreparing() override {}
-    void CalcPrepared() override {}
-    void CalcStopped() override {}
-    void CalcFinished() override {}
-    void ShowFileName(const FileHashResult& record) override { RenderNameText(record, *this); }
-    void ShowFileMeta(const FileHashResult& record) override { RenderMetaText(record, *this); }
-    void ShowFileHash(const FileHashResult& record, bool upperCase) override {
-        RenderHashText(record, upperCase, *this);
-        m_outcome.record = record;
-    }
-    void ShowFileError(const FileHashResult& record) override {
-        RenderErrorText(record, *this);
-        m_outcome.record = record;
-    }
-    int GetProgressMax() override { return 100; }
-    void UpdateFileProgress(int) override {}
-    void UpdateTotalProgress(int) override {}
-    void FileReadFinished() override {}
-    void FileFinished() override {}
-
-  private:
-    void AppendText(const std::u16string& text) override { m_outcome.blockText += text; }
-    void AppendHash(const std::u16string& text) override { AppendText(text); }
-
-    FileOutcome m_outcome;
-};
-
-} // namespace
+FileOutcome OutcomeOf(FileHashResult record, bool upperCase) {
+    std::u16string blockText = ResultBlockText(record, upperCase);
+    return {std::move(blockText), std::move(record)};
+}
 
 FileOutcome HashOneFile(const std::u16string& path, bool upperCase, bool digestHelper) {
-    OutcomeCollector collector;
-    HashJob job;
-    job.bridge = &collector;
-    job.upperCase = upperCase;
-    job.paths = {path};
-    job.fileCount = 1;
-    job.digestHelper = digestHelper;
-    job.running = true;
-    HashThreadProc(&job);
-    return std::move(collector.Outcome());
+    QuietBridge quiet;
+    std::list<FileHashResult> records = RunWorker(quiet, {path}, upperCase, digestHelper);
+    // A run cut short by a lack of memory may have made no record.
+    return OutcomeOf(records.empty() ? FileHashResult{} : std::move(records.back()), upperCase);
 }

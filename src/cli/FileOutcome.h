@@ -9,5 +9,9 @@ struct FileOutcome {
     FileHashResult record;
 };
 
+// The outcome of a record the worker is done with, however it was hashed:
+// the block is the record's as the window renders it.
+FileOutcome OutcomeOf(FileHashResult record, bool upperCase);
+
 // Hashes one file on the calling thread through the same worker as the window.
 FileOutcome HashOneFile(const std::u16string& path, bool upperCase, bool digestHelper);

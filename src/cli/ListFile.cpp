@@ -1,8 +1,8 @@
 #include "cli/ListFile.h"
 
 #include "engine/HashJob.h"
-#include "engine/TextHelpers.h"
 #include "platform/InputFile.h"
+#include "platform/TextConversion.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "cli/ListFile.h"
 #include "cli/ParallelRun.h"
 #include "cli/RecordDigest.h"
-#include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::optional<std::string> LinesFor(const CliOptions& options, const FileHashRes
             lines += *line;
         } else {
             lines += options.sumForm == SumForm::Tag ? FormatTagLine(kind, hex, name)
-                                                     : FormatSumLine(kind, hex, name);
+                                                     : FormatSumLine(hex, name);
         }
         lines += "\r\n";
     }
@@ -39,13 +39,13 @@ bool WriteChecksumLines(const CliOptions& options, const std::vector<std::u16str
     HashFilesInOrder(files, jobs, true, [&](size_t, FileOutcome& outcome) {
         const FileHashResult& record = outcome.record;
         if (record.state != ResultState::Hashed) {
-            WriteErr("tallo-cli: " + Utf16ToUtf8(record.errorText) + "\n");
+            WriteDiagnostic(Utf16ToUtf8(record.errorText));
             allWritten = false;
         } else if (const auto lines = LinesFor(options, record)) {
             WriteOutLines(*lines);
         } else {
-            WriteErr("tallo-cli: " + CheckReportName(Utf16ToUtf8(record.path)) +
-                     ": an SFV line cannot hold a line break\n");
+            WriteDiagnostic(CheckReportName(Utf16ToUtf8(record.path)) +
+                            ": an SFV line cannot hold a line break");
             allWritten = false;
         }
     });

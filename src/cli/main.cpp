@@ -4,7 +4,7 @@
 #include "cli/Console.h"
 #include "cli/DirectoryWalk.h"
 #include "cli/SumWriter.h"
-#include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 #include "strings/UIStrings.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ unsigned JobsWanted(const CliOptions& options) {
 int HashFiles(const CliOptions& options) {
     const ExpandedArguments expanded = ExpandArguments(options.files, options.recursive);
     for (const std::u16string& folder : expanded.unreadableFolders) {
-        WriteErr("tallo-cli: " + Utf16ToUtf8(folder) + ": cannot read the folder\n");
+        WriteDiagnostic(Utf16ToUtf8(folder) + ": cannot read the folder");
     }
     const unsigned jobs = JobsWanted(options);
     const bool allDone = options.mode == CliMode::Sums
@@ -35,11 +35,11 @@ int HashFiles(const CliOptions& options) {
 int Run(const std::vector<std::u16string>& args) {
     const CliOptions options = ParseCliOptions(args);
     if (options.help) {
-        WriteOut(Utf8ToUtf16(CLI_USAGE));
+        WriteOut(Utf8ToUtf16(CliUsage()));
         return 0;
     }
     if (!options.error.empty()) {
-        WriteErr("tallo-cli: " + options.error + " (try --help)\n");
+        WriteDiagnostic(options.error + " (try --help)");
         return 2;
     }
     RegisterUIStrings();

@@ -1,7 +1,7 @@
 #include "engine/FileVersion.h"
 #include "engine/PeVersion.h"
-#include "engine/TextHelpers.h"
 #include "platform/InputFile.h"
+#include "platform/TextConversion.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -30,7 +30,12 @@ struct HashJob {
     // MD5 of large blocks on a helper thread. Callers that already keep every
     // core busy with files of their own turn it off.
     bool digestHelper = true;
+
+    // What every starter does right before the worker runs: the job counts as
+    // running from here on, so a stop asked for before the worker begins is kept.
+    void MarkStarting(bool displayUpperCase);
 };
 
-// Runs one complete run over job->paths; always returns 0.
+// Runs one complete run over job->paths, started by MarkStarting; always
+// returns 0 with `running` cleared.
 unsigned HashThreadProc(HashJob* job);

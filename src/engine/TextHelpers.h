@@ -2,8 +2,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/TextConversion.h"
-
 inline constexpr char16_t WHITESPACE_CHARS_W[] = u" \t\r\n";
 
 std::u16string TrimLeft(const std::u16string& text, const std::u16string& set);

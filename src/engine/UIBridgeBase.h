@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/FileHashResult.h"
 
+// Progress in percent: the fixed scale of the worker's progress by files,
+// and the scale every bridge of this program answers from GetProgressMax.
+constexpr int PROGRESS_PERCENT = 100;
+
 // The worker's only channel to a user interface. All operations but the
 // destructor run on the worker thread, in the order the worker documents.
 class UIBridgeBase {

@@ -1,10 +1,12 @@
 #include "report/ResultRenderer.h"
 
 #include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 #include "strings/AsciiCase.h"
 #include "strings/WindowsStrings.h"
 
 #include <string>
+#include <utility>
 
 using WindowsStrings::GetString;
 
@@ -31,6 +33,17 @@ void AppendSizeLine(const FileHashResult& record, ResultSink& view) {
         view.AppendText(u")");
     }
 }
+
+// Links are text like any other here.
+class PlainText : public ResultSink {
+  public:
+    void AppendText(const std::u16string& text) override { m_text += text; }
+    void AppendHash(const std::u16string& text) override { m_text += text; }
+    std::u16string Take() { return std::move(m_text); }
+
+  private:
+    std::u16string m_text;
+};
 
 } // namespace
 
@@ -73,29 +86,39 @@ void RenderErrorText(const FileHashResult& record, ResultSink& view) {
     view.AppendText(u"\r\n\r\n");
 }
 
+void RenderResultText(const FileHashResult& record, bool upperCase, ResultSink& view) {
+    if (record.state == ResultState::New) {
+        return;
+    }
+    RenderNameText(record, view);
+    RenderResultBody(record, upperCase, view);
+}
+
 // Named and MetaReady blocks get the closing empty line that the digest and
 // error pieces bring with them in the other states.
-void RenderResultText(const FileHashResult& record, bool upperCase, ResultSink& view) {
+void RenderResultBody(const FileHashResult& record, bool upperCase, ResultSink& view) {
     switch (record.state) {
     case ResultState::New:
         return;
     case ResultState::Named:
-        RenderNameText(record, view);
         view.AppendText(LINE_END);
         return;
     case ResultState::MetaReady:
-        RenderNameText(record, view);
         RenderMetaText(record, view);
         view.AppendText(LINE_END);
         return;
     case ResultState::Hashed:
-        RenderNameText(record, view);
         RenderMetaText(record, view);
         RenderHashText(record, upperCase, view);
         return;
     case ResultState::OpenFailed:
-        RenderNameText(record, view);
         RenderErrorText(record, view);
         return;
     }
+}
+
+std::u16string ResultBlockText(const FileHashResult& record, bool upperCase) {
+    PlainText text;
+    RenderResultText(record, upperCase, text);
+    return text.Take();
 }

@@ -1,9 +1,9 @@
 #include "verify/FindInResults.h"
 
-#include "engine/WideSpace.h"
 #include "report/ResultRenderer.h"
 #include "strings/AsciiCase.h"
 #include "strings/WindowsStrings.h"
+#include "verify/WideSpace.h"
 
 using WindowsStrings::GetString;
 

@@ -170,6 +170,37 @@ TEST_F(DialogBridgeTest, DigestsComeWithTheSizeTheyDescribe) {
     EXPECT_EQ(m_window.Take().size(), 6u) << "one text notice per stage";
 }
 
+// The file opened and its size and date were shown, then a read failed: the
+// block ends as the name line and the error, as a failed open's does, and the
+// links of the block before keep their places.
+TEST_F(DialogBridgeTest, AReadThatFailsAfterTheMetadataLeavesTheNameAndTheError) {
+    const FileHashResult earlier = Hashed(u"C:\\earlier.txt");
+    m_bridge.ShowFileName(earlier);
+    m_bridge.ShowFileMeta(earlier);
+    m_bridge.ShowFileHash(earlier, true);
+    const std::u16string earlierText = m_view.GetText();
+    std::vector<LinkRange> earlierRanges;
+    m_view.GetHashRanges(earlierRanges);
+
+    FileHashResult record = Hashed(u"C:\\bad.bin");
+    record.state = ResultState::MetaReady;
+    m_bridge.ShowFileName(record);
+    m_bridge.ShowFileMeta(record);
+    EXPECT_NE(m_view.GetText().find(SizeLine(u"3 ")), std::u16string::npos);
+
+    record.state = ResultState::OpenFailed;
+    record.errorText = u"Encountered a hardware I/O error while accessing C:\\bad.bin.";
+    m_bridge.ShowFileError(record);
+    EXPECT_EQ(m_view.GetText(),
+              earlierText + NameLabel() +
+                  u" C:\\bad.bin\r\n"
+                  u"Encountered a hardware I/O error while accessing C:\\bad.bin.\r\n\r\n");
+    std::vector<LinkRange> ranges;
+    m_view.GetHashRanges(ranges);
+    EXPECT_EQ(ranges, earlierRanges);
+    EXPECT_EQ(m_window.Take().size(), 6u) << "one text notice per stage";
+}
+
 TEST_F(DialogBridgeTest, ProgressAndTheEndOfARunArePostedWithoutTouchingTheText) {
     EXPECT_EQ(m_bridge.GetProgressMax(), 100);
     m_bridge.UpdateFileProgress(50);

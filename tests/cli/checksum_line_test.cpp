@@ -15,13 +15,13 @@ std::string Escaped(const std::string& line) {
 }
 
 TEST(ChecksumLine, FormatsAsCoreutilsAndRhashWrite) {
-    EXPECT_EQ(FormatSumLine(DigestKind::Sha256, SHA256_X, "a b"), std::string(SHA256_X) + "  a b");
-    EXPECT_EQ(FormatSumLine(DigestKind::Sha256, SHA256_Y, "back\\slash"),
+    EXPECT_EQ(FormatSumLine(SHA256_X, "a b"), std::string(SHA256_X) + "  a b");
+    EXPECT_EQ(FormatSumLine(SHA256_Y, "back\\slash"),
               Escaped(SHA256_Y + std::string("  back\\\\slash")));
     EXPECT_EQ(FormatTagLine(DigestKind::Md5, MD5_Z, "new\nline"),
               Escaped("MD5 (new\\nline) = " + std::string(MD5_Z)));
     EXPECT_EQ(FormatTagLine(DigestKind::Crc32, "8CDC1683", "a b"), "CRC32 (a b) = 8cdc1683");
-    EXPECT_EQ(FormatSumLine(DigestKind::Crc32, "1C630B12", "中文.txt"), "1c630b12  中文.txt");
+    EXPECT_EQ(FormatSumLine("1C630B12", "中文.txt"), "1c630b12  中文.txt");
     EXPECT_EQ(FormatSfvLine("8cdc1683", "a b"), "a b 8CDC1683");
     EXPECT_EQ(FormatSfvLine("8cdc1683", "new\nline"), std::nullopt);
 }

@@ -120,6 +120,19 @@ def main():
             if out != expected:
                 print("FAIL: /proc/version\n--- expected\n%s--- got\n%s" % (expected, out))
                 failures += 1
+        if not windows and os.path.exists("/proc/self/mem"):
+            checks += 1
+            # Opens, then fails its first read (address 0 of tallo-cli's own
+            # memory): the block is the name line and the error, as for a
+            # file that cannot be opened.
+            run = subprocess.run(command + ["/proc/self/mem"], capture_output=True)
+            out = run.stdout.decode("utf-8")
+            expected = ("Name: /proc/self/mem\n"
+                        "Encountered a hardware I/O error while accessing /proc/self/mem.\n\n")
+            if out != expected or run.returncode != 1:
+                print("FAIL: a failed read\n--- expected\n%s--- got (exit %d)\n%s"
+                      % (expected, run.returncode, out))
+                failures += 1
         usage = subprocess.run(command + ["--bogus"], capture_output=True)
         if usage.returncode != 2 or not usage.stderr.strip() or usage.stderr.count(b"\n") != 1:
             print("FAIL: a usage error must exit 2 with one line on standard error")

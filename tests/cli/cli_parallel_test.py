@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Several files at once print exactly what one after another prints, blocks
 and checksum lines alike, for a tree with empty files, files of 1 MiB and one
-byte either side, a folder, a dangling link and a missing file; and -r walks
-folders sorted, depth first, without following links into directories.
+byte either side, a folder, a dangling link, a missing file, /proc files
+whose length reads 0 and one whose read fails; and -r walks folders sorted,
+depth first, without following links into directories.
 
 Usage: cli_parallel_test.py COMMAND...   (COMMAND runs tallo-cli)
 """
@@ -13,6 +14,10 @@ import sys
 import tempfile
 
 MIB = 1 << 20
+# The system reports a length of 0 for these, whose content does not change.
+PROC_FILES = ["/proc/version", "/proc/sys/kernel/ostype"]
+# Opens, then fails its first read (address 0 of tallo-cli's own memory).
+FAILING_READ = "/proc/self/mem"
 
 
 def make_tree(root):
@@ -60,6 +65,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="tallo-parallel-") as d:
         paths = make_tree(d)
         odd = [os.path.join(d, "b"), os.path.join(d, "dangling"), os.path.join(d, "missing.bin")]
+        odd += [p for p in PROC_FILES + [FAILING_READ] if os.path.exists(p)]
         args = paths[:5] + odd + paths[5:]
         for mode in ([], ["--lower"], ["--sum", "sha256,crc32"], ["--sum", "md5", "--tag"]):
             serial = subprocess.run(command + mode + ["-j", "1"] + args, capture_output=True)

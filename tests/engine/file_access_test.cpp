@@ -1,7 +1,7 @@
 #include "FileTestPaths.h"
 #include "engine/FileErrorMessage.h"
-#include "engine/TextHelpers.h"
 #include "platform/InputFile.h"
+#include "platform/TextConversion.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

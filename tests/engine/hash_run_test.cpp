@@ -343,6 +343,34 @@ TEST_F(HashRunTest, ProcFileGetsTheSizeOfItsContent) {
     EXPECT_EQ(Last().size, content.size());
     EXPECT_EQ(job.totalSize, content.size());
 }
+
+// /proc/self/mem opens and reports a length of 0, and its first read fails
+// (address 0 is not mapped): the record ends like a failed open, with the
+// message of the cause, and the run goes on.
+TEST_F(HashRunTest, FailedReadEndsTheRecordLikeAFailedOpenAndTheRunGoesOn) {
+    if (!std::filesystem::exists("/proc/self/mem")) {
+        GTEST_SKIP() << "no /proc/self/mem";
+    }
+    const std::u16string good = dir.Write("good", 10);
+    Run({u"/proc/self/mem", good});
+    EXPECT_EQ(bridge.Announcements(),
+              Concat({{"CalcPreparing", "CalcPrepared"},
+                      {"ShowFileName", "UpdateFileProgress 0", "ShowFileMeta", "ShowFileError",
+                       "FileFinished"},
+                      {"ShowFileName", "UpdateFileProgress 0", "ShowFileMeta",
+                       "UpdateFileProgress 100", "UpdateTotalProgress 100", "FileReadFinished",
+                       "ShowFileHash lower", "FileFinished"},
+                      {"CalcFinished"}}));
+    ASSERT_EQ(job.results.size(), 2u);
+    const FileHashResult& failed = job.results.front();
+    EXPECT_EQ(failed.state, ResultState::OpenFailed);
+    EXPECT_EQ(failed.errorText,
+              u"Encountered a hardware I/O error while accessing /proc/self/mem.");
+    EXPECT_TRUE(failed.md5.empty());
+    EXPECT_EQ(Last().state, ResultState::Hashed);
+    EXPECT_EQ(job.totalSize, 10u);
+    EXPECT_FALSE(job.running);
+}
 #endif
 
 TEST_F(HashRunTest, ResultsOfEarlierRunsStayInFront) {

@@ -1,4 +1,4 @@
-#include "engine/TextHelpers.h"
+#include "platform/TextConversion.h"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         const ChecksumEntry& entry = parsed.entry;
-        ExpectSameEntry(entry, FormatSumLine(entry.kind, entry.hex, entry.name));
+        ExpectSameEntry(entry, FormatSumLine(entry.hex, entry.name));
         ExpectSameEntry(entry, FormatTagLine(entry.kind, entry.hex, entry.name));
     }
     return 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +84,49 @@ TEST_F(RenderTest, PiecesAddUpToTheWholeBlock) {
     HashTextBuffer block;
     RenderResultText(failed, true, block);
     EXPECT_EQ(pieces.GetText(), block.GetText());
+}
+
+struct BodyCase {
+    ResultState state;
+    std::u16string body;
+};
+
+// Every state's block below the name line, digests in lower case.
+std::vector<BodyCase> BodyCases() {
+    return {{ResultState::New, u""},
+            {ResultState::Named, u"\r\n"},
+            {ResultState::MetaReady, META_LINES + u"\r\n"},
+            {ResultState::Hashed, META_LINES + DigestLines(false)},
+            {ResultState::OpenFailed, u"Access is denied.\r\n\r\n"}};
+}
+
+// The error text is filled in every state: only a failed record shows it.
+FileHashResult WithError(ResultState state) {
+    FileHashResult record = InState(state);
+    record.errorText = u"Access is denied.";
+    return record;
+}
+
+// What a live view puts below the name line once a record is final.
+TEST_F(RenderTest, BodyIsTheBlockBelowTheNameLine) {
+    for (const BodyCase& c : BodyCases()) {
+        HashTextBuffer body;
+        RenderResultBody(WithError(c.state), false, body);
+        EXPECT_EQ(body.GetText(), c.body) << static_cast<int>(c.state);
+        std::vector<LinkRange> ranges;
+        body.GetHashRanges(ranges);
+        EXPECT_EQ(ranges, c.state == ResultState::Hashed ? DigestRanges(c.body, false)
+                                                         : std::vector<LinkRange>{})
+            << static_cast<int>(c.state);
+    }
+}
+
+// The block as the command line writes it: the same text, links as text.
+TEST_F(RenderTest, BlockTextIsTheWholeBlockAsPlainText) {
+    for (const BodyCase& c : BodyCases()) {
+        const std::u16string block = c.state == ResultState::New ? u"" : NAME_LINE + c.body;
+        EXPECT_EQ(ResultBlockText(WithError(c.state), false), block) << static_cast<int>(c.state);
+    }
 }
 
 TEST_F(RenderTest, WithoutAVersionTheDigestsFollowTheDateLine) {

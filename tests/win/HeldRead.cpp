@@ -11,6 +11,9 @@ namespace {
 // late never waits on a closed event.
 struct ReadGate {
     std::atomic<bool> armed{false};
+    // Set before the release, read after it: the event orders them.
+    std::atomic<bool> failing{false};
+    std::u16string failingPath;
     UniqueHandle held{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     UniqueHandle released{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
 };
@@ -34,6 +37,13 @@ bool HeldReadEntry(InputFile* file, void* buffer, uint32_t n, uint32_t& count, F
     if (gate.armed.exchange(false)) {
         SetEvent(gate.held.get());
         WaitForSingleObject(gate.released.get(), INFINITE);
+        if (gate.failing.exchange(false)) {
+            count = 0;
+            if (error) {
+                *error = {FileErrorCause::HardIO, gate.failingPath};
+            }
+            return false;
+        }
     }
     return RealRead(file, buffer, n, count, error);
 }
@@ -42,6 +52,7 @@ HeldRead::HeldRead() {
     ReadGate& gate = Gate();
     ResetEvent(gate.held.get());
     ResetEvent(gate.released.get());
+    gate.failing = false;
     gate.armed = true;
 }
 
@@ -56,4 +67,10 @@ bool HeldRead::WaitUntilHeld(DWORD timeoutMs) const {
 
 void HeldRead::Release() const {
     SetEvent(Gate().released.get());
+}
+
+void HeldRead::ReleaseFailing(const std::u16string& path) const {
+    Gate().failingPath = path;
+    Gate().failing = true;
+    Release();
 }

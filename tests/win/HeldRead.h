@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
 // Keeps the worker inside its next file read until the test lets it go, so a
 // run is known to be in the middle of a file however fast or slow the machine
 // is. The window test programs are linked with InputFile::Read wrapped (see
@@ -18,4 +20,6 @@ class HeldRead {
     // True once a read is waiting.
     bool WaitUntilHeld(DWORD timeoutMs) const;
     void Release() const;
+    // Lets the held read go and fail as a hardware I/O error on `path` fails it.
+    void ReleaseFailing(const std::u16string& path) const;
 };

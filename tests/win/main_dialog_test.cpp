@@ -106,14 +106,16 @@ class MainDialogTest : public ::testing::Test {
     // Starts a run on a file whose first read `held` keeps waiting and waits
     // until its metadata is on screen: the worker is in the middle of it.
     void StartLongRun(HWND dialog, const HeldRead& held) {
-        const std::u16string big = m_files.Write(u"big.bin", std::string(HELD_FILE_SIZE, 'x'));
-        ASSERT_TRUE(SendFiles(dialog, QuotedList({big})));
+        m_heldFile = m_files.Write(u"big.bin", std::string(HELD_FILE_SIZE, 'x'));
+        ASSERT_TRUE(SendFiles(dialog, QuotedList({m_heldFile})));
         ASSERT_TRUE(held.WaitUntilHeld(RUN_TIMEOUT_MS));
         ASSERT_TRUE(WaitUntil([&] { return Count(ViewText(dialog), ModifiedLabel()) == 1; },
                               RUN_TIMEOUT_MS));
     }
 
     TestFiles m_files;
+    // The file StartLongRun holds the worker in.
+    std::u16string m_heldFile;
 };
 
 TEST_F(MainDialogTest, OpensWithTheHintAndTheTextsOfTheInterfaceLanguage) {
@@ -251,6 +253,27 @@ TEST_F(MainDialogTest, StopMidFileEndsTheTextWithAnEmptyLineAndEmptiesTheDisplay
     EXPECT_EQ(ProgressPosition(dialog), 0);
     EXPECT_EQ(ItemText(dialog, IDC_OPEN), OpenCaption());
     EXPECT_TRUE(IsWindow(dialog));
+}
+
+// The size and date lines are on screen when the read fails: the block ends
+// as the name line and the error, as a failed open's does and as the case
+// switch draws the record again.
+TEST_F(MainDialogTest, AReadThatFailsMidFileLeavesTheNameLineAndTheError) {
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    const HeldRead held;
+    StartLongRun(dialog, held);
+
+    held.ReleaseFailing(m_heldFile);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
+    const std::u16string block = NameLine(m_heldFile) +
+                                 u"Encountered a hardware I/O error while accessing " + m_heldFile +
+                                 u".\r\n\r\n";
+    EXPECT_EQ(ViewText(dialog), block);
+
+    SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_CLICK, 0, 0);
+    EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(ViewText(dialog), block);
 }
 
 // Each way of closing: the close box, Escape, and the Exit button.

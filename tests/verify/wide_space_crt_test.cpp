@@ -1,5 +1,5 @@
 // The C runtime's own iswspace is the oracle for the wide white-space set.
-#include "engine/WideSpace.h"
+#include "verify/WideSpace.h"
 
 #include <gtest/gtest.h>
 

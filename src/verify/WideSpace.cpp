@@ -1,4 +1,4 @@
-#include "engine/WideSpace.h"
+#include "verify/WideSpace.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,0 +1,15 @@
+#include "cli/WorkerRun.h"
+
+#include "engine/HashJob.h"
+
+std::list<FileHashResult> RunWorker(UIBridgeBase& bridge, std::vector<std::u16string> paths,
+                                    bool upperCase, bool digestHelper) {
+    HashJob job;
+    job.bridge = &bridge;
+    job.fileCount = static_cast<uint32_t>(paths.size());
+    job.paths = std::move(paths);
+    job.digestHelper = digestHelper;
+    job.MarkStarting(upperCase);
+    HashThreadProc(&job);
+    return std::move(job.results);
+}
