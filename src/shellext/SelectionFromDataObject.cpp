@@ -9,16 +9,9 @@ class DropMedium {
   public:
     explicit DropMedium(IDataObject* data) {
         FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-        m_held = data != nullptr && SUCCEEDED(data->GetData(&format, &m_medium)) &&
-                 m_medium.tymed == TYMED_HGLOBAL;
-        if (m_held) {
-            m_drop = static_cast<HDROP>(GlobalLock(m_medium.hGlobal));
-        }
+        m_held = data != nullptr && SUCCEEDED(data->GetData(&format, &m_medium));
     }
     ~DropMedium() {
-        if (m_drop != nullptr) {
-            GlobalUnlock(m_medium.hGlobal);
-        }
         if (m_held) {
             ReleaseStgMedium(&m_medium);
         }
@@ -26,12 +19,14 @@ class DropMedium {
     DropMedium(const DropMedium&) = delete;
     DropMedium& operator=(const DropMedium&) = delete;
 
-    HDROP Drop() const { return m_drop; }
+    HDROP Drop() const {
+        return m_held && m_medium.tymed == TYMED_HGLOBAL ? static_cast<HDROP>(m_medium.hGlobal)
+                                                         : nullptr;
+    }
 
   private:
     STGMEDIUM m_medium{};
     bool m_held = false;
-    HDROP m_drop = nullptr;
 };
 
 } // namespace
