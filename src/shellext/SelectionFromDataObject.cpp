@@ -1,10 +1,10 @@
 #include "shellext/SelectionFromDataObject.h"
 
-#include "win/DroppedPaths.h"
+#include "win/LockedGlobal.h"
 
 namespace {
 
-// The medium is released when the selection has been read.
+// The medium is released when the list has been copied.
 class DropMedium {
   public:
     explicit DropMedium(IDataObject* data) {
@@ -19,9 +19,8 @@ class DropMedium {
     DropMedium(const DropMedium&) = delete;
     DropMedium& operator=(const DropMedium&) = delete;
 
-    HDROP Drop() const {
-        return m_held && m_medium.tymed == TYMED_HGLOBAL ? static_cast<HDROP>(m_medium.hGlobal)
-                                                         : nullptr;
+    HGLOBAL List() const {
+        return m_held && m_medium.tymed == TYMED_HGLOBAL ? m_medium.hGlobal : nullptr;
     }
 
   private:
@@ -31,13 +30,12 @@ class DropMedium {
 
 } // namespace
 
-std::vector<std::u16string> SelectionFromDataObject(IDataObject* data) {
+Selection SelectionFromDataObject(IDataObject* data) {
     const DropMedium medium(data);
-    if (medium.Drop() == nullptr) {
-        return {};
+    const LockedGlobal list(medium.List());
+    if (list.Data() == nullptr) {
+        return nullptr;
     }
-    // Items without a file-system path are not handed over.
-    std::vector<std::u16string> paths = DroppedPaths(medium.Drop());
-    std::erase_if(paths, [](const std::u16string& path) { return path.empty(); });
-    return paths;
+    const auto* bytes = static_cast<const char*>(list.Data());
+    return std::make_shared<const std::vector<char>>(bytes, bytes + list.Size());
 }
