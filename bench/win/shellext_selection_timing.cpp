@@ -42,13 +42,14 @@ class Stopwatch {
     LARGE_INTEGER m_start;
 };
 
+// Short paths: Wine carries a WM_COPYDATA between processes only up to about
+// 2 MB, and 50,000 of these make 1.6 MB of argument text.
 std::vector<std::u16string> SelectedPaths(int count) {
     std::vector<std::u16string> paths;
     paths.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const std::string number = std::to_string(i);
-        paths.push_back(u"C:\\users\\Public\\Tallo selection\\selected file " +
-                        std::u16string(number.begin(), number.end()) + u".txt");
+        paths.push_back(u"C:\\t\\file" + std::u16string(number.begin(), number.end()));
     }
     return paths;
 }
