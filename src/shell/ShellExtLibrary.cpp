@@ -20,8 +20,11 @@ bool FileExists(const std::u16string& path) {
     return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+// By its full path; what it imports comes from System32 only, not from its
+// folder, where a planted DLL could wait.
 bool CallSelfRegistration(const std::u16string& libraryPath, const char* exportName) {
-    const HMODULE library = LoadLibraryW(Wide(libraryPath));
+    const HMODULE library =
+        LoadLibraryExW(Wide(libraryPath), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (library == nullptr) {
         return false;
     }

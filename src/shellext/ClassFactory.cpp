@@ -1,6 +1,7 @@
 #include "shellext/ClassFactory.h"
 
 #include "shellext/ContextMenuHandler.h"
+#include "shellext/Guarded.h"
 #include "shellext/ShellExtModule.h"
 
 STDMETHODIMP ClassFactory::QueryInterface(REFIID iid, void** object) {
@@ -24,7 +25,7 @@ STDMETHODIMP ClassFactory::CreateInstance(IUnknown* outer, REFIID iid, void** ob
     if (outer != nullptr) {
         return CLASS_E_NOAGGREGATION;
     }
-    return CreateComObject<ContextMenuHandler>(iid, object);
+    return Guarded([&] { return CreateComObject<ContextMenuHandler>(iid, object); });
 }
 
 STDMETHODIMP ClassFactory::LockServer(BOOL lock) {

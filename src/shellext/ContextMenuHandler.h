@@ -1,11 +1,9 @@
 #pragma once
 #include "shellext/CountedComObject.h"
 #include "shellext/MenuBitmap.h"
+#include "shellext/SelectionFromDataObject.h"
 
 #include <shlobj.h>
-
-#include <string>
-#include <vector>
 
 // The one menu item "Hash it with Tallo" for a selection of files and
 // folders; invoking it hands the whole selection to one new Tallo window.
@@ -25,8 +23,7 @@ class ContextMenuHandler final : public CountedComObject<IShellExtInit, IContext
                                   UINT capacity) override;
 
   private:
-    HRESULT HandOverSelection(const CMINVOKECOMMANDINFO& invocation) const;
-
-    std::vector<std::u16string> m_selection;
+    // Null until Initialize was given a list with a path in it.
+    Selection m_selection;
     UniqueBitmap m_bitmap;
 };

@@ -5,13 +5,13 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 namespace {
 
-// Explorer's thread waits no longer than this for the new window, and then
-// no longer than the second bound for the window to take the list (it only
-// splits the text and starts its run): ten seconds in all at the most.
-constexpr DWORD WINDOW_WAIT_MS = 8000;
-constexpr DWORD SEND_WAIT_MS = 2000;
+// The program's window may be slow to come (a cold start, a scan of the new
+// process); without it after this long, nothing was handed over.
+constexpr DWORD WINDOW_WAIT_MS = 120000;
 constexpr DWORD POLL_INTERVAL_MS = 50;
 
 struct WindowSearch {
@@ -45,50 +45,50 @@ std::u16string FolderOf(const std::u16string& path) {
 
 struct StartedProgram {
     UniqueHandle process;
-    DWORD processId = 0;
+    DWORD error = ERROR_SUCCESS;
 };
 
-StartedProgram StartProgram(const std::u16string& programPath) {
-    std::u16string commandLine = u"\"" + programPath + u"\"";
+// Through the shell, which asks for consent when the program is marked to
+// run as administrator and passes the show command on.
+StartedProgram StartProgram(const std::u16string& programPath, int show) {
     const std::u16string folder = FolderOf(programPath);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(Wide(programPath), reinterpret_cast<wchar_t*>(commandLine.data()), nullptr,
-                        nullptr, FALSE, 0, nullptr, folder.empty() ? nullptr : Wide(folder),
-                        &startup, &process)) {
-        return {};
+    SHELLEXECUTEINFOW request{};
+    request.cbSize = sizeof request;
+    request.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+    request.lpFile = Wide(programPath);
+    request.lpDirectory = folder.empty() ? nullptr : Wide(folder);
+    request.nShow = show;
+    if (!ShellExecuteExW(&request)) {
+        return {nullptr, GetLastError()};
     }
-    CloseHandle(process.hThread);
-    return {UniqueHandle(process.hProcess), process.dwProcessId};
+    return {UniqueHandle(request.hProcess)};
 }
 
-HWND WaitForMainWindow(const StartedProgram& program) {
-    const ULONGLONG deadline = GetTickCount64() + WINDOW_WAIT_MS;
-    WaitForInputIdle(program.process.get(), WINDOW_WAIT_MS);
+HWND WaitForMainWindow(HANDLE process) {
+    const DWORD processId = GetProcessId(process);
     // The window raises itself when it takes the list; Explorer, in the
     // foreground, lets it.
-    AllowSetForegroundWindow(program.processId);
+    AllowSetForegroundWindow(processId);
+    const ULONGLONG deadline = GetTickCount64() + WINDOW_WAIT_MS;
     for (;;) {
-        WindowSearch search{program.processId, nullptr};
+        WindowSearch search{processId, nullptr};
         EnumWindows(&TakeMainWindowOfProcess, reinterpret_cast<LPARAM>(&search));
         if (search.found != nullptr) {
             return search.found;
         }
         if (GetTickCount64() >= deadline ||
-            WaitForSingleObject(program.process.get(), POLL_INTERVAL_MS) == WAIT_OBJECT_0) {
+            WaitForSingleObject(process, POLL_INTERVAL_MS) == WAIT_OBJECT_0) {
             return nullptr;
         }
     }
 }
 
+// Waits as long as the window takes: the answer says truly whether the list
+// was taken.
 bool SendArgumentText(HWND window, const std::u16string& text) {
     COPYDATASTRUCT payload{0, static_cast<DWORD>((text.size() + 1) * sizeof(char16_t)),
                            const_cast<char16_t*>(text.c_str())};
-    DWORD_PTR taken = FALSE;
-    return SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&payload),
-                               SMTO_ABORTIFHUNG, SEND_WAIT_MS, &taken) != 0 &&
-           taken != FALSE;
+    return SendMessageW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&payload)) != FALSE;
 }
 
 } // namespace
@@ -107,12 +107,13 @@ std::u16string BuildArgumentText(const std::vector<std::u16string>& paths) {
 }
 
 HandOverResult HandSelectionToProgram(const std::u16string& programPath,
-                                      const std::vector<std::u16string>& paths) {
-    const StartedProgram program = StartProgram(programPath);
+                                      const std::vector<std::u16string>& paths, int show) {
+    const StartedProgram program = StartProgram(programPath, show);
     if (!program.process) {
-        return HandOverResult::NotStarted;
+        return program.error == ERROR_CANCELLED ? HandOverResult::Cancelled
+                                                : HandOverResult::NotStarted;
     }
-    const HWND window = WaitForMainWindow(program);
+    const HWND window = WaitForMainWindow(program.process.get());
     if (window == nullptr || !SendArgumentText(window, BuildArgumentText(paths))) {
         return HandOverResult::NotAnswering;
     }

@@ -6,9 +6,11 @@
 // the main window takes by WM_COPYDATA.
 std::u16string BuildArgumentText(const std::vector<std::u16string>& paths);
 
-enum class HandOverResult { Delivered, NotStarted, NotAnswering };
+enum class HandOverResult { Delivered, Cancelled, NotStarted, NotAnswering };
 
-// Starts the program without file arguments, waits a bounded time for its
-// main window and sends it the whole selection in one WM_COPYDATA.
+// Starts the program through the shell without file arguments, waits for its
+// main window and sends it the whole selection in one WM_COPYDATA. Blocks
+// until the window has taken or refused the list. Cancelled: the user
+// refused the consent prompt of a program marked to run as administrator.
 HandOverResult HandSelectionToProgram(const std::u16string& programPath,
-                                      const std::vector<std::u16string>& paths);
+                                      const std::vector<std::u16string>& paths, int show);

@@ -1,5 +1,6 @@
 // The four entry points Explorer and the program call by name.
 #include "shellext/ClassFactory.h"
+#include "shellext/Guarded.h"
 #include "shellext/SelfRegistration.h"
 #include "shellext/ShellExtClassId.h"
 #include "shellext/ShellExtModule.h"
@@ -14,7 +15,7 @@ extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID classId, REFIID iid
     if (!IsEqualCLSID(classId, CLSID_KELVO_SHELL_EXT)) {
         return CLASS_E_CLASSNOTAVAILABLE;
     }
-    return CreateComObject<ClassFactory>(iid, object);
+    return Guarded([&] { return CreateComObject<ClassFactory>(iid, object); });
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() {
@@ -22,9 +23,9 @@ extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() {
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() {
-    return RegisterServer() ? S_OK : SELFREG_E_CLASS;
+    return Guarded([] { return RegisterServer() ? S_OK : SELFREG_E_CLASS; });
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer() {
-    return UnregisterServer() ? S_OK : SELFREG_E_CLASS;
+    return Guarded([] { return UnregisterServer() ? S_OK : SELFREG_E_CLASS; });
 }

@@ -1,24 +1,17 @@
 #include "shellext/SelectionFromDataObject.h"
 
-#include "win/DroppedPaths.h"
+#include "win/LockedGlobal.h"
 
 namespace {
 
-// The medium is released when the selection has been read.
+// The medium is released when the list has been copied.
 class DropMedium {
   public:
     explicit DropMedium(IDataObject* data) {
         FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-        m_held = data != nullptr && SUCCEEDED(data->GetData(&format, &m_medium)) &&
-                 m_medium.tymed == TYMED_HGLOBAL;
-        if (m_held) {
-            m_drop = static_cast<HDROP>(GlobalLock(m_medium.hGlobal));
-        }
+        m_held = data != nullptr && SUCCEEDED(data->GetData(&format, &m_medium));
     }
     ~DropMedium() {
-        if (m_drop != nullptr) {
-            GlobalUnlock(m_medium.hGlobal);
-        }
         if (m_held) {
             ReleaseStgMedium(&m_medium);
         }
@@ -26,23 +19,23 @@ class DropMedium {
     DropMedium(const DropMedium&) = delete;
     DropMedium& operator=(const DropMedium&) = delete;
 
-    HDROP Drop() const { return m_drop; }
+    HGLOBAL List() const {
+        return m_held && m_medium.tymed == TYMED_HGLOBAL ? m_medium.hGlobal : nullptr;
+    }
 
   private:
     STGMEDIUM m_medium{};
     bool m_held = false;
-    HDROP m_drop = nullptr;
 };
 
 } // namespace
 
-std::vector<std::u16string> SelectionFromDataObject(IDataObject* data) {
+Selection SelectionFromDataObject(IDataObject* data) {
     const DropMedium medium(data);
-    if (medium.Drop() == nullptr) {
-        return {};
+    const LockedGlobal list(medium.List());
+    if (list.Data() == nullptr) {
+        return nullptr;
     }
-    // Items without a file-system path are not handed over.
-    std::vector<std::u16string> paths = DroppedPaths(medium.Drop());
-    std::erase_if(paths, [](const std::u16string& path) { return path.empty(); });
-    return paths;
+    const auto* bytes = static_cast<const char*>(list.Data());
+    return std::make_shared<const std::vector<char>>(bytes, bytes + list.Size());
 }

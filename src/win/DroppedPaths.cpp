@@ -1,15 +1,59 @@
 #include "win/DroppedPaths.h"
 
-std::vector<std::u16string> DroppedPaths(HDROP drop) {
-    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+#include "win/LockedGlobal.h"
+
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+std::u16string PathFrom(const wchar_t* text, size_t length) {
+    return std::u16string(reinterpret_cast<const char16_t*>(text), length);
+}
+
+std::u16string PathFrom(const char* text, size_t length) {
+    const int units = MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), nullptr, 0);
+    std::u16string path(static_cast<size_t>(units), u'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length),
+                        reinterpret_cast<wchar_t*>(path.data()), units);
+    return path;
+}
+
+template <class Char>
+std::vector<std::u16string> ReadEntries(const char* first, const char* end, size_t limit) {
+    const auto* at = reinterpret_cast<const Char*>(first);
+    const Char* const last = at + (end - first) / static_cast<ptrdiff_t>(sizeof(Char));
     std::vector<std::u16string> paths;
-    paths.reserve(count);
-    for (UINT i = 0; i < count; ++i) {
-        std::u16string path(DragQueryFileW(drop, i, nullptr, 0) + 1, u'\0');
-        const UINT copied = DragQueryFileW(drop, i, reinterpret_cast<wchar_t*>(path.data()),
-                                           static_cast<UINT>(path.size()));
-        path.resize(copied);
-        paths.push_back(std::move(path));
+    while (paths.size() < limit) {
+        const Char* const entryEnd = std::find(at, last, Char{0});
+        if (entryEnd == at || entryEnd == last) {
+            break;
+        }
+        paths.push_back(PathFrom(at, static_cast<size_t>(entryEnd - at)));
+        at = entryEnd + 1;
     }
     return paths;
+}
+
+} // namespace
+
+std::vector<std::u16string> ReadDropList(const void* block, size_t size, size_t limit) {
+    DROPFILES header;
+    if (block == nullptr || size < sizeof header) {
+        return {};
+    }
+    std::memcpy(&header, block, sizeof header);
+    if (header.pFiles >= size) {
+        return {};
+    }
+    const char* const bytes = static_cast<const char*>(block);
+    return header.fWide ? ReadEntries<wchar_t>(bytes + header.pFiles, bytes + size, limit)
+                        : ReadEntries<char>(bytes + header.pFiles, bytes + size, limit);
+}
+
+std::vector<std::u16string> DroppedPaths(HDROP drop) {
+    const LockedGlobal list(drop);
+    return ReadDropList(list.Data(), list.Size());
 }

@@ -1,6 +1,7 @@
 #include "BuiltShellExt.h"
 
 #include "SelectionDataObject.h"
+#include "WindowProbe.h"
 #include "shellext/ShellExtClassId.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@ const wchar_t* Wide(const std::u16string& text) {
 }
 
 using ExportFunction = HRESULT(STDAPICALLTYPE*)();
+
+constexpr DWORD HAND_OVER_LIMIT_MS = 300000;
 
 } // namespace
 
@@ -53,6 +56,10 @@ HRESULT LoadedShellExt::CanUnloadNow() const {
     return Call("DllCanUnloadNow");
 }
 
+bool LoadedShellExt::WaitUntilUnloadable() const {
+    return WindowProbe::WaitUntil([&] { return CanUnloadNow() == S_OK; }, HAND_OVER_LIMIT_MS);
+}
+
 HRESULT LoadedShellExt::Call(const char* name) const {
     const auto function =
         reinterpret_cast<ExportFunction>(reinterpret_cast<void*>(GetProcAddress(m_module, name)));
@@ -67,19 +74,24 @@ RegisteredShellExt::~RegisteredShellExt() {
     Unregister();
 }
 
-UniqueCom<IContextMenu> CreateHandler(IDataObject* selection) {
+InitializedHandler CreateAndInitialize(IDataObject* selection) {
     IShellExtInit* init = nullptr;
     if (FAILED(CoCreateInstance(CLSID_KELVO_SHELL_EXT, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IShellExtInit, reinterpret_cast<void**>(&init)))) {
-        return nullptr;
+        return {E_NOINTERFACE, nullptr};
     }
     const UniqueCom<IShellExtInit> initOwner(init);
+    const HRESULT initialized = init->Initialize(nullptr, selection, nullptr);
     IContextMenu* menu = nullptr;
-    if (FAILED(init->Initialize(nullptr, selection, nullptr)) ||
-        FAILED(init->QueryInterface(IID_IContextMenu, reinterpret_cast<void**>(&menu)))) {
-        return nullptr;
+    if (FAILED(init->QueryInterface(IID_IContextMenu, reinterpret_cast<void**>(&menu)))) {
+        return {initialized, nullptr};
     }
-    return UniqueCom<IContextMenu>(menu);
+    return {initialized, UniqueCom<IContextMenu>(menu)};
+}
+
+UniqueCom<IContextMenu> CreateHandler(IDataObject* selection) {
+    InitializedHandler handler = CreateAndInitialize(selection);
+    return SUCCEEDED(handler.initialized) ? std::move(handler.menu) : nullptr;
 }
 
 UniqueCom<IContextMenu> CreateHandlerFor(const std::vector<std::u16string>& paths) {

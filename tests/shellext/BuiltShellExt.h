@@ -28,6 +28,9 @@ class LoadedShellExt {
     HRESULT Register() const;
     HRESULT Unregister() const;
     HRESULT CanUnloadNow() const;
+    // Waits until the library has no objects, locks or hand-overs left;
+    // false when that did not come within minutes.
+    bool WaitUntilUnloadable() const;
 
   private:
     HRESULT Call(const char* name) const;
@@ -43,7 +46,15 @@ class RegisteredShellExt : public LoadedShellExt {
 };
 
 // A handler made by class id through the component model, as Explorer makes
-// it, and initialised with the selection; empty when a step failed.
+// it, and initialised with the selection: what Initialize answered and the
+// handler whatever it answered (empty only when it could not be made).
+struct InitializedHandler {
+    HRESULT initialized;
+    UniqueCom<IContextMenu> menu;
+};
+InitializedHandler CreateAndInitialize(IDataObject* selection);
+
+// The same, empty when a step failed.
 UniqueCom<IContextMenu> CreateHandler(IDataObject* selection);
 UniqueCom<IContextMenu> CreateHandlerFor(const std::vector<std::u16string>& paths);
 

@@ -7,14 +7,16 @@ namespace {
 // The message box keeps its text in the static control with this id.
 constexpr int MESSAGE_TEXT_ID = 0xFFFF;
 
-HWND FindVisibleDialog(DWORD threadId) {
+HWND FindVisibleDialogOfThisProcess() {
     HWND found = nullptr;
-    EnumThreadWindows(
-        threadId,
+    EnumWindows(
         [](HWND window, LPARAM result) -> BOOL {
+            DWORD processId = 0;
+            GetWindowThreadProcessId(window, &processId);
             wchar_t name[8] = {};
             GetClassNameW(window, name, 8);
-            if (lstrcmpW(name, L"#32770") != 0 || !IsWindowVisible(window)) {
+            if (processId != GetCurrentProcessId() || lstrcmpW(name, L"#32770") != 0 ||
+                !IsWindowVisible(window)) {
                 return TRUE;
             }
             *reinterpret_cast<HWND*>(result) = window;
@@ -26,8 +28,7 @@ HWND FindVisibleDialog(DWORD threadId) {
 
 } // namespace
 
-MessageBoxWatcher::MessageBoxWatcher(DWORD threadId)
-    : m_threadId(threadId), m_watcher([this] { Watch(); }) {}
+MessageBoxWatcher::MessageBoxWatcher() : m_watcher([this] { Watch(); }) {}
 
 MessageBoxWatcher::~MessageBoxWatcher() {
     Stop();
@@ -43,7 +44,7 @@ std::vector<MessageBoxWatcher::Box> MessageBoxWatcher::Stop() {
 
 void MessageBoxWatcher::Watch() {
     while (!m_stop) {
-        if (const HWND box = FindVisibleDialog(m_threadId)) {
+        if (const HWND box = FindVisibleDialogOfThisProcess()) {
             m_boxes.push_back(
                 {WindowProbe::Text(box), WindowProbe::ItemText(box, MESSAGE_TEXT_ID)});
             PostMessageW(box, WM_COMMAND, IDOK, 0);

@@ -6,8 +6,9 @@
 #include <thread>
 #include <vector>
 
-// Watches a thread for message boxes while it makes a call that may show
-// one: each box is read and answered with OK, so the call can return.
+// Watches this process for message boxes while it makes a call that may show
+// one, on the calling thread or on one of the library's: each box is read and
+// answered with OK, so the call or the thread can go on.
 class MessageBoxWatcher {
   public:
     struct Box {
@@ -15,18 +16,17 @@ class MessageBoxWatcher {
         std::u16string text;
     };
 
-    explicit MessageBoxWatcher(DWORD threadId);
+    MessageBoxWatcher();
     ~MessageBoxWatcher();
     MessageBoxWatcher(const MessageBoxWatcher&) = delete;
     MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
 
-    // Ends the watch; the boxes the thread showed, in order.
+    // Ends the watch; the boxes shown, in order.
     std::vector<Box> Stop();
 
   private:
     void Watch();
 
-    DWORD m_threadId;
     std::atomic<bool> m_stop{false};
     std::vector<Box> m_boxes;
     std::thread m_watcher;

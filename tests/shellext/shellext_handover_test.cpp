@@ -2,12 +2,15 @@
 // selection: one window shows a block for every selected path, with digests
 // checked against values computed by other tools.
 #include "BuiltShellExt.h"
+#include "MessageBoxWatcher.h"
 #include "TestFiles.h"
 #include "WindowProbe.h"
 #include "platform/win/RegistryKey.h"
+#include "platform/win/WideText.h"
 #include "res/resource.h"
 #include "shell/ContextMenuLayout.h"
 #include "shell/ScratchClassesRoot.h"
+#include "win/KernelHandles.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +93,7 @@ class HandOver : public testing::Test {
 
     // Invokes the item by offset and reads the one window's finished text.
     std::u16string InvokeAndReadResult(const std::vector<std::u16string>& paths) {
-        const UniqueCom<IContextMenu> handler = CreateHandlerFor(paths);
+        UniqueCom<IContextMenu> handler = CreateHandlerFor(paths);
         EXPECT_NE(handler, nullptr);
         if (handler == nullptr) {
             return {};
@@ -98,6 +101,8 @@ class HandOver : public testing::Test {
         CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(0);
         EXPECT_EQ(handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&invocation)),
                   S_OK);
+        handler.reset();
+        EXPECT_TRUE(library.WaitUntilUnloadable());
         const std::vector<HWND> windows = TalloWindows();
         EXPECT_EQ(windows.size(), 1u);
         if (windows.size() != 1) {
@@ -160,6 +165,68 @@ TEST_F(HandOver, TwoThousandPathsReachOneWindowComplete) {
         ASSERT_EQ(blocks.count(path), 1u);
         EXPECT_TRUE(EndsWith(blocks.at(path), ABC_DIGESTS));
     }
+}
+
+// A program held at its start by the test, as a slow start would hold it: the
+// invoke returns while the program has no window yet, the library stays
+// loaded while the hand-over waits, and the list arrives whole once the
+// window is there, with the show command the caller asked for.
+class HeldStart : public testing::Test {
+  protected:
+    HeldStart() {
+        SetEnvironmentVariableW(L"TALLO_TEST_START_EVENT", START_EVENT);
+        SetEnvironmentVariableW(L"TALLO_TEST_RECEIVED_LIST", Wide(ReceivedListPath()));
+        const UniqueRegistryKey key =
+            CreateRegistryKey(HKEY_CLASSES_ROOT, ShellExtHandlerKey(), KEY_WRITE);
+        SetRegistryString(key.get(), SHELL_EXT_PROGRAM_PATH_VALUE,
+                          ProgramFolder() + u"\\" HELD_START_FROM_PROGRAM_FOLDER);
+    }
+
+    std::u16string ReceivedListPath() const { return files.Folder() + u"\\received.txt"; }
+
+    std::u16string ReadReceivedList() const {
+        const UniqueHandle file(CreateFileW(Wide(ReceivedListPath()), GENERIC_READ, 0, nullptr,
+                                            OPEN_EXISTING, 0, nullptr));
+        std::u16string text(GetFileSize(file.get(), nullptr) / sizeof(char16_t), u'\0');
+        DWORD read = 0;
+        ReadFile(file.get(), text.data(), static_cast<DWORD>(text.size() * sizeof(char16_t)), &read,
+                 nullptr);
+        return text;
+    }
+
+    static constexpr wchar_t START_EVENT[] = L"TalloTestHeldStart";
+    CComApartment apartment;
+    RegisteredShellExt library;
+    ScratchClassesRoot classes;
+    TestFiles files;
+    UniqueHandle start{CreateEventW(nullptr, TRUE, FALSE, START_EVENT)};
+};
+
+// Twenty thousand paths, 1.7 MB: Wine's WM_COPYDATA between processes stops
+// somewhere below 2.6 MB, which Windows does not.
+TEST_F(HeldStart, TheInvokeReturnsAtOnceAndTheWholeListArrivesOnceTheWindowIsThere) {
+    std::vector<std::u16string> paths;
+    std::u16string expected = u"7\n";
+    for (int i = 0; i < 20000; ++i) {
+        const std::string number = std::to_string(i);
+        paths.push_back(u"C:\\users\\Public\\selected file " +
+                        std::u16string(number.begin(), number.end()) + u".txt");
+        expected += (i == 0 ? u"\"" : u" \"") + paths.back() + u"\"";
+    }
+    UniqueCom<IContextMenu> handler = CreateHandlerFor(paths);
+    ASSERT_NE(handler, nullptr);
+    MessageBoxWatcher watcher;
+
+    CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(0);
+    invocation.nShow = SW_SHOWMINNOACTIVE;
+    EXPECT_EQ(handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&invocation)), S_OK);
+    handler.reset();
+    EXPECT_EQ(library.CanUnloadNow(), S_FALSE) << "the hand-over is still waiting";
+
+    SetEvent(start.get());
+    ASSERT_TRUE(library.WaitUntilUnloadable());
+    EXPECT_TRUE(watcher.Stop().empty());
+    EXPECT_EQ(ReadReceivedList(), expected);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "MessageBoxWatcher.h"
 #include "SelectionDataObject.h"
 #include "platform/win/RegistryKey.h"
+#include "platform/win/WideText.h"
 #include "shell/ContextMenuLayout.h"
 #include "shell/ScratchClassesRoot.h"
 #include "shellext/ShellExtClassId.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -39,6 +41,23 @@ const Texts& Expected() {
     static const Texts chinese{u"使用 Tallo 计算哈希", u"在一个 Tallo 窗口中计算所选项目的哈希值。",
                                u"Tallo 的右键菜单不完整，请打开 Tallo 重新添加右键菜单。",
                                u"无法启动 Tallo:", u"Tallo 没有及时响应，所选项目没有交给它。"};
+    return ChineseRun() ? chinese : english;
+}
+
+// The ANSI help text in a buffer of a given size, widened again: code page
+// 1252 in the English run, 936 in the Chinese one, where a Chinese character
+// takes two bytes.
+struct HelpTextPrefix {
+    UINT capacity;
+    std::u16string text;
+};
+
+const std::vector<HelpTextPrefix>& ExpectedHelpTextPrefixes() {
+    static const std::vector<HelpTextPrefix> english{
+        {1, u""}, {2, u"C"}, {6, u"Calcu"}, {12, u"Calculates "}};
+    static const std::vector<HelpTextPrefix> chinese{{1, u""},       {2, u""},       {3, u"在"},
+                                                     {4, u"在"},     {5, u"在一"},   {6, u"在一"},
+                                                     {7, u"在一个"}, {8, u"在一个 "}};
     return ChineseRun() ? chinese : english;
 }
 
@@ -120,8 +139,6 @@ TEST_F(Handler, MenuTextIsTheVerbOfThePlainEntry) {
 
 struct NoItemCase {
     const char* name;
-    bool filesInSelection;
-    std::vector<std::u16string> paths;
     UINT firstId;
     UINT lastId;
     UINT flags;
@@ -135,10 +152,7 @@ class NoItem : public testing::TestWithParam<NoItemCase> {};
 
 TEST_P(NoItem, AddsNothingAndCountsNothing) {
     const NoItemCase& c = GetParam();
-    const UniqueCom<IDataObject> selection(c.filesInSelection
-                                               ? SelectionDataObject::WithPaths(c.paths)
-                                               : SelectionDataObject::WithoutFiles());
-    const UniqueCom<IContextMenu> handler = CreateHandler(selection.get());
+    const UniqueCom<IContextMenu> handler = CreateHandlerFor(SELECTION);
     ASSERT_NE(handler, nullptr);
     const UniqueMenu menu(CreatePopupMenu());
     EXPECT_EQ(handler->QueryContextMenu(menu.get(), 0, c.firstId, c.lastId, c.flags),
@@ -147,12 +161,46 @@ TEST_P(NoItem, AddsNothingAndCountsNothing) {
 }
 
 const NoItemCase NO_ITEM[] = {
-    {"DefaultOnly", true, SELECTION, 1, 100, CMF_DEFAULTONLY},
-    {"EmptySelection", true, {}, 1, 100, CMF_NORMAL},
-    {"NoFileSystemItems", false, {}, 1, 100, CMF_NORMAL},
-    {"NoRoomInTheIdRange", true, SELECTION, 101, 100, CMF_NORMAL},
+    {"DefaultOnly", 1, 100, CMF_DEFAULTONLY},
+    {"NoRoomInTheIdRange", 101, 100, CMF_NORMAL},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, NoItem, testing::ValuesIn(NO_ITEM),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A selection without a path to hand over: Initialize refuses it, and a
+// caller that asks for the menu or the command all the same gets nothing.
+struct NoPathCase {
+    const char* name;
+    IDataObject* (*selection)();
+};
+
+void PrintTo(const NoPathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NoPath : public testing::TestWithParam<NoPathCase> {};
+
+TEST_P(NoPath, InitializeFailsAndTheHandlerOffersNothing) {
+    const UniqueCom<IDataObject> selection(GetParam().selection());
+    const InitializedHandler handler = CreateAndInitialize(selection.get());
+    ASSERT_NE(handler.menu, nullptr);
+    EXPECT_EQ(handler.initialized, E_FAIL);
+
+    const UniqueMenu menu(CreatePopupMenu());
+    EXPECT_EQ(handler.menu->QueryContextMenu(menu.get(), 0, 1, 100, CMF_NORMAL),
+              MAKE_HRESULT(SEVERITY_SUCCESS, 0, 0));
+    EXPECT_EQ(GetMenuItemCount(menu.get()), 0);
+    CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(0);
+    EXPECT_EQ(handler.menu->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&invocation)),
+              E_UNEXPECTED);
+}
+
+const NoPathCase NO_PATH[] = {
+    {"NoDataObject", [] { return static_cast<IDataObject*>(nullptr); }},
+    {"NoFileSystemItems", [] { return SelectionDataObject::WithoutFiles(); }},
+    {"EmptyList", [] { return SelectionDataObject::WithPaths({}); }},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, NoPath, testing::ValuesIn(NO_PATH),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Handler, CommandStringsInBothWidths) {
@@ -183,6 +231,23 @@ TEST_F(Handler, AShortBufferGetsAsMuchAsFitsAndItsEnd) {
     EXPECT_EQ(handler->GetCommandString(0, GCS_VERBW, nullptr, reinterpret_cast<CHAR*>(wide), 5),
               S_OK);
     EXPECT_EQ(std::wstring(wide), L"Hash");
+}
+
+TEST_F(Handler, AShortAnsiHelpTextEndsOnAWholeCharacter) {
+    ASSERT_NE(handler, nullptr);
+    for (const HelpTextPrefix& expected : ExpectedHelpTextPrefixes()) {
+        std::vector<char> narrow(expected.capacity, 'x');
+        EXPECT_EQ(
+            handler->GetCommandString(0, GCS_HELPTEXTA, nullptr, narrow.data(), expected.capacity),
+            S_OK);
+        ASSERT_NE(std::find(narrow.begin(), narrow.end(), '\0'), narrow.end()) << expected.capacity;
+        wchar_t widened[64] = {};
+        EXPECT_GT(MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, narrow.data(), -1, widened, 64),
+                  0)
+            << expected.capacity;
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(widened)), expected.text)
+            << expected.capacity;
+    }
 }
 
 // Nothing is started for these, so no box and no new window can appear.
@@ -222,75 +287,88 @@ TEST(HandlerByVerb, IsAcceptedInEitherWidthAndAnyCase) {
               REGDB_E_KEYMISSING);
 }
 
-TEST(HandlerWithoutSelection, InvokingItDoesNothing) {
-    const UniqueCom<IContextMenu> handler = CreateHandlerFor({});
-    ASSERT_NE(handler, nullptr);
-    CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(0);
-    EXPECT_EQ(handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&invocation)),
-              E_UNEXPECTED);
-}
-
 // The handler key on a private classes root; KelvoPath as the case needs it.
+// A failure found before anything is started is told on the caller's thread
+// and answered by the invoke; one found while the program starts is told from
+// the hand-over's thread, and the invoke has returned S_OK long before.
 struct FailureCase {
     const char* name;
-    bool writeProgramPath;
-    std::u16string programPath;
+    DWORD storedType;
+    std::u16string storedPath;
     HRESULT result;
     std::u16string Texts::*message;
-    bool messageNamesProgram;
+    std::u16string detail;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// Expanded in a KelvoPath stored as REG_EXPAND_SZ.
+constexpr wchar_t FOLDER_VARIABLE[] = L"TALLO_TEST_FOLDER";
+
 class InvokeFailure : public testing::TestWithParam<FailureCase> {
   protected:
     InvokeFailure() {
-        if (GetParam().writeProgramPath) {
+        SetEnvironmentVariableW(FOLDER_VARIABLE, Wide(ProgramFolder()));
+        const FailureCase& c = GetParam();
+        if (c.storedType != REG_NONE) {
             const UniqueRegistryKey key =
                 CreateRegistryKey(HKEY_CLASSES_ROOT, ShellExtHandlerKey(), KEY_WRITE);
-            SetRegistryString(key.get(), SHELL_EXT_PROGRAM_PATH_VALUE, GetParam().programPath);
+            RegSetValueExW(key.get(), Wide(SHELL_EXT_PROGRAM_PATH_VALUE), 0, c.storedType,
+                           reinterpret_cast<const BYTE*>(c.storedPath.c_str()),
+                           static_cast<DWORD>((c.storedPath.size() + 1) * sizeof(char16_t)));
         }
     }
+
+    // Invokes the item and waits until the hand-over, if one started, has
+    // ended; the boxes shown meanwhile.
+    std::vector<MessageBoxWatcher::Box> InvokeAndWatch(DWORD mask) {
+        MessageBoxWatcher watcher;
+        CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(0, mask);
+        EXPECT_EQ(handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&invocation)),
+                  GetParam().result);
+        handler.reset();
+        EXPECT_TRUE(library.WaitUntilUnloadable());
+        return watcher.Stop();
+    }
+
     ScratchClassesRoot classes;
+    LoadedShellExt library;
     UniqueCom<IContextMenu> handler = CreateHandlerFor(SELECTION);
 };
 
-TEST_P(InvokeFailure, ShowsOneClearMessageAndReturns) {
+TEST_P(InvokeFailure, ShowsOneClearMessage) {
     ASSERT_NE(handler, nullptr);
-    CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(0);
-    MessageBoxWatcher watcher(GetCurrentThreadId());
-    EXPECT_EQ(handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&invocation)),
-              GetParam().result);
-    const std::vector<MessageBoxWatcher::Box> boxes = watcher.Stop();
+    const std::vector<MessageBoxWatcher::Box> boxes = InvokeAndWatch(0);
 
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, u"Tallo");
     std::u16string message = Expected().*GetParam().message;
-    if (GetParam().messageNamesProgram) {
-        message += u"\r\n\r\n" + GetParam().programPath;
+    if (!GetParam().detail.empty()) {
+        message += u"\r\n\r\n" + GetParam().detail;
     }
     EXPECT_EQ(boxes[0].text, message);
 }
 
 TEST_P(InvokeFailure, ShowsNothingWhenTheCallerWantsNoInterface) {
     ASSERT_NE(handler, nullptr);
-    CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(0, CMIC_MASK_FLAG_NO_UI);
-    MessageBoxWatcher watcher(GetCurrentThreadId());
-    EXPECT_EQ(handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&invocation)),
-              GetParam().result);
-    EXPECT_TRUE(watcher.Stop().empty());
+    EXPECT_TRUE(InvokeAndWatch(CMIC_MASK_FLAG_NO_UI).empty());
 }
 
+const std::u16string MISSING_PROGRAM = ProgramFolder() + u"\\missing\\Tallo.exe";
+
 const FailureCase FAILURES[] = {
-    {"NoHandlerKey", false, u"", REGDB_E_KEYMISSING, &Texts::notSetUp, false},
-    {"EmptyProgramPath", true, u"", REGDB_E_KEYMISSING, &Texts::notSetUp, false},
-    {"ProgramDoesNotExist", true, ProgramFolder() + u"\\missing\\Tallo.exe", CO_E_APPNOTFOUND,
-     &Texts::startFailed, true},
+    {"NoHandlerKey", REG_NONE, u"", REGDB_E_KEYMISSING, &Texts::notSetUp, u""},
+    {"EmptyProgramPath", REG_SZ, u"", REGDB_E_KEYMISSING, &Texts::notSetUp, u""},
+    {"ProgramDoesNotExist", REG_SZ, MISSING_PROGRAM, S_OK, &Texts::startFailed, MISSING_PROGRAM},
+    // Stored with a variable, the path is read expanded: the message names
+    // the expanded path, longer than the stored one.
+    {"ProgramPathToExpand", REG_EXPAND_SZ, u"%TALLO_TEST_FOLDER%\\missing\\Tallo.exe", S_OK,
+     &Texts::startFailed, MISSING_PROGRAM},
     // A program that ends at once never shows the window the list is for.
-    {"ProgramShowsNoWindow", true, ProgramFolder() + u"\\" EXITS_AT_ONCE_FROM_PROGRAM_FOLDER,
-     HRESULT_FROM_WIN32(ERROR_TIMEOUT), &Texts::notAnswering, false},
+    {"ProgramShowsNoWindow", REG_SZ, ProgramFolder() + u"\\" EXITS_AT_ONCE_FROM_PROGRAM_FOLDER,
+     S_OK, &Texts::notAnswering, u""},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, InvokeFailure, testing::ValuesIn(FAILURES),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -5,12 +5,15 @@
 #include "shell/ContextMenu.h"
 #include "shell/ScratchClassesRoot.h"
 #include "shellext/ShellExtClassId.h"
+#include "support/ExpectedVersion.h"
 
 #include <gtest/gtest.h>
 
 #include <olectl.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +97,42 @@ TEST_F(SelfRegistration, TheProgramRegistersTheLibraryBesideItAndWritesItsHandle
               (std::vector<std::u16string>{u"*", u"*\\shellex", u"*\\shellex\\ContextMenuHandlers",
                                            u"CLSID"}));
     EXPECT_FALSE(IsContextMenuAdded());
+}
+
+// Extension managers name a library by its version record; read here by the
+// system's own version functions.
+TEST(LibraryFile, NamesItsCompanyProductAndTheBuildVersion) {
+    const std::u16string path = LibraryPath();
+    const auto* file = reinterpret_cast<const wchar_t*>(path.c_str());
+    const DWORD size = GetFileVersionInfoSizeW(file, nullptr);
+    ASSERT_NE(size, 0u);
+    std::vector<char> record(size);
+    ASSERT_TRUE(GetFileVersionInfoW(file, 0, size, record.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    const std::string version = std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
+                                std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." +
+                                std::to_string(HIWORD(fixed->dwFileVersionLS)) + "." +
+                                std::to_string(LOWORD(fixed->dwFileVersionLS));
+    EXPECT_EQ(std::u16string(version.begin(), version.end()), EXPECTED_VERSION);
+    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_DLL));
+
+    const std::pair<const wchar_t*, std::u16string> texts[] = {
+        {L"CompanyName", u"Tallo"},
+        {L"ProductName", u"Tallo"},
+        {L"FileDescription", u"Tallo context menu"},
+        {L"OriginalFilename", u"KelvoShellExt64.dll"},
+        {L"FileVersion", EXPECTED_VERSION},
+        {L"ProductVersion", EXPECTED_VERSION},
+    };
+    for (const auto& [name, expected] : texts) {
+        const std::wstring query = std::wstring(L"\\StringFileInfo\\040904b0\\") + name;
+        wchar_t* text = nullptr;
+        ASSERT_TRUE(
+            VerQueryValueW(record.data(), query.c_str(), reinterpret_cast<void**>(&text), &length));
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(text)), expected);
+    }
 }
 
 } // namespace
