@@ -4,6 +4,7 @@
 
 #include "DialogHarness.h"
 #include "LanguageTexts.h"
+#include "support/KnownRecords.h"
 #include "view/HashTextBuffer.h"
 #include "win/CriticalSection.h"
 
@@ -47,18 +48,6 @@ class DialogBridgeTest : public ::testing::Test {
   protected:
     void SetUp() override { RegisterStringsOnce(); }
 
-    FileHashResult Hashed(const std::u16string& path) const {
-        FileHashResult record;
-        record.state = ResultState::Hashed;
-        record.path = path;
-        record.size = 3;
-        record.md5 = u"900150983CD24FB0D6963F7D28E17F72";
-        record.sha1 = u"A9993E364706816ABA3E25717850C26C9CD0D89D";
-        record.sha256 = u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
-        record.crc32 = u"352441C2";
-        return record;
-    }
-
     NoticeWindow m_window;
     CCriticalSection m_lock;
     HashTextBuffer m_view;
@@ -78,7 +67,7 @@ TEST_F(DialogBridgeTest, TheFirstRunReplacesTheHintByTheWaitingLine) {
 
 TEST_F(DialogBridgeTest, ALaterRunShowsTheWaitingLineBelowEarlierResultsAndRestoresTheirLinks) {
     m_view.AppendText(u"MD5: ");
-    m_view.AppendHash(u"900150983cd24fb0d6963f7d28e17f72");
+    m_view.AppendHash(ABC_MD5_LOWER);
     m_view.AppendText(u"\r\n\r\n");
     const std::u16string earlier = m_view.GetText();
     std::vector<LinkRange> earlierRanges;
@@ -94,7 +83,7 @@ TEST_F(DialogBridgeTest, ALaterRunShowsTheWaitingLineBelowEarlierResultsAndResto
 }
 
 TEST_F(DialogBridgeTest, EachStageRendersIntoThePendingTextAndPostsATextNotice) {
-    const FileHashResult record = Hashed(u"C:\\a.txt");
+    const FileHashResult record = AbcRecord(u"C:\\a.txt");
     m_bridge.ShowFileName(record);
     EXPECT_EQ(m_view.GetText(), NameLabel() + u" C:\\a.txt\r\n");
     m_bridge.ShowFileHash(record, false);
@@ -110,13 +99,9 @@ std::u16string SizeLine(const std::u16string& bytesAndShortForm) {
     return ExpectChinese() ? u"文件大小: " + bytesAndShortForm : u"File Size: " + bytesAndShortForm;
 }
 
-constexpr char16_t ABC_DIGESTS[] =
-    u"MD5: 900150983CD24FB0D6963F7D28E17F72\r\n"
-    u"SHA1: A9993E364706816ABA3E25717850C26C9CD0D89D\r\n"
-    u"SHA256: BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD\r\n"
-    u"CRC32: 352441C2\r\n\r\n";
+constexpr char16_t ABC_DIGESTS[] = ABC_DIGEST_LINES u"\r\n\r\n";
 
-// A hashed block of Hashed(path) with the given size line, no date known.
+// A hashed block of AbcRecord(path) with the given size line, no date known.
 std::u16string HashedBlock(const std::u16string& path, const std::u16string& bytesAndShortForm) {
     return NameLabel() + u" " + path + u"\r\n" + SizeLine(bytesAndShortForm) + ModifiedLabel() +
            u" \r\n" + ABC_DIGESTS;
@@ -127,9 +112,7 @@ std::vector<LinkRange> DigestPlaces(const std::u16string& text) {
     std::vector<LinkRange> places;
     size_t from = 0;
     for (int block = 0; block < 2; ++block) {
-        for (const std::u16string digest :
-             {u"900150983CD24FB0D6963F7D28E17F72", u"A9993E364706816ABA3E25717850C26C9CD0D89D",
-              u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD", u"352441C2"}) {
+        for (const std::u16string digest : {ABC_MD5, ABC_SHA1, ABC_SHA256, ABC_CRC32}) {
             from = text.find(digest, from);
             places.push_back({static_cast<int32_t>(from), static_cast<int32_t>(digest.size())});
             from += digest.size();
@@ -142,12 +125,12 @@ std::vector<LinkRange> DigestPlaces(const std::u16string& text) {
 // file grew while read: once the digests are in, the size line above them
 // shows the bytes they describe, exactly as a re-render of the record does.
 TEST_F(DialogBridgeTest, DigestsComeWithTheSizeTheyDescribe) {
-    const FileHashResult earlier = Hashed(u"C:\\earlier.txt");
+    const FileHashResult earlier = AbcRecord(u"C:\\earlier.txt");
     m_bridge.ShowFileName(earlier);
     m_bridge.ShowFileMeta(earlier);
     m_bridge.ShowFileHash(earlier, true);
 
-    FileHashResult record = Hashed(u"C:\\grows.txt");
+    FileHashResult record = AbcRecord(u"C:\\grows.txt");
     record.state = ResultState::MetaReady;
     record.size = 0;
     m_bridge.ShowFileName(record);
@@ -174,7 +157,7 @@ TEST_F(DialogBridgeTest, DigestsComeWithTheSizeTheyDescribe) {
 // block ends as the name line and the error, as a failed open's does, and the
 // links of the block before keep their places.
 TEST_F(DialogBridgeTest, AReadThatFailsAfterTheMetadataLeavesTheNameAndTheError) {
-    const FileHashResult earlier = Hashed(u"C:\\earlier.txt");
+    const FileHashResult earlier = AbcRecord(u"C:\\earlier.txt");
     m_bridge.ShowFileName(earlier);
     m_bridge.ShowFileMeta(earlier);
     m_bridge.ShowFileHash(earlier, true);
@@ -182,7 +165,7 @@ TEST_F(DialogBridgeTest, AReadThatFailsAfterTheMetadataLeavesTheNameAndTheError)
     std::vector<LinkRange> earlierRanges;
     m_view.GetHashRanges(earlierRanges);
 
-    FileHashResult record = Hashed(u"C:\\bad.bin");
+    FileHashResult record = AbcRecord(u"C:\\bad.bin");
     record.state = ResultState::MetaReady;
     m_bridge.ShowFileName(record);
     m_bridge.ShowFileMeta(record);

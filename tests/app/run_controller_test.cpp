@@ -1,4 +1,5 @@
 #include "app/RunController.h"
+#include "support/KnownDigests.h"
 #include "support/RecordingBridge.h"
 #include "support/TempDir.h"
 
@@ -65,8 +66,7 @@ TEST_F(RunControllerTest, RunsTheTakenFilesAndKeepsTheirRecords) {
     EXPECT_FALSE(runs.OnRunEnded());
     EXPECT_FALSE(runs.IsRunActive());
     ASSERT_EQ(runs.Results().size(), 1u);
-    // RFC 1321 test suite: MD5 ("abc").
-    EXPECT_EQ(runs.Results().front().md5, u"900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(runs.Results().front().md5, ABC_MD5);
     EXPECT_EQ(runs.TotalSize(), 3u);
     EXPECT_EQ(bridge.Count("ShowFileHash upper"), 1u);
 }

@@ -1,4 +1,5 @@
 #include "app/SearchAddress.h"
+#include "support/KnownDigests.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,13 @@ TEST_P(SearchAddressTest, PutsTheDigestIntoTheServicesAddress) {
 }
 
 const AddressCase CASES[] = {
-    {"WebUpper", &WebSearchAddress, u"900150983CD24FB0D6963F7D28E17F72",
-     u"https://www.baidu.com/s?wd=900150983CD24FB0D6963F7D28E17F72"},
-    {"WebLower", &WebSearchAddress, u"352441c2", u"https://www.baidu.com/s?wd=352441c2"},
-    {"VirusTotalUpper", &VirusTotalSearchAddress, u"900150983CD24FB0D6963F7D28E17F72",
-     u"https://www.virustotal.com/#/search/900150983CD24FB0D6963F7D28E17F72"},
-    {"VirusTotalLower", &VirusTotalSearchAddress, u"352441c2",
-     u"https://www.virustotal.com/#/search/352441c2"},
+    {"WebUpper", &WebSearchAddress, ABC_MD5, u"https://www.baidu.com/s?wd=" ABC_MD5},
+    {"WebLower", &WebSearchAddress, ABC_CRC32_LOWER,
+     u"https://www.baidu.com/s?wd=" ABC_CRC32_LOWER},
+    {"VirusTotalUpper", &VirusTotalSearchAddress, ABC_MD5,
+     u"https://www.virustotal.com/#/search/" ABC_MD5},
+    {"VirusTotalLower", &VirusTotalSearchAddress, ABC_CRC32_LOWER,
+     u"https://www.virustotal.com/#/search/" ABC_CRC32_LOWER},
 };
 INSTANTIATE_TEST_SUITE_P(Services, SearchAddressTest, testing::ValuesIn(CASES),
                          [](const auto& info) { return std::string(info.param.name); });

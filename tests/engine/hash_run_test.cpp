@@ -1,4 +1,5 @@
 #include "engine/HashJob.h"
+#include "support/KnownDigests.h"
 #include "support/RecordingBridge.h"
 #include "support/TempDir.h"
 
@@ -67,11 +68,10 @@ TEST_F(HashRunTest, EmptyFileGivesTheDigestsOfEmptyInput) {
     const auto& r = Last();
     EXPECT_EQ(r.state, ResultState::Hashed);
     EXPECT_EQ(r.size, 0u);
-    // RFC 1321 and FIPS 180-4 digests of the empty message; CRC-32 of nothing.
-    EXPECT_EQ(r.md5, u"D41D8CD98F00B204E9800998ECF8427E");
-    EXPECT_EQ(r.sha1, u"DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
-    EXPECT_EQ(r.sha256, u"E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
-    EXPECT_EQ(r.crc32, u"00000000");
+    EXPECT_EQ(r.md5, EMPTY_MD5);
+    EXPECT_EQ(r.sha1, EMPTY_SHA1);
+    EXPECT_EQ(r.sha256, EMPTY_SHA256);
+    EXPECT_EQ(r.crc32, EMPTY_CRC32);
     EXPECT_TRUE(r.version.empty());
     EXPECT_FALSE(r.modifiedTime.empty());
     EXPECT_TRUE(r.errorText.empty());
@@ -80,11 +80,10 @@ TEST_F(HashRunTest, EmptyFileGivesTheDigestsOfEmptyInput) {
 TEST_F(HashRunTest, DigestsAreStoredUpperCaseWhateverTheDisplayCase) {
     Run({dir.Write("abc", std::vector<uint8_t>{'a', 'b', 'c'})}, /*upperCase=*/true);
     const auto& r = Last();
-    // "abc": RFC 1321 suite, FIPS 180-4 examples, zlib crc32.
-    EXPECT_EQ(r.md5, u"900150983CD24FB0D6963F7D28E17F72");
-    EXPECT_EQ(r.sha1, u"A9993E364706816ABA3E25717850C26C9CD0D89D");
-    EXPECT_EQ(r.sha256, u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
-    EXPECT_EQ(r.crc32, u"352441C2");
+    EXPECT_EQ(r.md5, ABC_MD5);
+    EXPECT_EQ(r.sha1, ABC_SHA1);
+    EXPECT_EQ(r.sha256, ABC_SHA256);
+    EXPECT_EQ(r.crc32, ABC_CRC32);
     EXPECT_EQ(bridge.Count("ShowFileHash upper"), 1u);
 }
 
@@ -317,14 +316,12 @@ TEST_P(HashRunChangeWhileReadTest, SizeIsTheCountOfBytesHashed) {
     EXPECT_EQ(bridge.Calls().back(), "CalcFinished");
 }
 
-// Digests of "abcdef" and "abc": Python's hashlib and zlib.crc32.
+// Digests of "abcdef": Python's hashlib and zlib.crc32.
 const ChangeWhileReadCase CHANGES_WHILE_READ[] = {
     {"Grows", "abc", "abcdef", u"E80B5017098950FC58AAD83C8C14978E",
      u"1F8AC10F23C5B5BC1167BDA84B833E5C057A77D2",
      u"BEF57EC7F53A6D40BEB640A780A639C83BC29AC8A9816F1FC6C5C6DCD93C4721", u"4B8E39EF"},
-    {"Shrinks", "abcdef", "abc", u"900150983CD24FB0D6963F7D28E17F72",
-     u"A9993E364706816ABA3E25717850C26C9CD0D89D",
-     u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD", u"352441C2"},
+    {"Shrinks", "abcdef", "abc", ABC_MD5, ABC_SHA1, ABC_SHA256, ABC_CRC32},
 };
 INSTANTIATE_TEST_SUITE_P(Files, HashRunChangeWhileReadTest, testing::ValuesIn(CHANGES_WHILE_READ),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/FileHashResult.h"
 #include "strings/UIStrings.h"
+#include "support/KnownRecords.h"
 #include "view/HashTextBuffer.h"
 
 #include <gtest/gtest.h>
@@ -8,34 +9,12 @@
 #include <string>
 #include <vector>
 
-// Digests of "abc": RFC 1321 test suite, FIPS 180-4 examples, zlib crc32.
-inline const std::u16string MD5_ABC = u"900150983CD24FB0D6963F7D28E17F72";
-inline const std::u16string SHA1_ABC = u"A9993E364706816ABA3E25717850C26C9CD0D89D";
-inline const std::u16string SHA256_ABC =
-    u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
-inline const std::u16string CRC32_ABC = u"352441C2";
-
-// Lowers A to F only, as a digest in lower case shows it.
-inline std::u16string LowerHex(std::u16string digest) {
-    for (char16_t& c : digest) {
-        if (c >= u'A' && c <= u'F') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        }
-    }
-    return digest;
-}
-
+// The digests of "abc" in a file of 1025 bytes with a date and a version.
 inline FileHashResult HashedRecord(const std::u16string& path) {
-    FileHashResult record;
-    record.state = ResultState::Hashed;
-    record.path = path;
+    FileHashResult record = AbcRecord(path);
     record.size = 1025;
     record.modifiedTime = u"2020-05-17 14:03";
     record.version = u"1.2.3.4";
-    record.md5 = MD5_ABC;
-    record.sha1 = SHA1_ABC;
-    record.sha256 = SHA256_ABC;
-    record.crc32 = CRC32_ABC;
     return record;
 }
 
@@ -43,8 +22,10 @@ inline FileHashResult HashedRecord(const std::u16string& path) {
 inline std::vector<LinkRange> DigestRanges(const std::u16string& text, bool upperCase) {
     std::vector<LinkRange> ranges;
     size_t from = 0;
-    for (const std::u16string& digest : {MD5_ABC, SHA1_ABC, SHA256_ABC, CRC32_ABC}) {
-        const std::u16string shown = upperCase ? digest : LowerHex(digest);
+    const std::u16string upper[] = {ABC_MD5, ABC_SHA1, ABC_SHA256, ABC_CRC32};
+    const std::u16string lower[] = {ABC_MD5_LOWER, ABC_SHA1_LOWER, ABC_SHA256_LOWER,
+                                    ABC_CRC32_LOWER};
+    for (const std::u16string& shown : upperCase ? upper : lower) {
         const size_t start = text.find(shown, from);
         ranges.push_back({static_cast<int32_t>(start), static_cast<int32_t>(shown.size())});
         from = start + shown.size();

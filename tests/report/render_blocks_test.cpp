@@ -15,9 +15,7 @@ const std::u16string META_LINES = u"File Size: 1025 Byte(s) (1.00 KB)\r\n"
                                   u"Version: 1.2.3.4\r\n";
 
 std::u16string DigestLines(bool upperCase) {
-    auto shown = [&](const std::u16string& d) { return upperCase ? d : LowerHex(d); };
-    return u"MD5: " + shown(MD5_ABC) + u"\r\nSHA1: " + shown(SHA1_ABC) + u"\r\nSHA256: " +
-           shown(SHA256_ABC) + u"\r\nCRC32: " + shown(CRC32_ABC) + u"\r\n\r\n";
+    return upperCase ? ABC_DIGEST_LINES u"\r\n\r\n" : ABC_DIGEST_LINES_LOWER u"\r\n\r\n";
 }
 
 FileHashResult InState(ResultState state) {

@@ -11,10 +11,7 @@ TEST_F(RenderTest, ChineseLabels) {
     const std::u16string expected = u"文件名: C:\\文件\\a.bin\r\n"
                                     u"文件大小: 1025 字节 (1.00 KB)\r\n"
                                     u"修改日期: 2020-05-17 14:03\r\n"
-                                    u"版本: 1.2.3.4\r\n"
-                                    u"MD5: " +
-                                    MD5_ABC + u"\r\nSHA1: " + SHA1_ABC + u"\r\nSHA256: " +
-                                    SHA256_ABC + u"\r\nCRC32: " + CRC32_ABC + u"\r\n\r\n";
+                                    u"版本: 1.2.3.4\r\n" ABC_DIGEST_LINES u"\r\n\r\n";
     EXPECT_EQ(m_view.GetText(), expected);
     EXPECT_EQ(Ranges(), DigestRanges(expected, true));
 }

@@ -1,3 +1,4 @@
+#include "support/KnownDigests.h"
 #include "view/HashTextBuffer.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Cuts, HashTextBufferTruncateTest, testing::ValuesIn(TRU
 TEST(HashTextBufferTest, SavedTextAndRangesRestoreTheSameLinks) {
     HashTextBuffer buffer;
     buffer.AppendText(u"MD5: ");
-    buffer.AppendHash(u"900150983CD24FB0D6963F7D28E17F72");
+    buffer.AppendHash(ABC_MD5);
     buffer.AppendText(u"\r\n");
     const std::u16string savedText = buffer.GetText();
     const std::vector<LinkRange> savedRanges = RangesOf(buffer);

@@ -10,6 +10,9 @@
 #include "res/resource.h"
 #include "shell/ContextMenuLayout.h"
 #include "shell/ScratchClassesRoot.h"
+#include "support/ExpectedVersion.h"
+#include "support/KnownDigests.h"
+#include "support/TextSearch.h"
 #include "win/KernelHandles.h"
 
 #include <gtest/gtest.h>
@@ -23,31 +26,14 @@ namespace {
 
 constexpr DWORD TIMEOUT_MS = 300000;
 
-// By coreutils md5sum, sha1sum, sha256sum and `rhash --crc32`.
-const std::u16string ABC_DIGESTS =
-    u"MD5: 900150983cd24fb0d6963f7d28e17f72\r\n"
-    u"SHA1: a9993e364706816aba3e25717850c26c9cd0d89d\r\n"
-    u"SHA256: ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\r\n"
-    u"CRC32: 352441c2";
-const std::u16string FOX_DIGESTS =
-    u"MD5: 9e107d9d372bb6826bd81d3542a419d6\r\n"
-    u"SHA1: 2fd4e1c67a2d28fced849ee1bb76e7391b93eb12\r\n"
-    u"SHA256: d7a8fbb307d7809469ca9abcb0082e4f8d5651e46d3cdb762d02d0bf37c9e592\r\n"
-    u"CRC32: 414fa339";
-const std::u16string EMPTY_DIGESTS =
-    u"MD5: d41d8cd98f00b204e9800998ecf8427e\r\n"
-    u"SHA1: da39a3ee5e6b4b0d3255bfef95601890afd80709\r\n"
-    u"SHA256: e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\r\n"
-    u"CRC32: 00000000";
-const char FOX[] = "The quick brown fox jumps over the lazy dog";
-
 std::vector<HWND> TalloWindows() {
     std::vector<HWND> windows;
     EnumWindows(
         [](HWND window, LPARAM found) -> BOOL {
             wchar_t name[8] = {};
             GetClassNameW(window, name, 8);
-            if (lstrcmpW(name, L"#32770") == 0 && Text(window).rfind(u"Tallo - V3.0 - ", 0) == 0) {
+            if (lstrcmpW(name, L"#32770") == 0 &&
+                Text(window).rfind(u"Tallo - " EXPECTED_CAPTION_VERSION u" - ", 0) == 0) {
                 reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
             }
             return TRUE;
@@ -70,11 +56,6 @@ std::map<std::u16string, std::u16string> BlocksByPath(const std::u16string& text
         }
     }
     return blocks;
-}
-
-bool EndsWith(const std::u16string& text, const std::u16string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 class HandOver : public testing::Test {
@@ -120,7 +101,7 @@ class HandOver : public testing::Test {
 
 TEST_F(HandOver, OneWindowShowsEverySelectedPathUnchanged) {
     const std::u16string blanks = files.Write(u"a file  with blanks .txt", "abc");
-    const std::u16string chinese = files.Write(u"快速的狐狸.txt", FOX);
+    const std::u16string chinese = files.Write(u"快速的狐狸.txt", QUICK_FOX_TEXT);
     const std::u16string outsideTheBasicPlane = files.Write(u"\U0001D11E clef.txt", "");
     const std::u16string folder = files.Folder() + u"\\a folder";
     CreateDirectoryW(reinterpret_cast<const wchar_t*>(folder.c_str()), nullptr);
@@ -132,11 +113,11 @@ TEST_F(HandOver, OneWindowShowsEverySelectedPathUnchanged) {
     const std::map<std::u16string, std::u16string> blocks = BlocksByPath(text);
     EXPECT_EQ(blocks.size(), 5u);
     ASSERT_EQ(blocks.count(blanks), 1u);
-    EXPECT_TRUE(EndsWith(blocks.at(blanks), ABC_DIGESTS));
+    EXPECT_TRUE(EndsWith(blocks.at(blanks), ABC_DIGEST_LINES_LOWER));
     ASSERT_EQ(blocks.count(chinese), 1u);
-    EXPECT_TRUE(EndsWith(blocks.at(chinese), FOX_DIGESTS));
+    EXPECT_TRUE(EndsWith(blocks.at(chinese), QUICK_FOX_DIGEST_LINES_LOWER));
     ASSERT_EQ(blocks.count(outsideTheBasicPlane), 1u);
-    EXPECT_TRUE(EndsWith(blocks.at(outsideTheBasicPlane), EMPTY_DIGESTS));
+    EXPECT_TRUE(EndsWith(blocks.at(outsideTheBasicPlane), EMPTY_DIGEST_LINES_LOWER));
     // The program decides what it can open; the paths reach it unchanged.
     EXPECT_EQ(blocks.count(folder), 1u);
     EXPECT_EQ(blocks.count(longPath), 1u);
@@ -163,7 +144,7 @@ TEST_F(HandOver, TwoThousandPathsReachOneWindowComplete) {
     EXPECT_EQ(blocks.size(), paths.size());
     for (const std::u16string& path : paths) {
         ASSERT_EQ(blocks.count(path), 1u);
-        EXPECT_TRUE(EndsWith(blocks.at(path), ABC_DIGESTS));
+        EXPECT_TRUE(EndsWith(blocks.at(path), ABC_DIGEST_LINES_LOWER));
     }
 }
 

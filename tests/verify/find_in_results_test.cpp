@@ -1,6 +1,7 @@
 #include "verify/FindInResults.h"
 
 #include "strings/UIStrings.h"
+#include "support/KnownRecords.h"
 #include "view/HashTextBuffer.h"
 
 #include <gtest/gtest.h>
@@ -11,30 +12,15 @@
 
 namespace {
 
-// Digests of "abc" and of the empty message: RFC 1321 A.5, FIPS 180-4
-// examples, and zlib's crc32.
 FileHashResult HashedAbc() {
-    FileHashResult record;
-    record.state = ResultState::Hashed;
-    record.path = u"C:\\data\\abc.txt";
-    record.size = 3;
+    FileHashResult record = AbcRecord(u"C:\\data\\abc.txt");
     record.modifiedTime = u"2024-01-02 03:04:05";
-    record.md5 = u"900150983CD24FB0D6963F7D28E17F72";
-    record.sha1 = u"A9993E364706816ABA3E25717850C26C9CD0D89D";
-    record.sha256 = u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
-    record.crc32 = u"352441C2";
     return record;
 }
 
 FileHashResult HashedEmpty() {
-    FileHashResult record;
-    record.state = ResultState::Hashed;
-    record.path = u"C:\\data\\empty.bin";
+    FileHashResult record = EmptyRecord(u"C:\\data\\empty.bin");
     record.modifiedTime = u"2024-01-02 03:04:06";
-    record.md5 = u"D41D8CD98F00B204E9800998ECF8427E";
-    record.sha1 = u"DA39A3EE5E6B4B0D3255BFEF95601890AFD80709";
-    record.sha256 = u"E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855";
-    record.crc32 = u"00000000";
     return record;
 }
 
@@ -54,27 +40,15 @@ std::u16string Header(const std::u16string& query) {
 constexpr char16_t ABC_BLOCK[] =
     u"Name: C:\\data\\abc.txt\r\n"
     u"File Size: 3 Byte(s)\r\n"
-    u"Modified Date: 2024-01-02 03:04:05\r\n"
-    u"MD5: 900150983CD24FB0D6963F7D28E17F72\r\n"
-    u"SHA1: A9993E364706816ABA3E25717850C26C9CD0D89D\r\n"
-    u"SHA256: BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD\r\n"
-    u"CRC32: 352441C2\r\n\r\n";
+    u"Modified Date: 2024-01-02 03:04:05\r\n" ABC_DIGEST_LINES u"\r\n\r\n";
 constexpr char16_t ABC_BLOCK_LOWER[] =
     u"Name: C:\\data\\abc.txt\r\n"
     u"File Size: 3 Byte(s)\r\n"
-    u"Modified Date: 2024-01-02 03:04:05\r\n"
-    u"MD5: 900150983cd24fb0d6963f7d28e17f72\r\n"
-    u"SHA1: a9993e364706816aba3e25717850c26c9cd0d89d\r\n"
-    u"SHA256: ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\r\n"
-    u"CRC32: 352441c2\r\n\r\n";
+    u"Modified Date: 2024-01-02 03:04:05\r\n" ABC_DIGEST_LINES_LOWER u"\r\n\r\n";
 constexpr char16_t EMPTY_BLOCK[] =
     u"Name: C:\\data\\empty.bin\r\n"
     u"File Size: 0 Byte(s)\r\n"
-    u"Modified Date: 2024-01-02 03:04:06\r\n"
-    u"MD5: D41D8CD98F00B204E9800998ECF8427E\r\n"
-    u"SHA1: DA39A3EE5E6B4B0D3255BFEF95601890AFD80709\r\n"
-    u"SHA256: E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855\r\n"
-    u"CRC32: 00000000\r\n\r\n";
+    u"Modified Date: 2024-01-02 03:04:06\r\n" EMPTY_DIGEST_LINES u"\r\n\r\n";
 
 class FindInResultsTest : public testing::Test {
   protected:
@@ -118,7 +92,7 @@ TEST_P(FindInResultsQueries, ListsTheRecordsWhoseDigestsContainTheQuery) {
 }
 
 const QueryCase QUERIES[] = {
-    {"WholeMd5", u"900150983CD24FB0D6963F7D28E17F72", true, false},
+    {"WholeMd5", ABC_MD5, true, false},
     {"Md5Prefix", u"9001", true, false},
     {"Sha1Suffix", u"9CD0D89D", true, false},
     {"Sha256Middle", u"5DAE2223B0", true, false},

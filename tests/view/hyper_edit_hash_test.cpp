@@ -1,6 +1,7 @@
 // The result view on a real edit control in a host window: hash links are
 // hit-tested, clicked, drawn and published as the main dialog uses them.
 #include "ClipboardText.h"
+#include "support/KnownDigests.h"
 #include "view/HashTextBuffer.h"
 #include "view/HyperEditHash.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 constexpr char16_t NAME_LINE[] = u"Name: C:\\files\\a.txt\r\n";
 constexpr char16_t MD5_LABEL[] = u"MD5: ";
-constexpr char16_t MD5[] = u"900150983cd24fb0d6963f7d28e17f72";
+constexpr char16_t MD5[] = ABC_MD5_LOWER;
 constexpr char16_t SHA1_LABEL[] = u"\r\nSHA1: ";
-constexpr char16_t SHA1[] = u"a9993e364706816aba3e25717850c26c9cd0d89d";
+constexpr char16_t SHA1[] = ABC_SHA1_LOWER;
 constexpr char16_t BLOCK_END[] = u"\r\n\r\n";
 
 // A top-level window holding an edit control styled like the result view; it

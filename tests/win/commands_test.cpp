@@ -12,7 +12,9 @@
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
 #include "support/ExpectedSystem.h"
+#include "support/KnownDigests.h"
 #include "support/TextLines.h"
+#include "support/TextSearch.h"
 #include "view/HyperEditHash.h"
 
 #include <gtest/gtest.h>
@@ -28,39 +30,6 @@ namespace {
 
 constexpr DWORD RUN_TIMEOUT_MS = 120000;
 constexpr DWORD WINDOW_TIMEOUT_MS = 30000;
-
-// Digests of "abc": RFC 1321 (MD5) and FIPS 180-4 (SHA-1, SHA-256); CRC-32
-// by `rhash --crc32`.
-constexpr char16_t ABC_MD5[] = u"900150983cd24fb0d6963f7d28e17f72";
-constexpr char16_t ABC_SHA256[] =
-    u"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
-constexpr char16_t ABC_CRC32[] = u"352441c2";
-// "The quick brown fox jumps over the lazy dog" by coreutils md5sum and
-// `rhash --crc32`.
-constexpr char QUICK_FOX[] = "The quick brown fox jumps over the lazy dog";
-constexpr char16_t QUICK_FOX_MD5[] = u"9e107d9d372bb6826bd81d3542a419d6";
-constexpr char16_t QUICK_FOX_CRC32[] = u"414fa339";
-
-std::u16string Upper(std::u16string text) {
-    for (char16_t& c : text) {
-        if (c >= u'a' && c <= u'z') {
-            c = static_cast<char16_t>(c - u'a' + u'A');
-        }
-    }
-    return text;
-}
-
-size_t Count(const std::u16string& text, const std::u16string& piece) {
-    size_t count = 0;
-    for (size_t at = text.find(piece); at != std::u16string::npos; at = text.find(piece, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
-bool Contains(const std::u16string& text, const std::u16string& piece) {
-    return text.find(piece) != std::u16string::npos;
-}
 
 std::u16string ViewText(HWND dialog) {
     return ItemText(dialog, IDC_RESULT_VIEW);
@@ -160,7 +129,7 @@ class VerifyFindsTest : public CommandsTest, public ::testing::WithParamInterfac
 
 TEST_P(VerifyFindsTest, ReportListsExactlyTheMatchingRecord) {
     const std::u16string abc = m_files.Write(u"abc.txt", "abc");
-    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX);
+    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX_TEXT);
     const RunningDialog running;
     const HWND dialog = running.Window();
     RunFiles(dialog, {abc, fox});
@@ -177,10 +146,12 @@ TEST_P(VerifyFindsTest, ReportListsExactlyTheMatchingRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, VerifyFindsTest,
-    ::testing::Values(
-        FoundCase{"Prefix", u"90015098", u"90015098", ABC_SHA256, QUICK_FOX_MD5},
-        FoundCase{"LowerCaseWhole", QUICK_FOX_MD5, QUICK_FOX_MD5, QUICK_FOX_CRC32, ABC_MD5},
-        FoundCase{"BlanksAround", u" \t414FA339  ", u"414FA339", QUICK_FOX_MD5, ABC_CRC32}),
+    ::testing::Values(FoundCase{"Prefix", u"90015098", u"90015098", ABC_SHA256_LOWER,
+                                QUICK_FOX_MD5_LOWER},
+                      FoundCase{"LowerCaseWhole", QUICK_FOX_MD5_LOWER, QUICK_FOX_MD5_LOWER,
+                                QUICK_FOX_CRC32_LOWER, ABC_MD5_LOWER},
+                      FoundCase{"BlanksAround", u" \t414FA339  ", u"414FA339", QUICK_FOX_MD5_LOWER,
+                                ABC_CRC32_LOWER}),
     [](const ::testing::TestParamInfo<FoundCase>& info) { return info.param.name; });
 
 TEST_F(CommandsTest, VerifyWithoutMatchSaysNothingFound) {
@@ -196,24 +167,24 @@ TEST_F(CommandsTest, VerifyWithoutMatchSaysNothingFound) {
 // switch still rebuilds the report of the earlier query.
 TEST_F(CommandsTest, EmptyQueryAndCancelChangeNothing) {
     const std::u16string abc = m_files.Write(u"abc.txt", "abc");
-    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX);
+    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX_TEXT);
     const RunningDialog running;
     const HWND dialog = running.Window();
     RunFiles(dialog, {abc, fox});
-    Verify(running, ABC_CRC32);
+    Verify(running, ABC_CRC32_LOWER);
     const std::u16string report = ViewText(dialog);
 
     Verify(running, u" \r\n\t ");
     EXPECT_EQ(ViewText(dialog), report);
-    Verify(running, QUICK_FOX_MD5, false);
+    Verify(running, QUICK_FOX_MD5_LOWER, false);
     EXPECT_EQ(ViewText(dialog), report);
     EXPECT_EQ(ItemText(dialog, IDC_CLEAR), ClearVerifyCaption());
 
     Press(dialog, IDC_UPPER_LABEL);
     const std::u16string upper = ViewText(dialog);
-    EXPECT_EQ(upper.rfind(VerifyHeader(ABC_CRC32), 0), 0u);
-    EXPECT_TRUE(Contains(upper, Upper(ABC_MD5)));
-    EXPECT_FALSE(Contains(upper, Upper(QUICK_FOX_MD5)));
+    EXPECT_EQ(upper.rfind(VerifyHeader(ABC_CRC32_LOWER), 0), 0u);
+    EXPECT_TRUE(Contains(upper, ABC_MD5));
+    EXPECT_FALSE(Contains(upper, QUICK_FOX_MD5));
 }
 
 // Enough records that the view scrolls; every one matches the query.
@@ -239,23 +210,23 @@ TEST_F(CommandsTest, CaseSwitchInVerifyModeKeepsTheScrollPosition) {
 
     SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_CLICK, 0, 0);
     Settle(dialog);
-    EXPECT_EQ(Count(ViewText(dialog), Upper(ABC_SHA256)), 12u);
+    EXPECT_EQ(Count(ViewText(dialog), ABC_SHA256), 12u);
     EXPECT_EQ(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), firstLine);
 
     Press(dialog, IDC_UPPER_LABEL);
     EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    EXPECT_EQ(Count(ViewText(dialog), ABC_SHA256), 12u);
+    EXPECT_EQ(Count(ViewText(dialog), ABC_SHA256_LOWER), 12u);
     EXPECT_EQ(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), firstLine);
 }
 
 TEST_F(CommandsTest, ClearVerifyBringsBackAllResultsThenClearEmptiesEverything) {
     const std::u16string abc = m_files.Write(u"abc.txt", "abc");
-    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX);
+    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX_TEXT);
     const RunningDialog running;
     const HWND dialog = running.Window();
     RunFiles(dialog, {abc, fox});
     const std::u16string results = ViewText(dialog);
-    Verify(running, ABC_MD5);
+    Verify(running, ABC_MD5_LOWER);
 
     Press(dialog, IDC_CLEAR);
     EXPECT_EQ(ViewText(dialog), results);
@@ -267,8 +238,8 @@ TEST_F(CommandsTest, ClearVerifyBringsBackAllResultsThenClearEmptiesEverything) 
     EXPECT_EQ(ItemText(dialog, IDC_SPEED), u"");
     EXPECT_EQ(ProgressPosition(dialog), 0);
     // Nothing is left to verify against.
-    Verify(running, ABC_MD5);
-    EXPECT_EQ(ViewText(dialog), VerifyHeader(ABC_MD5) + NothingFound());
+    Verify(running, ABC_MD5_LOWER);
+    EXPECT_EQ(ViewText(dialog), VerifyHeader(ABC_MD5_LOWER) + NothingFound());
 }
 
 TEST_F(CommandsTest, CopyPutsTheShownTextOnTheClipboard) {
@@ -282,7 +253,7 @@ TEST_F(CommandsTest, CopyPutsTheShownTextOnTheClipboard) {
     RunFiles(dialog, {abc});
     Press(dialog, IDC_COPY);
     const std::u16string view = ViewText(dialog);
-    EXPECT_TRUE(Contains(view, ABC_MD5));
+    EXPECT_TRUE(Contains(view, ABC_MD5_LOWER));
     EXPECT_EQ(ClipboardText(), view);
 }
 
@@ -365,8 +336,8 @@ TEST_P(HashMenuTest, CopyItemPutsTheClickedDigestAsShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HashMenuTest,
-                         ::testing::Values(MenuCase{"Lower", false, ABC_MD5},
-                                           MenuCase{"Upper", true, Upper(ABC_CRC32)}),
+                         ::testing::Values(MenuCase{"Lower", false, ABC_MD5_LOWER},
+                                           MenuCase{"Upper", true, ABC_CRC32}),
                          [](const ::testing::TestParamInfo<MenuCase>& info) {
                              return info.param.name;
                          });
@@ -450,7 +421,7 @@ TEST_F(ContextMenuButtonTest, RefusedAddKeepsTheCaption) {
 // as during a run, and the box's own answer still gives its normal result.
 TEST_F(CommandsTest, FilesSentWhileTheVerifyBoxIsOpenAreRefused) {
     const std::u16string abc = m_files.Write(u"abc.txt", "abc");
-    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX);
+    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX_TEXT);
     const RunningDialog running;
     const HWND dialog = running.Window();
     RunFiles(dialog, {abc});
@@ -461,14 +432,14 @@ TEST_F(CommandsTest, FilesSentWhileTheVerifyBoxIsOpenAreRefused) {
     EXPECT_EQ(SendFiles(dialog, QuotedList({fox})), FALSE);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR))) << "no run started";
 
-    SetDlgItemTextW(box, IDC_FIND_HASH, reinterpret_cast<const wchar_t*>(ABC_MD5));
+    SetDlgItemTextW(box, IDC_FIND_HASH, reinterpret_cast<const wchar_t*>(ABC_MD5_LOWER));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, WINDOW_TIMEOUT_MS));
     Settle(dialog);
     const std::u16string view = ViewText(dialog);
-    EXPECT_EQ(view.rfind(VerifyHeader(ABC_MD5), 0), 0u);
+    EXPECT_EQ(view.rfind(VerifyHeader(ABC_MD5_LOWER), 0), 0u);
     EXPECT_EQ(Count(view, NameLabel() + u" "), 1u);
-    EXPECT_FALSE(Contains(view, QUICK_FOX_MD5));
+    EXPECT_FALSE(Contains(view, QUICK_FOX_MD5_LOWER));
     EXPECT_TRUE(IsRunFinished(dialog));
 }
 
@@ -485,7 +456,7 @@ TEST_F(CommandsTest, FilesSentWhileTheAboutBoxIsOpenAreRefused) {
     PostMessageW(about, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }, WINDOW_TIMEOUT_MS));
     RunFiles(dialog, {abc});
-    EXPECT_TRUE(Contains(ViewText(dialog), ABC_MD5));
+    EXPECT_TRUE(Contains(ViewText(dialog), ABC_MD5_LOWER));
 }
 
 // A double click on the label arrives as a click and then STN_DBLCLK.
@@ -500,7 +471,7 @@ TEST_F(CommandsTest, DoubleClickOnTheCaseLabelTogglesOnce) {
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_UPPER_LABEL, STN_DBLCLK),
                  reinterpret_cast<LPARAM>(label));
     EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_TRUE(Contains(ViewText(dialog), Upper(ABC_MD5)));
+    EXPECT_TRUE(Contains(ViewText(dialog), ABC_MD5));
 }
 
 // Failed records have no digests, so both cases render the same text.

@@ -6,6 +6,7 @@
 #include "WindowProbe.h"
 #include "res/resource.h"
 #include "support/ExpectedVersion.h"
+#include "support/KnownDigests.h"
 #include "win/KernelHandles.h"
 
 #include <gtest/gtest.h>
@@ -26,27 +27,14 @@ struct KnownFile {
     std::u16string name;
     std::string content;
     std::u16string size;
-    // By coreutils md5sum, sha1sum, sha256sum and `rhash --crc32`, lower case
-    // as the window shows them by default.
+    // Lower case, as the window shows them by default.
     std::u16string digests;
 };
 
 const KnownFile KNOWN_FILES[] = {
-    {u"abc.txt", "abc", u"3",
-     u"MD5: 900150983cd24fb0d6963f7d28e17f72\r\n"
-     u"SHA1: a9993e364706816aba3e25717850c26c9cd0d89d\r\n"
-     u"SHA256: ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\r\n"
-     u"CRC32: 352441c2\r\n\r\n"},
-    {u"empty.bin", "", u"0",
-     u"MD5: d41d8cd98f00b204e9800998ecf8427e\r\n"
-     u"SHA1: da39a3ee5e6b4b0d3255bfef95601890afd80709\r\n"
-     u"SHA256: e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\r\n"
-     u"CRC32: 00000000\r\n\r\n"},
-    {u"快速的狐狸.txt", "The quick brown fox jumps over the lazy dog", u"43",
-     u"MD5: 9e107d9d372bb6826bd81d3542a419d6\r\n"
-     u"SHA1: 2fd4e1c67a2d28fced849ee1bb76e7391b93eb12\r\n"
-     u"SHA256: d7a8fbb307d7809469ca9abcb0082e4f8d5651e46d3cdb762d02d0bf37c9e592\r\n"
-     u"CRC32: 414fa339\r\n\r\n"},
+    {u"abc.txt", "abc", u"3", ABC_DIGEST_LINES_LOWER u"\r\n\r\n"},
+    {u"empty.bin", "", u"0", EMPTY_DIGEST_LINES_LOWER u"\r\n\r\n"},
+    {u"快速的狐狸.txt", QUICK_FOX_TEXT, u"43", QUICK_FOX_DIGEST_LINES_LOWER u"\r\n\r\n"},
 };
 
 // ASCII text only, as the version is.

@@ -10,6 +10,8 @@
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
 #include "support/ExpectedVersion.h"
+#include "support/KnownDigests.h"
+#include "support/TextSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -22,38 +24,12 @@ namespace {
 
 constexpr DWORD RUN_TIMEOUT_MS = 120000;
 
-// Digests of the three bytes "abc": RFC 1321 (MD5) and FIPS 180-4 (SHA-1,
-// SHA-256) examples; CRC-32 by `rhash --crc32`. Lower case: the Uppercase box
-// is not ticked.
-constexpr char16_t ABC_DIGESTS[] =
-    u"MD5: 900150983cd24fb0d6963f7d28e17f72\r\n"
-    u"SHA1: a9993e364706816aba3e25717850c26c9cd0d89d\r\n"
-    u"SHA256: ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\r\n"
-    u"CRC32: 352441c2\r\n\r\n";
-// "The quick brown fox jumps over the lazy dog", by coreutils md5sum,
-// sha1sum, sha256sum and `rhash --crc32`.
-constexpr char QUICK_FOX[] = "The quick brown fox jumps over the lazy dog";
-constexpr char16_t QUICK_FOX_DIGESTS[] =
-    u"MD5: 9e107d9d372bb6826bd81d3542a419d6\r\n"
-    u"SHA1: 2fd4e1c67a2d28fced849ee1bb76e7391b93eb12\r\n"
-    u"SHA256: d7a8fbb307d7809469ca9abcb0082e4f8d5651e46d3cdb762d02d0bf37c9e592\r\n"
-    u"CRC32: 414fa339\r\n\r\n";
+// Lower case: the Uppercase box is not ticked. Each block ends with an empty line.
+constexpr char16_t ABC_DIGESTS[] = ABC_DIGEST_LINES_LOWER u"\r\n\r\n";
+constexpr char16_t QUICK_FOX_DIGESTS[] = QUICK_FOX_DIGEST_LINES_LOWER u"\r\n\r\n";
 // One byte more than a read block: the first read is full, so after it the
 // worker looks for a stop before it reads on.
 constexpr size_t HELD_FILE_SIZE = READ_BLOCK_SIZE + 1;
-
-size_t Count(const std::u16string& text, const std::u16string& piece) {
-    size_t count = 0;
-    for (size_t at = text.find(piece); at != std::u16string::npos; at = text.find(piece, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
-bool EndsWith(const std::u16string& text, const std::u16string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 std::u16string ViewText(HWND dialog) {
     return ItemText(dialog, IDC_RESULT_VIEW);
@@ -205,7 +181,7 @@ TEST_F(MainDialogTest, CopiedFileListRunsWithResultsShownLive) {
 
 TEST_F(MainDialogTest, DroppedFilesRun) {
     const std::u16string abc = m_files.Write(u"abc.txt", "abc");
-    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX);
+    const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX_TEXT);
     const RunningDialog running;
     const HWND dialog = running.Window();
 
