@@ -27,6 +27,11 @@ ManifestDPIAware true
 !define UNINSTALLER "Uninstall.exe"
 !define CHINESE_SIMPLIFIED 2052
 !define ENGLISH 1033
+!define ENVIRONMENT_KEY "SYSTEM\CurrentControlSet\Control\Session Manager\Environment"
+!define TOKEN_QUERY 8
+!define TOKEN_ELEVATION 20
+!define PROCESS_QUERY_LIMITED_INFORMATION 0x1000
+!define ERROR_ELEVATION_REQUIRED 740
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -68,6 +73,10 @@ LangString REMOVED_AT_RESTART ${LANG_ENGLISH} \
     "Windows Explorer still holds Tallo's context-menu library. It is removed when you restart Windows."
 LangString REMOVED_AT_RESTART ${LANG_SIMPCHINESE} \
     "Windows 资源管理器仍在使用 Tallo 的右键菜单库，重新启动 Windows 后将删除它。"
+LangString NEEDS_ADMINISTRATOR ${LANG_ENGLISH} \
+    "Installing or removing Tallo needs administrator rights. Run it again as an administrator."
+LangString NEEDS_ADMINISTRATOR ${LANG_SIMPCHINESE} \
+    "安装或卸载 Tallo 需要管理员权限，请以管理员身份重新运行。"
 
 ; The interface language decides, as in the program: exactly Simplified
 ; Chinese (2052) gives Chinese, every other language English. NSIS on its own
@@ -82,9 +91,27 @@ LangString REMOVED_AT_RESTART ${LANG_SIMPCHINESE} \
     ${EndIf}
 !macroend
 
-; A running Tallo holds its program file: ask every main window ("Tallo - V"
-; caption on a dialog) to close and give it a few seconds. A window in the
-; middle of a run closes when the run has ended.
+; Writing to Program Files and to the machine's registry needs an elevated
+; administrator's token. Without one (a standard account with UAC off, an
+; unelevated start) every write would fail half-way, so nothing is begun.
+!macro StopWithoutAdministratorRights
+    StrCpy $2 0
+    System::Call 'advapi32::OpenProcessToken(p -1, i ${TOKEN_QUERY}, *p .r0) i .r1'
+    ${If} $1 <> 0
+        System::Call 'advapi32::GetTokenInformation(p r0, i ${TOKEN_ELEVATION}, *i 0 r2, i 4, *i .r1)'
+        System::Call 'kernel32::CloseHandle(p r0)'
+    ${EndIf}
+    ${If} $2 = 0
+        MessageBox MB_OK|MB_ICONSTOP "$(NEEDS_ADMINISTRATOR)" /SD IDOK
+        SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
+        Quit
+    ${EndIf}
+!macroend
+
+; A running Tallo of this folder holds its program file: ask each of its main
+; windows ("Tallo - V" caption on a dialog) to close and give it a few seconds.
+; A window in the middle of a run closes when the run has ended. Other copies
+; of Tallo (a portable one with a user's results) are left alone.
 !macro DefineCloseRunningTallo PREFIX
 Function ${PREFIX}CloseRunningTallo
     StrCpy $R0 0
@@ -93,9 +120,8 @@ Function ${PREFIX}CloseRunningTallo
         ${If} $R0 = 0
             ${Break}
         ${EndIf}
-        System::Call 'user32::GetWindowTextW(p R0, w .R1, i ${NSIS_MAX_STRLEN}) i'
-        StrCpy $R1 $R1 9
-        ${If} $R1 == "Tallo - V"
+        Call ${PREFIX}IsInstalledTalloWindow
+        ${If} $R1 = 1
             SendMessage $R0 ${WM_CLOSE} 0 0 /TIMEOUT=2000
             StrCpy $R2 0
             ${Do}
@@ -110,6 +136,27 @@ Function ${PREFIX}CloseRunningTallo
             ${LoopUntil} $R2 >= 50
         ${EndIf}
     ${Loop}
+FunctionEnd
+
+; $R1: 1 when dialog $R0 is a main window ("Tallo - V" caption) of a process
+; running this folder's program, else 0.
+Function ${PREFIX}IsInstalledTalloWindow
+    StrCpy $R1 0
+    System::Call 'user32::GetWindowTextW(p R0, w .R4, i ${NSIS_MAX_STRLEN}) i'
+    StrCpy $R4 $R4 9
+    ${If} $R4 != "Tallo - V"
+        Return
+    ${EndIf}
+    System::Call 'user32::GetWindowThreadProcessId(p R0, *i .R4) i'
+    System::Call 'kernel32::OpenProcess(i ${PROCESS_QUERY_LIMITED_INFORMATION}, i 0, i R4) p .R5'
+    ${If} $R5 P<> 0
+        System::Call 'kernel32::QueryFullProcessImageNameW(p R5, i 0, w .R4, *i ${NSIS_MAX_STRLEN}) i .R6'
+        System::Call 'kernel32::CloseHandle(p R5)'
+        ${If} $R6 <> 0
+        ${AndIf} $R4 == "$INSTDIR\${PROGRAM}"
+            StrCpy $R1 1
+        ${EndIf}
+    ${EndIf}
 FunctionEnd
 !macroend
 !insertmacro DefineCloseRunningTallo ""
@@ -151,10 +198,46 @@ FunctionEnd
     DeleteRegKey HKCR "${HANDLER_KEY}"
 !macroend
 
+; LogicLib test: ${If} ${IsBlank} $x holds for the characters the program
+; trims, blank, tab, carriage return and line feed.
+!macro _IsBlank _a _b _t _f
+    StrCmp `${_b}` " " `${_t}`
+    StrCmp `${_b}` "$\t" `${_t}`
+    StrCmp `${_b}` "$\r" `${_t}`
+    StrCmp `${_b}` "$\n" `${_t}` `${_f}`
+!macroend
+!define IsBlank `"" IsBlank`
+
+; $0: 1 when the machine is an AMD64 one, decided as the program decides: the
+; system environment's PROCESSOR_ARCHITECTURE, blanks around it ignored, is
+; AMD64 in any case. Elsewhere (ARM64) Explorer cannot load the x64 library.
+Function IsAmd64Machine
+    ReadRegStr $1 HKLM "${ENVIRONMENT_KEY}" "PROCESSOR_ARCHITECTURE"
+    ${Do}
+        StrCpy $2 $1 1
+        ${IfNot} ${IsBlank} $2
+            ${Break}
+        ${EndIf}
+        StrCpy $1 $1 "" 1
+    ${Loop}
+    ${Do}
+        StrCpy $2 $1 1 -1
+        ${IfNot} ${IsBlank} $2
+            ${Break}
+        ${EndIf}
+        StrCpy $1 $1 -1
+    ${Loop}
+    StrCpy $0 0
+    ${If} $1 == "AMD64"
+        StrCpy $0 1
+    ${EndIf}
+FunctionEnd
+
 Function .onInit
     SetRegView 64
     SetShellVarContext all
     !insertmacro ChooseLanguage
+    !insertmacro StopWithoutAdministratorRights
 FunctionEnd
 
 Section "$(SECTION_PROGRAM)" SectionProgram
@@ -187,13 +270,20 @@ Section "$(SECTION_PROGRAM)" SectionProgram
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-; As the program's button does: remove what is there, then register the library
-; and write the handler key; without the library, the verb of the language.
+; As the program's button does: remove what is there, then on an AMD64 machine
+; register the library and write the handler key; without the library, or on
+; another machine, the verb of the language.
 Section "$(SECTION_CONTEXT_MENU)" SectionContextMenu
     !insertmacro RemoveContextMenuKeys
-    ClearErrors
-    RegDLL "$INSTDIR\${SHELL_EXT_LIBRARY}"
-    ${IfNot} ${Errors}
+    Call IsAmd64Machine
+    ${If} $0 = 1
+        ClearErrors
+        RegDLL "$INSTDIR\${SHELL_EXT_LIBRARY}"
+        ${If} ${Errors}
+            StrCpy $0 0
+        ${EndIf}
+    ${EndIf}
+    ${If} $0 = 1
         WriteRegStr HKCR "${HANDLER_KEY}" "" "${SHELL_EXT_CLASS_ID}"
         WriteRegStr HKCR "${HANDLER_KEY}" "KelvoPath" "$INSTDIR\${PROGRAM}"
     ${ElseIf} $LANGUAGE = ${CHINESE_SIMPLIFIED}
@@ -215,6 +305,7 @@ Function un.onInit
     SetRegView 64
     SetShellVarContext all
     !insertmacro ChooseLanguage
+    !insertmacro StopWithoutAdministratorRights
 FunctionEnd
 
 Section "Uninstall"

@@ -3,19 +3,25 @@
 private prefix. Needs an X display (ctest runs under xvfb-run).
 
   setup_roundtrip.py SCENARIO --release DIR --work DIR --peek tallo-peek.exe
-                     --holder hold-library.exe
+                     --holder hold-library.exe --unelevated run-unelevated.exe
 
 Scenarios:
   install  setup.exe /S puts the files, the shortcut, the uninstall entry and
            the context-menu keys in place; the installed Tallo hashes a file;
            the uninstaller /S leaves no file, shortcut or key behind. The
            setup's language follows the interface language.
-  upgrade  over an older version, whose Tallo is running: the new setup
-           closes it, replaces the files in place and leaves one entry.
+  upgrade  over an older version, whose Tallo is running beside a portable
+           copy: the new setup closes the installed one only, replaces the
+           files in place and leaves one entry.
   held     the library held as Explorer holds it: the upgrade replaces it and
            the uninstaller removes it at the next restart (wineboot -r).
   folder   /D= installs elsewhere; the entry's QuietUninstallString takes it
            all away again, with both verb keys the program's own button writes.
+  rights   without administrator rights (an unelevated token) neither the
+           setup nor the uninstaller changes anything; both say so with a
+           non-zero exit status.
+  arm64    on a machine whose processor architecture is not AMD64 the setup
+           writes the plain verb instead of registering the x64 library.
 """
 import argparse
 import contextlib
@@ -41,6 +47,7 @@ VERB_KEYS = [r"Software\Classes\*\shell\Hash it with Tallo",
 MENTIONS = re.compile(r"tallo|kelvo|" + re.escape(CLASS_ID[1:9]), re.IGNORECASE)
 PROGRAM_FILES = ["Tallo.exe", "KelvoShellExt64.dll"]
 PROGRAM_FOLDER = r"C:\Program Files\Tallo"
+ERROR_ELEVATION_REQUIRED = 740
 
 
 class Failure(Exception):
@@ -167,11 +174,13 @@ def windows_path(path):
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
 
 
-def run_command_line(prefix, work, line):
+def run_command_line(prefix, work, line, preceding=()):
     """Runs a command line as typed at a Windows prompt, unquoted /D= and
-    all, and returns its full exit status (Wine's own carries 8 bits only)."""
+    all, after the PRECEDING ones in the same session, and returns its full
+    exit status (Wine's own carries 8 bits only)."""
     batch = work / "command.bat"
-    batch.write_text(f"@{line}\r\n@echo status=%ERRORLEVEL%\r\n")
+    batch.write_text("".join(f"@{each}\r\n" for each in [*preceding, line])
+                     + "@echo status=%ERRORLEVEL%\r\n")
     output = prefix.run(["cmd", "/c", windows_path(batch)]).stdout.decode(errors="replace")
     status = re.search(r"status=(-?\d+)", output)
     check(status, f"no exit status from {line!r}: {output!r}")
@@ -189,7 +198,9 @@ def release_files(release):
     return setup, version, contents
 
 
-def check_installed(prefix, folder, version, contents):
+def check_installed(prefix, folder, version, contents, verb_key=None):
+    """Everything in place; the context menu as the library's handler key,
+    or, given VERB_KEY, as that plain verb alone."""
     registry = prefix.registry()["HKLM"]
     for name, data in contents.items():
         installed = prefix.drive_c(folder) / name
@@ -220,6 +231,12 @@ def check_installed(prefix, folder, version, contents):
     for name, data in expected.items():
         check(entry.get(name) == data, f"uninstall entry {name}: {entry.get(name)!r}, expected {data!r}")
 
+    if verb_key:
+        command = registry.get(verb_key + "\\command", {}).get("")
+        check(command == f'"{folder}\\Tallo.exe" "%1"', f"{verb_key}: {command!r}")
+        check(HANDLER_KEY not in registry, "the handler key was written")
+        check(not any(CLASS_ID in key for key in registry), "the library was registered")
+        return
     handler = registry.get(HANDLER_KEY, {})
     check(handler.get("") == CLASS_ID, f"handler key default value: {handler.get('')!r}")
     check(handler.get("KelvoPath") == folder + "\\Tallo.exe", f"KelvoPath: {handler.get('KelvoPath')!r}")
@@ -271,6 +288,12 @@ def start_uninstaller(prefix):
     exe, args = re.fullmatch(r'"([^"]+)"(.*)', command).groups()
     result = prefix.run([exe, *args.split()])
     check(result.returncode == 0, f"uninstaller exit status {result.returncode}")
+
+
+def uninstall_in_place(prefix, work, folder, wrapper=""):
+    """The uninstaller run in its folder (_?=), as a script runs it to wait
+    for it and learn its exit status; it cannot delete itself then."""
+    return run_command_line(prefix, work, f'{wrapper}"{folder}\\Uninstall.exe" /S _?={folder}')
 
 
 def uninstall(prefix):
@@ -359,22 +382,39 @@ def scenario_install(t):
     check_nothing_left(t.prefix, before)
 
 
+def tallo_windows():
+    found = subprocess.run(["xdotool", "search", "--name", "^Tallo - V"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return len(found.stdout.split())
+
+
 def scenario_upgrade(t):
     install_older(t)
     sample = t.work / "sample.txt"
     sample.write_bytes(b"abc")
+    portable = t.prefix.drive_c(r"C:\Portable")
+    portable.mkdir()
+    (portable / "Tallo.exe").write_bytes(t.contents["Tallo.exe"])
     running = t.prefix.start([PROGRAM_FOLDER + "\\Tallo.exe", windows_path(sample)])
+    other = t.prefix.start([r"C:\Portable\Tallo.exe", windows_path(sample)])
     try:
-        shown = t.prefix.run([str(t.peek), "--timeout", "120"], timeout=180)
-        check(shown.returncode == 0, "the older Tallo did not show its window")
-        install(t.prefix, t.setup)
+        for _ in range(600):
+            if tallo_windows() == 2:
+                break
+            time.sleep(0.2)
+        check(tallo_windows() == 2, "the two Tallo windows did not show")
+        # Not install(): the portable Tallo keeps the prefix alive.
+        check(t.prefix.run([str(t.setup), "/S"]).returncode == 0, "setup /S failed")
         try:
             running.wait(timeout=60)
         except subprocess.TimeoutExpired:
             raise Failure("the setup did not close the running Tallo")
+        check(other.poll() is None, "the setup closed the portable Tallo as well")
+        check(tallo_windows() == 1, "the portable Tallo's window is gone")
     finally:
         running.kill()
-    t.prefix.wait()
+        other.kill()
+    t.prefix.kill()
     check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
 
 
@@ -433,8 +473,40 @@ def scenario_folder(t):
     check_nothing_left(t.prefix, before)
 
 
+def scenario_rights(t):
+    wrapper = f'"{windows_path(t.unelevated)}" '
+    before = snapshot(t.prefix)
+    status = run_command_line(t.prefix, t.work, f'{wrapper}"{windows_path(t.setup)}" /S')
+    check(status == ERROR_ELEVATION_REQUIRED, f"unelevated setup /S exit status {status}")
+    t.prefix.wait()
+    check_nothing_left(t.prefix, before)
+
+    install(t.prefix, t.setup)
+    status = uninstall_in_place(t.prefix, t.work, PROGRAM_FOLDER, wrapper)
+    check(status == ERROR_ELEVATION_REQUIRED, f"unelevated uninstaller exit status {status}")
+    t.prefix.wait()
+    check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
+
+
+def scenario_arm64(t):
+    """The architecture as the program reads it, and so the setup too. Wine
+    writes its own value back as a session starts, so the setup runs in the
+    session that set it; the ARM64 case shows that it saw it."""
+    key = "HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment"
+    before = snapshot(t.prefix)
+    for architecture, verb_key in [("ARM64", VERB_KEYS[0]), (" amd64 ", None)]:
+        fake = f'reg add "{key}" /v PROCESSOR_ARCHITECTURE /t REG_SZ /d "{architecture}" /f >nul'
+        status = run_command_line(t.prefix, t.work, f'"{windows_path(t.setup)}" /S', preceding=[fake])
+        check(status == 0, f"setup /S with {architecture!r} exit status {status}")
+        t.prefix.wait()
+        check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents, verb_key)
+        uninstall(t.prefix)
+        check_nothing_left(t.prefix, before)
+
+
 SCENARIOS = {"install": scenario_install, "upgrade": scenario_upgrade,
-             "held": scenario_held, "folder": scenario_folder}
+             "held": scenario_held, "folder": scenario_folder, "rights": scenario_rights,
+             "arm64": scenario_arm64}
 
 
 def main():
@@ -444,6 +516,7 @@ def main():
     parser.add_argument("--work", type=Path, required=True)
     parser.add_argument("--peek", type=Path, required=True)
     parser.add_argument("--holder", type=Path, required=True)
+    parser.add_argument("--unelevated", type=Path, required=True)
     options = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         print("setup_roundtrip: needs a display; run ctest under xvfb-run", file=sys.stderr)
@@ -453,7 +526,8 @@ def main():
     prefix = Prefix(work / "prefix")
     setup, version, contents = release_files(options.release)
     test = SimpleNamespace(prefix=prefix, setup=setup, version=version, contents=contents,
-                           peek=options.peek, holder=options.holder, work=work)
+                           peek=options.peek, holder=options.holder, unelevated=options.unelevated,
+                           work=work)
     try:
         prefix.create()
         SCENARIOS[options.scenario](test)
