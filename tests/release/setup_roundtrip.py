@@ -4,6 +4,7 @@ private prefix. Needs an X display (ctest runs under xvfb-run).
 
   setup_roundtrip.py SCENARIO --release DIR --work DIR --peek tallo-peek.exe
                      --holder hold-library.exe --unelevated run-unelevated.exe
+                     --planted planted-library.dll
 
 Scenarios:
   install  setup.exe /S puts the files, the shortcut, the uninstall entry and
@@ -27,6 +28,8 @@ Scenarios:
            non-zero exit status.
   arm64    on a machine whose processor architecture is not AMD64 the setup
            writes the plain verb instead of registering the x64 library.
+  planted  libraries planted beside the setup and the uninstaller under the
+           names of system libraries are never loaded.
 """
 import argparse
 import contextlib
@@ -391,12 +394,12 @@ def check_setup_language(prefix, setup):
         check(shown == caption, f"with {locale} the setup window is {shown!r}, expected {caption!r}")
 
 
-def start_uninstaller(prefix):
+def start_uninstaller(prefix, env=None):
     """Runs the entry's QuietUninstallString as a script would. The
     uninstaller goes on in a copy of itself in the temporary folder."""
     command = prefix.registry()["HKLM"][UNINSTALL_KEY + "\\Tallo"]["QuietUninstallString"]
     exe, args = re.fullmatch(r'"([^"]+)"(.*)', command).groups()
-    result = prefix.run([exe, *args.split()])
+    result = prefix.run([exe, *args.split()], env=env)
     check(result.returncode == 0, f"uninstaller exit status {result.returncode}")
 
 
@@ -406,8 +409,8 @@ def uninstall_in_place(prefix, work, folder, wrapper=""):
     return command_status(prefix, work, f'{wrapper}"{folder}\\Uninstall.exe" /S _?={folder}')
 
 
-def uninstall(prefix):
-    start_uninstaller(prefix)
+def uninstall(prefix, env=None):
+    start_uninstaller(prefix, env)
     prefix.wait()
 
 
@@ -633,9 +636,49 @@ def scenario_arm64(t):
         check_nothing_left(t.prefix, before)
 
 
+# Libraries that Windows does not load from its own folder (its known DLLs)
+# are left out, and two more: Wine's own user32 loads version.dll and
+# uxtheme.dll by name as a process starts, before the program runs (Windows'
+# user32, a known DLL, does not), so Wine cannot show the setup's part there.
+PLANTED_NAMES = ["apphelp", "comctl32", "cryptbase", "dwmapi", "msftedit", "ntmarta", "oleacc",
+                 "profapi", "propsys", "riched20", "shfolder", "userenv"]
+
+
+def plant(folder, library):
+    for name in PLANTED_NAMES:
+        shutil.copyfile(library, folder / f"{name}.dll")
+
+
+def markers(folder):
+    return sorted(p.name for p in folder.glob("*.loaded"))
+
+
+def scenario_planted(t):
+    """The libraries an NSIS setup loads by name that are no known DLLs,
+    planted beside the setup (a Downloads folder) and beside the installed
+    uninstaller, with Wine told to prefer them to its own."""
+    overrides = t.prefix.env["WINEDLLOVERRIDES"] + ";" + ",".join(PLANTED_NAMES) + "=n,b"
+    env = t.prefix.with_env(WINEDLLOVERRIDES=overrides)
+    downloads = t.work / "downloads"
+    shutil.rmtree(downloads, ignore_errors=True)
+    downloads.mkdir()
+    setup = downloads / t.setup.name
+    shutil.copyfile(t.setup, setup)
+    plant(downloads, t.planted)
+    check(t.prefix.run([str(setup), "/S"], env=env).returncode == 0, "setup /S failed")
+    t.prefix.wait()
+    check(not markers(downloads), f"the setup loaded {markers(downloads)}")
+    check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
+
+    folder = t.prefix.drive_c(PROGRAM_FOLDER)
+    plant(folder, t.planted)
+    uninstall(t.prefix, env)
+    check(not markers(folder), f"the uninstaller loaded {markers(folder)}")
+
+
 SCENARIOS = {"install": scenario_install, "upgrade": scenario_upgrade,
              "held": scenario_held, "folder": scenario_folder, "rights": scenario_rights,
-             "arm64": scenario_arm64}
+             "arm64": scenario_arm64, "planted": scenario_planted}
 
 
 def main():
@@ -646,6 +689,7 @@ def main():
     parser.add_argument("--peek", type=Path, required=True)
     parser.add_argument("--holder", type=Path, required=True)
     parser.add_argument("--unelevated", type=Path, required=True)
+    parser.add_argument("--planted", type=Path, required=True)
     options = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         print("setup_roundtrip: needs a display; run ctest under xvfb-run", file=sys.stderr)
@@ -656,7 +700,7 @@ def main():
     setup, version, contents = release_files(options.release)
     test = SimpleNamespace(prefix=prefix, setup=setup, version=version, contents=contents,
                            peek=options.peek, holder=options.holder, unelevated=options.unelevated,
-                           work=work)
+                           planted=options.planted, work=work)
     try:
         prefix.create()
         SCENARIOS[options.scenario](test)
