@@ -14,6 +14,7 @@ ManifestDPIAware true
 !include MUI2.nsh
 !include LogicLib.nsh
 !include WinMessages.nsh
+!include FileFunc.nsh
 
 !define PRODUCT "Tallo"
 !define PUBLISHER "Tallo"
@@ -27,6 +28,19 @@ ManifestDPIAware true
 !define UNINSTALLER "Uninstall.exe"
 !define CHINESE_SIMPLIFIED 2052
 !define ENGLISH 1033
+!define ENVIRONMENT_KEY "SYSTEM\CurrentControlSet\Control\Session Manager\Environment"
+!define TOKEN_QUERY 8
+!define TOKEN_ELEVATION 20
+!define PROCESS_QUERY_LIMITED_INFORMATION 0x1000
+!define ERROR_ELEVATION_REQUIRED 740
+!define ERROR_SUCCESS_REBOOT_REQUIRED 3010
+; The essentials of what Program Files gives its folders: owned by
+; Administrators, nothing inherited, SYSTEM and Administrators full control,
+; Users read and execute.
+!define PROGRAM_FILES_SDDL "O:BAD:PAI(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)"
+!define SE_FILE_OBJECT 1
+; Owner, DACL, and the DACL protected from inheritance.
+!define OWNER_AND_PROTECTED_DACL 0x80000005
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -65,9 +79,21 @@ LangString REPLACED_AT_RESTART ${LANG_ENGLISH} \
 LangString REPLACED_AT_RESTART ${LANG_SIMPCHINESE} \
     "Tallo 的文件正在使用中（Windows 资源管理器加载了右键菜单库）。重新启动 Windows 后将换成新版本。"
 LangString REMOVED_AT_RESTART ${LANG_ENGLISH} \
-    "Windows Explorer still holds Tallo's context-menu library. It is removed when you restart Windows."
+    "A file of Tallo is still in use (Windows Explorer holds the context-menu library, or Tallo is still running). It is removed when you restart Windows."
 LangString REMOVED_AT_RESTART ${LANG_SIMPCHINESE} \
-    "Windows 资源管理器仍在使用 Tallo 的右键菜单库，重新启动 Windows 后将删除它。"
+    "Tallo 的文件仍在使用中（Windows 资源管理器加载了右键菜单库，或 Tallo 仍在运行），重新启动 Windows 后将删除它。"
+LangString NEEDS_ADMINISTRATOR ${LANG_ENGLISH} \
+    "Installing or removing Tallo needs administrator rights. Run it again as an administrator."
+LangString NEEDS_ADMINISTRATOR ${LANG_SIMPCHINESE} \
+    "安装或卸载 Tallo 需要管理员权限，请以管理员身份重新运行。"
+LangString FOLDER_HOLDS_OTHER_FILES ${LANG_ENGLISH} \
+    "Tallo cannot be installed in $\"$INSTDIR$\": the folder already holds other files. Outside Program Files, setup lets only administrators change Tallo's folder, and that would apply to those files too. Choose a new or empty folder."
+LangString FOLDER_HOLDS_OTHER_FILES ${LANG_SIMPCHINESE} \
+    "无法将 Tallo 安装到“$INSTDIR”：该文件夹中已有其他文件。在 Program Files 之外，安装程序会把 Tallo 的文件夹设为只有管理员才能更改，这也会作用于那些文件。请选择一个新的或空的文件夹。"
+LangString FOLDER_NOT_PROTECTED ${LANG_ENGLISH} \
+    "Tallo cannot be installed in $\"$INSTDIR$\": setup could not set the folder's permissions so that only administrators can change it."
+LangString FOLDER_NOT_PROTECTED ${LANG_SIMPCHINESE} \
+    "无法将 Tallo 安装到“$INSTDIR”：安装程序无法把该文件夹的权限设为只有管理员才能更改。"
 
 ; The interface language decides, as in the program: exactly Simplified
 ; Chinese (2052) gives Chinese, every other language English. NSIS on its own
@@ -82,9 +108,27 @@ LangString REMOVED_AT_RESTART ${LANG_SIMPCHINESE} \
     ${EndIf}
 !macroend
 
-; A running Tallo holds its program file: ask every main window ("Tallo - V"
-; caption on a dialog) to close and give it a few seconds. A window in the
-; middle of a run closes when the run has ended.
+; Writing to Program Files and to the machine's registry needs an elevated
+; administrator's token. Without one (a standard account with UAC off, an
+; unelevated start) every write would fail half-way, so nothing is begun.
+!macro StopWithoutAdministratorRights
+    StrCpy $2 0
+    System::Call 'advapi32::OpenProcessToken(p -1, i ${TOKEN_QUERY}, *p .r0) i .r1'
+    ${If} $1 <> 0
+        System::Call 'advapi32::GetTokenInformation(p r0, i ${TOKEN_ELEVATION}, *i 0 r2, i 4, *i .r1)'
+        System::Call 'kernel32::CloseHandle(p r0)'
+    ${EndIf}
+    ${If} $2 = 0
+        MessageBox MB_OK|MB_ICONSTOP "$(NEEDS_ADMINISTRATOR)" /SD IDOK
+        SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
+        Quit
+    ${EndIf}
+!macroend
+
+; A running Tallo of this folder holds its program file: ask each of its main
+; windows ("Tallo - V" caption on a dialog) to close and give it a few seconds.
+; A window in the middle of a run closes when the run has ended. Other copies
+; of Tallo (a portable one with a user's results) are left alone.
 !macro DefineCloseRunningTallo PREFIX
 Function ${PREFIX}CloseRunningTallo
     StrCpy $R0 0
@@ -93,9 +137,8 @@ Function ${PREFIX}CloseRunningTallo
         ${If} $R0 = 0
             ${Break}
         ${EndIf}
-        System::Call 'user32::GetWindowTextW(p R0, w .R1, i ${NSIS_MAX_STRLEN}) i'
-        StrCpy $R1 $R1 9
-        ${If} $R1 == "Tallo - V"
+        Call ${PREFIX}IsInstalledTalloWindow
+        ${If} $R1 = 1
             SendMessage $R0 ${WM_CLOSE} 0 0 /TIMEOUT=2000
             StrCpy $R2 0
             ${Do}
@@ -111,9 +154,77 @@ Function ${PREFIX}CloseRunningTallo
         ${EndIf}
     ${Loop}
 FunctionEnd
+
+; $R1: 1 when dialog $R0 is a main window ("Tallo - V" caption) of a process
+; running this folder's program, else 0.
+Function ${PREFIX}IsInstalledTalloWindow
+    StrCpy $R1 0
+    System::Call 'user32::GetWindowTextW(p R0, w .R4, i ${NSIS_MAX_STRLEN}) i'
+    StrCpy $R4 $R4 9
+    ${If} $R4 != "Tallo - V"
+        Return
+    ${EndIf}
+    System::Call 'user32::GetWindowThreadProcessId(p R0, *i .R4) i'
+    System::Call 'kernel32::OpenProcess(i ${PROCESS_QUERY_LIMITED_INFORMATION}, i 0, i R4) p .R5'
+    ${If} $R5 P<> 0
+        System::Call 'kernel32::QueryFullProcessImageNameW(p R5, i 0, w .R4, *i ${NSIS_MAX_STRLEN}) i .R6'
+        System::Call 'kernel32::CloseHandle(p R5)'
+        ${If} $R6 <> 0
+        ${AndIf} $R4 == "$INSTDIR\${PROGRAM}"
+            StrCpy $R1 1
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
 !macroend
 !insertmacro DefineCloseRunningTallo ""
 !insertmacro DefineCloseRunningTallo "un."
+
+; Outside Program Files a new folder inherits what its parent allows, on a
+; second drive "Authenticated Users: Modify": any user could then replace the
+; library every user's Explorer loads, or the uninstaller an administrator
+; runs, or put a library beside them. So before the first file is written the
+; folder gets the permissions Program Files gives (they reach files already in
+; it too). A folder that holds anything but an installed Tallo is refused: its
+; other files would change hands as well. $INSTDIR becomes the full path.
+Function PrepareInstallFolder
+    ClearErrors
+    CreateDirectory "$INSTDIR"
+    GetFullPathName $0 "$INSTDIR"
+    ${If} ${Errors}
+        MessageBox MB_OK|MB_ICONSTOP "$(FOLDER_NOT_PROTECTED)" /SD IDOK
+        Abort
+    ${EndIf}
+    StrCpy $INSTDIR $0
+    StrLen $1 "$PROGRAMFILES64\"
+    StrCpy $1 "$INSTDIR\" $1
+    ${If} $1 == "$PROGRAMFILES64\"
+        Return
+    ${EndIf}
+
+    ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $1 != ""
+        GetFullPathName $1 "$1"
+    ${EndIf}
+    ${DirState} "$INSTDIR" $2
+    ${If} $2 = 1
+    ${AndIf} $1 != $INSTDIR
+        MessageBox MB_OK|MB_ICONSTOP "$(FOLDER_HOLDS_OTHER_FILES)" /SD IDOK
+        Abort
+    ${EndIf}
+
+    System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w "${PROGRAM_FILES_SDDL}", i 1, *p .r1, p 0) i .r0'
+    StrCpy $2 1
+    ${If} $0 <> 0
+        System::Call 'advapi32::GetSecurityDescriptorOwner(p r1, *p .r3, *i .r4) i'
+        System::Call 'advapi32::GetSecurityDescriptorDacl(p r1, *i .r4, *p .r5, *i .r6) i'
+        System::Call 'advapi32::SetNamedSecurityInfoW(w "$INSTDIR", i ${SE_FILE_OBJECT}, i ${OWNER_AND_PROTECTED_DACL}, p r3, p 0, p r5, p 0) i .r2'
+        System::Call 'kernel32::LocalFree(p r1)'
+    ${EndIf}
+    ${If} $2 <> 0
+        MessageBox MB_OK|MB_ICONSTOP "$(FOLDER_NOT_PROTECTED)" /SD IDOK
+        Abort
+    ${EndIf}
+FunctionEnd
 
 ; A file still held (the library by Explorer, a Tallo that did not close) cannot
 ; be overwritten: the new file waits beside it and takes its place at the next
@@ -151,14 +262,51 @@ FunctionEnd
     DeleteRegKey HKCR "${HANDLER_KEY}"
 !macroend
 
+; LogicLib test: ${If} ${IsBlank} $x holds for the characters the program
+; trims, blank, tab, carriage return and line feed.
+!macro _IsBlank _a _b _t _f
+    StrCmp `${_b}` " " `${_t}`
+    StrCmp `${_b}` "$\t" `${_t}`
+    StrCmp `${_b}` "$\r" `${_t}`
+    StrCmp `${_b}` "$\n" `${_t}` `${_f}`
+!macroend
+!define IsBlank `"" IsBlank`
+
+; $0: 1 when the machine is an AMD64 one, decided as the program decides: the
+; system environment's PROCESSOR_ARCHITECTURE, blanks around it ignored, is
+; AMD64 in any case. Elsewhere (ARM64) Explorer cannot load the x64 library.
+Function IsAmd64Machine
+    ReadRegStr $1 HKLM "${ENVIRONMENT_KEY}" "PROCESSOR_ARCHITECTURE"
+    ${Do}
+        StrCpy $2 $1 1
+        ${IfNot} ${IsBlank} $2
+            ${Break}
+        ${EndIf}
+        StrCpy $1 $1 "" 1
+    ${Loop}
+    ${Do}
+        StrCpy $2 $1 1 -1
+        ${IfNot} ${IsBlank} $2
+            ${Break}
+        ${EndIf}
+        StrCpy $1 $1 -1
+    ${Loop}
+    StrCpy $0 0
+    ${If} $1 == "AMD64"
+        StrCpy $0 1
+    ${EndIf}
+FunctionEnd
+
 Function .onInit
     SetRegView 64
     SetShellVarContext all
     !insertmacro ChooseLanguage
+    !insertmacro StopWithoutAdministratorRights
 FunctionEnd
 
 Section "$(SECTION_PROGRAM)" SectionProgram
     SectionIn RO
+    Call PrepareInstallFolder
     SetOutPath "$INSTDIR"
     Call CloseRunningTallo
     !insertmacro InstallFileInPlace "${PROGRAM}"
@@ -187,13 +335,20 @@ Section "$(SECTION_PROGRAM)" SectionProgram
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-; As the program's button does: remove what is there, then register the library
-; and write the handler key; without the library, the verb of the language.
+; As the program's button does: remove what is there, then on an AMD64 machine
+; register the library and write the handler key; without the library, or on
+; another machine, the verb of the language.
 Section "$(SECTION_CONTEXT_MENU)" SectionContextMenu
     !insertmacro RemoveContextMenuKeys
-    ClearErrors
-    RegDLL "$INSTDIR\${SHELL_EXT_LIBRARY}"
-    ${IfNot} ${Errors}
+    Call IsAmd64Machine
+    ${If} $0 = 1
+        ClearErrors
+        RegDLL "$INSTDIR\${SHELL_EXT_LIBRARY}"
+        ${If} ${Errors}
+            StrCpy $0 0
+        ${EndIf}
+    ${EndIf}
+    ${If} $0 = 1
         WriteRegStr HKCR "${HANDLER_KEY}" "" "${SHELL_EXT_CLASS_ID}"
         WriteRegStr HKCR "${HANDLER_KEY}" "KelvoPath" "$INSTDIR\${PROGRAM}"
     ${ElseIf} $LANGUAGE = ${CHINESE_SIMPLIFIED}
@@ -207,7 +362,7 @@ SectionEnd
 ; ERROR_SUCCESS_REBOOT_REQUIRED. The finish page offers the restart.
 Function .onInstSuccess
     ${If} ${RebootFlag}
-        SetErrorLevel 3010
+        SetErrorLevel ${ERROR_SUCCESS_REBOOT_REQUIRED}
     ${EndIf}
 FunctionEnd
 
@@ -215,8 +370,13 @@ Function un.onInit
     SetRegView 64
     SetShellVarContext all
     !insertmacro ChooseLanguage
+    !insertmacro StopWithoutAdministratorRights
 FunctionEnd
 
+; Only what setup installed goes: the folder itself only when nothing else is
+; in it, so a user's file or a shared folder stays as it is. A restart is
+; needed only when a file's deletion had to wait for it; the folder then
+; follows at the restart, if by then it is empty.
 Section "Uninstall"
     Call un.CloseRunningTallo
     ; The library's own unregistration first; the class key goes explicitly as
@@ -230,7 +390,11 @@ Section "Uninstall"
     Delete /REBOOTOK "$INSTDIR\${SHELL_EXT_LIBRARY}"
     Delete /REBOOTOK "$INSTDIR\${SHELL_EXT_LIBRARY}.new"
     Delete "$INSTDIR\${UNINSTALLER}"
-    RMDir /REBOOTOK "$INSTDIR"
+    ${If} ${RebootFlag}
+        RMDir /REBOOTOK "$INSTDIR"
+    ${Else}
+        RMDir "$INSTDIR"
+    ${EndIf}
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
@@ -238,5 +402,6 @@ SectionEnd
 Function un.onUninstSuccess
     ${If} ${RebootFlag}
         MessageBox MB_OK|MB_ICONINFORMATION "$(REMOVED_AT_RESTART)" /SD IDOK
+        SetErrorLevel ${ERROR_SUCCESS_REBOOT_REQUIRED}
     ${EndIf}
 FunctionEnd

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# tools/release twice gives identical SHA-256 lines, with the program and the
-# library linked afresh before the second run.
-# Usage: reproducible.sh WORK_DIR LINKED_FILE...
+# tools/release built once more from scratch, in a folder of another path and
+# length than the first release's, gives the same bytes as the first.
+# Usage: reproducible.sh FIRST_RELEASE_DIR WORK_DIR
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$1; shift
-rm -rf "$work/first" "$work/second"
-"$root/tools/release" "$work/first" >/dev/null
-rm -f -- "$@"
-"$root/tools/release" "$work/second" >/dev/null
-[ "$(wc -l <"$work/first/SHA256SUMS")" -eq 2 ] || { echo "expected two lines in SHA256SUMS" >&2; exit 1; }
-diff "$work/first/SHA256SUMS" "$work/second/SHA256SUMS"
+first=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work/build-root"
+TMPDIR=$work/build-root "$root/tools/release" "$work/out" >/dev/null
+[ "$(wc -l <"$first/SHA256SUMS")" -eq 2 ] || { echo "expected two lines in SHA256SUMS" >&2; exit 1; }
+diff "$first/SHA256SUMS" "$work/out/SHA256SUMS"
+while read -r _ name; do
+    cmp "$first/$name" "$work/out/$name"
+done <"$first/SHA256SUMS"
 echo "reproducible: identical"

@@ -3,19 +3,33 @@
 private prefix. Needs an X display (ctest runs under xvfb-run).
 
   setup_roundtrip.py SCENARIO --release DIR --work DIR --peek tallo-peek.exe
-                     --holder hold-library.exe
+                     --holder hold-library.exe --unelevated run-unelevated.exe
+                     --planted planted-library.dll
 
 Scenarios:
   install  setup.exe /S puts the files, the shortcut, the uninstall entry and
-           the context-menu keys in place; the installed Tallo hashes a file;
-           the uninstaller /S leaves no file, shortcut or key behind. The
-           setup's language follows the interface language.
-  upgrade  over an older version, whose Tallo is running: the new setup
-           closes it, replaces the files in place and leaves one entry.
+           the context-menu keys in place, leaving Program Files' permissions
+           to Tallo's folder; the installed Tallo hashes a file; the
+           uninstaller /S leaves no file, shortcut or key behind. The setup's
+           language follows the interface language.
+  upgrade  over an older version, whose Tallo is running beside a portable
+           copy: the new setup closes the installed one only, replaces the
+           files in place and leaves one entry.
   held     the library held as Explorer holds it: the upgrade replaces it and
-           the uninstaller removes it at the next restart (wineboot -r).
-  folder   /D= installs elsewhere; the entry's QuietUninstallString takes it
-           all away again, with both verb keys the program's own button writes.
+           the uninstaller removes it at the next restart (wineboot -r),
+           saying so with exit status 3010.
+  folder   /D= installs outside Program Files: the folder gets Program Files'
+           permissions before the first file is written; uninstalling takes
+           away what was installed, with both verb keys the program's own
+           button writes, and leaves a user's file and its folder without a
+           restart; a folder that holds other files is refused.
+  rights   without administrator rights (an unelevated token) neither the
+           setup nor the uninstaller changes anything; both say so with a
+           non-zero exit status.
+  arm64    on a machine whose processor architecture is not AMD64 the setup
+           writes the plain verb instead of registering the x64 library.
+  planted  libraries planted beside the setup and the uninstaller under the
+           names of system libraries are never loaded.
 """
 import argparse
 import contextlib
@@ -41,6 +55,11 @@ VERB_KEYS = [r"Software\Classes\*\shell\Hash it with Tallo",
 MENTIONS = re.compile(r"tallo|kelvo|" + re.escape(CLASS_ID[1:9]), re.IGNORECASE)
 PROGRAM_FILES = ["Tallo.exe", "KelvoShellExt64.dll"]
 PROGRAM_FOLDER = r"C:\Program Files\Tallo"
+SESSION_MANAGER_KEY = r"System\CurrentControlSet\Control\Session Manager"
+ERROR_ELEVATION_REQUIRED = 740
+ERROR_SUCCESS_REBOOT_REQUIRED = 3010
+# NSIS's status when its script ends the installation.
+ABORTED_BY_SCRIPT = 2
 
 
 class Failure(Exception):
@@ -68,9 +87,15 @@ class Prefix:
         self.run(["wineboot", "-i"], timeout=300)
         self.wait()
 
-    def run(self, args, timeout=120, env=None):
+    def run(self, args, timeout=120, env=None, stderr=subprocess.DEVNULL):
+        """Runs a program and waits for it. Captured output must be let go by
+        every process started meanwhile, so standard error is captured only
+        when asked for."""
         return subprocess.run([WINE, *args], env=env or self.env, timeout=timeout,
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+                              stdout=subprocess.PIPE, stderr=stderr)
+
+    def with_env(self, **changes):
+        return dict(self.env, **changes)
 
     def start(self, args, env=None):
         return subprocess.Popen([WINE, *args], env=env or self.env,
@@ -167,15 +192,77 @@ def windows_path(path):
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
 
 
-def run_command_line(prefix, work, line):
+def run_command_line(prefix, work, line, preceding=(), trace=False):
     """Runs a command line as typed at a Windows prompt, unquoted /D= and
-    all, and returns its full exit status (Wine's own carries 8 bits only)."""
+    all, after the PRECEDING ones in the same session, and returns its full
+    exit status (Wine's own carries 8 bits only) and, with TRACE, Wine's
+    server trace."""
     batch = work / "command.bat"
-    batch.write_text(f"@{line}\r\n@echo status=%ERRORLEVEL%\r\n")
-    output = prefix.run(["cmd", "/c", windows_path(batch)]).stdout.decode(errors="replace")
+    batch.write_text("".join(f"@{each}\r\n" for each in [*preceding, line])
+                     + "@echo status=%ERRORLEVEL%\r\n")
+    result = prefix.run(["cmd", "/c", windows_path(batch)],
+                        env=prefix.with_env(WINEDEBUG="+server") if trace else None,
+                        stderr=subprocess.PIPE if trace else subprocess.DEVNULL)
+    output = result.stdout.decode(errors="replace")
     status = re.search(r"status=(-?\d+)", output)
     check(status, f"no exit status from {line!r}: {output!r}")
-    return int(status.group(1))
+    return int(status.group(1)), result.stderr.decode(errors="replace") if trace else ""
+
+
+def command_status(prefix, work, line, preceding=()):
+    return run_command_line(prefix, work, line, preceding)[0]
+
+
+# --- Wine's server trace ------------------------------------------------
+#
+# Wine keeps no access control list on a file: it turns the one set into the
+# Unix mode bits, and reads back one made from them. What the setup asks the
+# system to set shows in the server trace (WINEDEBUG=+server): the handle of
+# each create_file reply, the descriptor of each set_security_object request.
+
+TRACE_LINE = re.compile(r"^([0-9a-f]{4}): (\w+)\((.*)\)(?: = (\w+)(?: \{ (.*) \})?)?$")
+TRACE_NAME = re.compile(r'name=L"((?:[^"\\]|\\.)*)"')
+TRACE_ACE = re.compile(r"\{type=(\w+),flags=([0-9a-f]+),mask=([0-9a-f]+),sid=([^}]+)\}")
+INHERITED_ACE = 0x10
+GENERIC_WRITE = 0x40000000
+FILE_WRITE_DATA = 0x2
+
+
+def security_events(trace, folder):
+    """The descriptors set on FOLDER and the files opened for writing in it,
+    in their order: ("set", security_info, owner, explicit ACEs) and
+    ("write", name). Handles are told apart by thread: each request comes
+    from the thread of the call it serves."""
+    folder_name = "\\??\\" + folder.lower()
+    names, pending, events = {}, {}, []
+    for line in trace.splitlines():
+        m = TRACE_LINE.match(line.strip())
+        if not m:
+            continue
+        thread, call, arguments, status, reply = m.groups()
+        if call == "create_file" and status is None:
+            name = TRACE_NAME.search(arguments)
+            pending[thread] = unescape(name.group(1)).lower() if name else ""
+            access = int(re.search(r"access=([0-9a-f]+)", arguments).group(1), 16)
+            if pending[thread].startswith(folder_name + "\\") and access & (GENERIC_WRITE | FILE_WRITE_DATA):
+                events.append(("write", pending[thread]))
+        elif call == "create_file" and reply:
+            handle = re.search(r"handle=([0-9a-f]+)", reply)
+            if handle:
+                names[(thread, handle.group(1))] = pending.get(thread, "")
+        elif call == "set_security_object" and status is None:
+            handle = re.search(r"handle=([0-9a-f]+)", arguments).group(1)
+            if names.get((thread, handle), "").rstrip("\\") != folder_name:
+                continue
+            info = int(re.search(r"security_info=([0-9a-f]+)", arguments).group(1), 16)
+            owner = re.search(r"owner=([^,]+)", arguments).group(1)
+            # Wine adds the parent's inheritable entries even to a protected
+            # list; they are its own doing, not the setup's.
+            aces = [(kind, int(flags, 16), int(mask, 16), sid)
+                    for kind, flags, mask, sid in TRACE_ACE.findall(arguments)
+                    if not int(flags, 16) & INHERITED_ACE]
+            events.append(("set", info, owner, aces))
+    return events
 
 
 # --- Checks -------------------------------------------------------------
@@ -189,7 +276,9 @@ def release_files(release):
     return setup, version, contents
 
 
-def check_installed(prefix, folder, version, contents):
+def check_installed(prefix, folder, version, contents, verb_key=None):
+    """Everything in place; the context menu as the library's handler key,
+    or, given VERB_KEY, as that plain verb alone."""
     registry = prefix.registry()["HKLM"]
     for name, data in contents.items():
         installed = prefix.drive_c(folder) / name
@@ -220,12 +309,53 @@ def check_installed(prefix, folder, version, contents):
     for name, data in expected.items():
         check(entry.get(name) == data, f"uninstall entry {name}: {entry.get(name)!r}, expected {data!r}")
 
+    if verb_key:
+        command = registry.get(verb_key + "\\command", {}).get("")
+        check(command == f'"{folder}\\Tallo.exe" "%1"', f"{verb_key}: {command!r}")
+        check(HANDLER_KEY not in registry, "the handler key was written")
+        check(not any(CLASS_ID in key for key in registry), "the library was registered")
+        return
     handler = registry.get(HANDLER_KEY, {})
     check(handler.get("") == CLASS_ID, f"handler key default value: {handler.get('')!r}")
     check(handler.get("KelvoPath") == folder + "\\Tallo.exe", f"KelvoPath: {handler.get('KelvoPath')!r}")
     server = registry.get(f"Software\\Classes\\CLSID\\{CLASS_ID}\\InprocServer32", {})
     check(server.get("") == folder + "\\KelvoShellExt64.dll", f"InprocServer32: {server.get('')!r}")
     check(server.get("ThreadingModel") == "Apartment", "ThreadingModel is not Apartment")
+
+
+# Program Files' permissions, as the setup must give them to a folder
+# elsewhere: SYSTEM and Administrators full control, Users read and execute,
+# each inherited by files and folders below (flags 3); the folder owned by
+# Administrators and its list protected from inheritance.
+PROGRAM_FILES_ACES = sorted([("ACCESS_ALLOWED", 3, 0x1F01FF, "S-1-5-18"),
+                             ("ACCESS_ALLOWED", 3, 0x1F01FF, "S-1-5-32-544"),
+                             ("ACCESS_ALLOWED", 3, 0x1200A9, "S-1-5-32-545")])
+ADMINISTRATORS = "S-1-5-32-544"
+OWNER_AND_PROTECTED_DACL = 0x80000005
+
+
+def check_folder_protected(trace, folder):
+    events = security_events(trace, folder)
+    sets = [e for e in events if e[0] == "set"]
+    check(any(e[0] == "write" for e in events), f"the trace shows no file written into {folder}")
+    check(len(sets) == 1, f"permissions set on {folder}: {sets}")
+    check(events[0][0] == "set", f"a file was written into {folder} before its permissions were set")
+    _, info, owner, aces = sets[0]
+    check(info == OWNER_AND_PROTECTED_DACL, f"security information {info:#x} set on {folder}")
+    check(owner == ADMINISTRATORS, f"{folder} owned by {owner}")
+    check(sorted(aces) == PROGRAM_FILES_ACES, f"{folder} allows {aces}")
+
+
+def check_folder_left_alone(trace, folder):
+    events = security_events(trace, folder)
+    check(any(e[0] == "write" for e in events), f"the trace shows no file written into {folder}")
+    check(all(e[0] == "write" for e in events), f"permissions set on {folder}: {events}")
+
+
+def pending_renames(prefix):
+    """What waits for the next restart (MoveFileEx's delayed renames and deletions)."""
+    keys = {k.lower(): v for k, v in prefix.registry()["HKLM"].items()}
+    return keys.get(SESSION_MANAGER_KEY.lower(), {}).get("PendingFileRenameOperations")
 
 
 def hash_with_installed_tallo(prefix, folder, peek, work):
@@ -264,28 +394,24 @@ def check_setup_language(prefix, setup):
         check(shown == caption, f"with {locale} the setup window is {shown!r}, expected {caption!r}")
 
 
-def start_uninstaller(prefix):
+def start_uninstaller(prefix, env=None):
     """Runs the entry's QuietUninstallString as a script would. The
     uninstaller goes on in a copy of itself in the temporary folder."""
     command = prefix.registry()["HKLM"][UNINSTALL_KEY + "\\Tallo"]["QuietUninstallString"]
     exe, args = re.fullmatch(r'"([^"]+)"(.*)', command).groups()
-    result = prefix.run([exe, *args.split()])
+    result = prefix.run([exe, *args.split()], env=env)
     check(result.returncode == 0, f"uninstaller exit status {result.returncode}")
 
 
-def uninstall(prefix):
-    start_uninstaller(prefix)
+def uninstall_in_place(prefix, work, folder, wrapper=""):
+    """The uninstaller run in its folder (_?=), as a script runs it to wait
+    for it and learn its exit status; it cannot delete itself then."""
+    return command_status(prefix, work, f'{wrapper}"{folder}\\Uninstall.exe" /S _?={folder}')
+
+
+def uninstall(prefix, env=None):
+    start_uninstaller(prefix, env)
     prefix.wait()
-
-
-def wait_for_entry_removal(prefix):
-    """The entry goes last; the live registry shows when it is gone."""
-    for _ in range(300):
-        query = prefix.run(["reg", "query", "HKLM\\" + UNINSTALL_KEY + "\\Tallo"])
-        if query.returncode != 0:
-            return
-        time.sleep(0.2)
-    raise Failure("the uninstaller did not remove its entry")
 
 
 def snapshot(prefix):
@@ -352,29 +478,49 @@ def installed(t, name):
 def scenario_install(t):
     check_setup_language(t.prefix, t.setup)
     before = snapshot(t.prefix)
-    install(t.prefix, t.setup)
+    status, trace = run_command_line(t.prefix, t.work, f'"{windows_path(t.setup)}" /S', trace=True)
+    check(status == 0, f"setup /S exit status {status}")
+    t.prefix.wait()
     check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
+    check_folder_left_alone(trace, PROGRAM_FOLDER)
     hash_with_installed_tallo(t.prefix, PROGRAM_FOLDER, t.peek, t.work)
     uninstall(t.prefix)
     check_nothing_left(t.prefix, before)
+
+
+def tallo_windows():
+    found = subprocess.run(["xdotool", "search", "--name", "^Tallo - V"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return len(found.stdout.split())
 
 
 def scenario_upgrade(t):
     install_older(t)
     sample = t.work / "sample.txt"
     sample.write_bytes(b"abc")
+    portable = t.prefix.drive_c(r"C:\Portable")
+    portable.mkdir()
+    (portable / "Tallo.exe").write_bytes(t.contents["Tallo.exe"])
     running = t.prefix.start([PROGRAM_FOLDER + "\\Tallo.exe", windows_path(sample)])
+    other = t.prefix.start([r"C:\Portable\Tallo.exe", windows_path(sample)])
     try:
-        shown = t.prefix.run([str(t.peek), "--timeout", "120"], timeout=180)
-        check(shown.returncode == 0, "the older Tallo did not show its window")
-        install(t.prefix, t.setup)
+        for _ in range(600):
+            if tallo_windows() == 2:
+                break
+            time.sleep(0.2)
+        check(tallo_windows() == 2, "the two Tallo windows did not show")
+        # Not install(): the portable Tallo keeps the prefix alive.
+        check(t.prefix.run([str(t.setup), "/S"]).returncode == 0, "setup /S failed")
         try:
             running.wait(timeout=60)
         except subprocess.TimeoutExpired:
             raise Failure("the setup did not close the running Tallo")
+        check(other.poll() is None, "the setup closed the portable Tallo as well")
+        check(tallo_windows() == 1, "the portable Tallo's window is gone")
     finally:
         running.kill()
-    t.prefix.wait()
+        other.kill()
+    t.prefix.kill()
     check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
 
 
@@ -384,8 +530,8 @@ def scenario_held(t):
     older_contents = install_older(t)
     with library_held(t):
         # 3010: done, a restart completes it (ERROR_SUCCESS_REBOOT_REQUIRED).
-        status = run_command_line(t.prefix, t.work, f'"{windows_path(t.setup)}" /S')
-        check(status == 3010, f"setup /S exit status {status}, expected 3010")
+        status = command_status(t.prefix, t.work, f'"{windows_path(t.setup)}" /S')
+        check(status == ERROR_SUCCESS_REBOOT_REQUIRED, f"setup /S exit status {status}, expected 3010")
         check(installed(t, "Tallo.exe") == t.contents["Tallo.exe"], "Tallo.exe was not replaced")
         check(installed(t, library) == older_contents[library], "the held library was overwritten")
         check(installed(t, library + ".new") == t.contents[library], "no new library waits")
@@ -393,9 +539,11 @@ def scenario_held(t):
     check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
 
     with library_held(t):
-        start_uninstaller(t.prefix)
-        wait_for_entry_removal(t.prefix)
+        status = uninstall_in_place(t.prefix, t.work, PROGRAM_FOLDER)
+        check(status == ERROR_SUCCESS_REBOOT_REQUIRED, f"uninstaller exit status {status}, expected 3010")
         check(installed(t, library) == t.contents[library], "the held library is gone already")
+        check(not (t.prefix.drive_c(PROGRAM_FOLDER) / "Tallo.exe").exists(), "Tallo.exe is still there")
+    (t.prefix.drive_c(PROGRAM_FOLDER) / "Uninstall.exe").unlink()
     t.prefix.restart()
     check_nothing_left(t.prefix, before)
 
@@ -418,23 +566,119 @@ def add_verbs_as_the_program_does(prefix, folder, work):
 
 def scenario_folder(t):
     folder = r"C:\Tools\Tallo Test"
+    # Below Program Files as typed, outside it in truth.
+    typed = r"C:\Program Files\..\Tools\Tallo Test"
+    tools = t.prefix.drive_c(r"C:\Tools")
     # The uninstaller removes the folder it installed to, not the parents
     # that /D= may have created, so the parent exists beforehand.
-    t.prefix.drive_c(r"C:\Tools").mkdir()
+    tools.mkdir()
     before = snapshot(t.prefix)
     # /D= takes the rest of the command line, spaces and all, unquoted.
-    status = run_command_line(t.prefix, t.work, f'"{windows_path(t.setup)}" /S /D={folder}')
+    status, trace = run_command_line(t.prefix, t.work, f'"{windows_path(t.setup)}" /S /D={typed}',
+                                     trace=True)
     check(status == 0, f"setup /S /D= exit status {status}")
     t.prefix.wait()
     check_installed(t.prefix, folder, t.version, t.contents)
     check(not t.prefix.drive_c(PROGRAM_FOLDER).exists(), "installed into Program Files too")
+    check_folder_protected(trace, folder)
     add_verbs_as_the_program_does(t.prefix, folder, t.work)
-    uninstall(t.prefix)
+
+    # A user's file stays, and with it the folder; nothing waits for a restart.
+    notes = t.prefix.drive_c(folder) / "notes.txt"
+    notes.write_bytes(b"mine")
+    status = uninstall_in_place(t.prefix, t.work, folder)
+    check(status == 0, f"uninstaller exit status {status}, expected 0")
+    t.prefix.wait()
+    check(pending_renames(t.prefix) is None, f"waiting for a restart: {pending_renames(t.prefix)}")
+    left = sorted(p.name for p in t.prefix.drive_c(folder).iterdir())
+    check(left == ["Uninstall.exe", "notes.txt"], f"left in the folder: {left}")
+    check(notes.read_bytes() == b"mine", "the user's file changed")
+    shutil.rmtree(t.prefix.drive_c(folder))
+    check_nothing_left(t.prefix, before)
+
+    # A folder holding other files is refused before anything is written.
+    (tools / "shared.txt").write_bytes(b"not Tallo's")
+    before = snapshot(t.prefix)
+    status = command_status(t.prefix, t.work, f'"{windows_path(t.setup)}" /S /D=C:\\Tools')
+    check(status == ABORTED_BY_SCRIPT, f"setup /S /D=C:\\Tools exit status {status}")
+    t.prefix.wait()
     check_nothing_left(t.prefix, before)
 
 
+def scenario_rights(t):
+    wrapper = f'"{windows_path(t.unelevated)}" '
+    before = snapshot(t.prefix)
+    status = command_status(t.prefix, t.work, f'{wrapper}"{windows_path(t.setup)}" /S')
+    check(status == ERROR_ELEVATION_REQUIRED, f"unelevated setup /S exit status {status}")
+    t.prefix.wait()
+    check_nothing_left(t.prefix, before)
+
+    install(t.prefix, t.setup)
+    status = uninstall_in_place(t.prefix, t.work, PROGRAM_FOLDER, wrapper)
+    check(status == ERROR_ELEVATION_REQUIRED, f"unelevated uninstaller exit status {status}")
+    t.prefix.wait()
+    check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
+
+
+def scenario_arm64(t):
+    """The architecture as the program reads it, and so the setup too. Wine
+    writes its own value back as a session starts, so the setup runs in the
+    session that set it; the ARM64 case shows that it saw it."""
+    key = "HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment"
+    before = snapshot(t.prefix)
+    for architecture, verb_key in [("ARM64", VERB_KEYS[0]), (" amd64 ", None)]:
+        fake = f'reg add "{key}" /v PROCESSOR_ARCHITECTURE /t REG_SZ /d "{architecture}" /f >nul'
+        status = command_status(t.prefix, t.work, f'"{windows_path(t.setup)}" /S', preceding=[fake])
+        check(status == 0, f"setup /S with {architecture!r} exit status {status}")
+        t.prefix.wait()
+        check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents, verb_key)
+        uninstall(t.prefix)
+        check_nothing_left(t.prefix, before)
+
+
+# Libraries that Windows does not load from its own folder (its known DLLs)
+# are left out, and two more: Wine's own user32 loads version.dll and
+# uxtheme.dll by name as a process starts, before the program runs (Windows'
+# user32, a known DLL, does not), so Wine cannot show the setup's part there.
+PLANTED_NAMES = ["apphelp", "comctl32", "cryptbase", "dwmapi", "msftedit", "ntmarta", "oleacc",
+                 "profapi", "propsys", "riched20", "shfolder", "userenv"]
+
+
+def plant(folder, library):
+    for name in PLANTED_NAMES:
+        shutil.copyfile(library, folder / f"{name}.dll")
+
+
+def markers(folder):
+    return sorted(p.name for p in folder.glob("*.loaded"))
+
+
+def scenario_planted(t):
+    """The libraries an NSIS setup loads by name that are no known DLLs,
+    planted beside the setup (a Downloads folder) and beside the installed
+    uninstaller, with Wine told to prefer them to its own."""
+    overrides = t.prefix.env["WINEDLLOVERRIDES"] + ";" + ",".join(PLANTED_NAMES) + "=n,b"
+    env = t.prefix.with_env(WINEDLLOVERRIDES=overrides)
+    downloads = t.work / "downloads"
+    shutil.rmtree(downloads, ignore_errors=True)
+    downloads.mkdir()
+    setup = downloads / t.setup.name
+    shutil.copyfile(t.setup, setup)
+    plant(downloads, t.planted)
+    check(t.prefix.run([str(setup), "/S"], env=env).returncode == 0, "setup /S failed")
+    t.prefix.wait()
+    check(not markers(downloads), f"the setup loaded {markers(downloads)}")
+    check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
+
+    folder = t.prefix.drive_c(PROGRAM_FOLDER)
+    plant(folder, t.planted)
+    uninstall(t.prefix, env)
+    check(not markers(folder), f"the uninstaller loaded {markers(folder)}")
+
+
 SCENARIOS = {"install": scenario_install, "upgrade": scenario_upgrade,
-             "held": scenario_held, "folder": scenario_folder}
+             "held": scenario_held, "folder": scenario_folder, "rights": scenario_rights,
+             "arm64": scenario_arm64, "planted": scenario_planted}
 
 
 def main():
@@ -444,6 +688,8 @@ def main():
     parser.add_argument("--work", type=Path, required=True)
     parser.add_argument("--peek", type=Path, required=True)
     parser.add_argument("--holder", type=Path, required=True)
+    parser.add_argument("--unelevated", type=Path, required=True)
+    parser.add_argument("--planted", type=Path, required=True)
     options = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         print("setup_roundtrip: needs a display; run ctest under xvfb-run", file=sys.stderr)
@@ -453,7 +699,8 @@ def main():
     prefix = Prefix(work / "prefix")
     setup, version, contents = release_files(options.release)
     test = SimpleNamespace(prefix=prefix, setup=setup, version=version, contents=contents,
-                           peek=options.peek, holder=options.holder, work=work)
+                           peek=options.peek, holder=options.holder, unelevated=options.unelevated,
+                           planted=options.planted, work=work)
     try:
         prefix.create()
         SCENARIOS[options.scenario](test)
