@@ -1,6 +1,7 @@
 #include "app/ResultViewController.h"
 
 #include "strings/UIStrings.h"
+#include "support/KnownRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -10,23 +11,14 @@ namespace {
 
 // The view only arranges records: any hexadecimal digits serve as digests.
 FileHashResult Hashed() {
-    FileHashResult record;
-    record.state = ResultState::Hashed;
-    record.path = u"C:\\data.bin";
-    record.size = 1025;
-    record.md5 = u"00112233445566778899AABBCCDDEEFF";
-    record.sha1 = u"0123456789ABCDEF0123456789ABCDEF01234567";
-    record.sha256 = u"FEDCBA9876543210FEDCBA9876543210FEDCBA9876543210FEDCBA9876543210";
-    record.crc32 = u"C0FFEE00";
-    return record;
+    return HashedRecordOf(u"C:\\data.bin", 1025, u"00112233445566778899AABBCCDDEEFF",
+                          u"0123456789ABCDEF0123456789ABCDEF01234567",
+                          u"FEDCBA9876543210FEDCBA9876543210FEDCBA9876543210FEDCBA9876543210",
+                          u"C0FFEE00");
 }
 
 FileHashResult Failed() {
-    FileHashResult record;
-    record.state = ResultState::OpenFailed;
-    record.path = u"C:\\locked.bin";
-    record.errorText = u"Access is denied.";
-    return record;
+    return FailedRecord(u"C:\\locked.bin", u"Access is denied.");
 }
 
 // The blocks and the report as the view shows them, written out by hand.

@@ -4,8 +4,8 @@
 
 #include <string>
 
-// Hashed records of the known inputs at a path: size and digests filled in,
-// no date or version; tests set what else they need.
+// Records as the worker leaves them. A hashed one at a path: size and
+// digests filled in, no date or version; tests set what else they need.
 inline FileHashResult HashedRecordOf(std::u16string path, uint64_t size, std::u16string md5,
                                      std::u16string sha1, std::u16string sha256,
                                      std::u16string crc32) {
@@ -26,4 +26,13 @@ inline FileHashResult AbcRecord(std::u16string path) {
 
 inline FileHashResult EmptyRecord(std::u16string path) {
     return HashedRecordOf(std::move(path), 0, EMPTY_MD5, EMPTY_SHA1, EMPTY_SHA256, EMPTY_CRC32);
+}
+
+// A record whose file could not be opened or read, with the system's message.
+inline FileHashResult FailedRecord(std::u16string path, std::u16string errorText) {
+    FileHashResult record;
+    record.state = ResultState::OpenFailed;
+    record.path = std::move(path);
+    record.errorText = std::move(errorText);
+    return record;
 }

@@ -25,11 +25,7 @@ FileHashResult HashedEmpty() {
 }
 
 FileHashResult Failed() {
-    FileHashResult record;
-    record.state = ResultState::OpenFailed;
-    record.path = u"C:\\data\\locked.bin";
-    record.errorText = u"Access is denied.";
-    return record;
+    return FailedRecord(u"C:\\data\\locked.bin", u"Access is denied.");
 }
 
 std::u16string Header(const std::u16string& query) {
