@@ -1,4 +1,4 @@
-#include "cli/DigestKind.h"
+#include "checksums/DigestKind.h"
 
 #include <array>
 

@@ -1,0 +1,176 @@
+// The saved checksum file: its form, its lines and names, what is left out,
+// and that coreutils and rhash accept what it writes.
+#include "checksums/ChecksumFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+// Digests of "abc": RFC 1321 (MD5), FIPS 180-4 (SHA-1, SHA-256); CRC-32 by rhash --crc32.
+constexpr char ABC_MD5[] = "900150983cd24fb0d6963f7d28e17f72";
+constexpr char ABC_SHA1[] = "a9993e364706816aba3e25717850c26c9cd0d89d";
+constexpr char ABC_SHA256[] = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+
+#ifdef _WIN32
+constexpr char16_t FOLDER[] = u"C:\\Data\\";
+constexpr char16_t ELSEWHERE[] = u"D:\\else\\abc.txt";
+constexpr char ELSEWHERE_IN_LIST[] = "D:\\else\\abc.txt";
+constexpr char SUB_IN_LIST[] = "sub\\x y.txt";
+constexpr char16_t SUB[] = u"sub\\x y.txt";
+#else
+constexpr char16_t FOLDER[] = u"/data/";
+constexpr char16_t ELSEWHERE[] = u"/else/abc.txt";
+constexpr char ELSEWHERE_IN_LIST[] = "/else/abc.txt";
+constexpr char SUB_IN_LIST[] = "sub/x y.txt";
+constexpr char16_t SUB[] = u"sub/x y.txt";
+#endif
+
+FileHashResult HashedAbc(const std::u16string& path) {
+    FileHashResult record;
+    record.state = ResultState::Hashed;
+    record.path = path;
+    record.md5 = u"900150983CD24FB0D6963F7D28E17F72";
+    record.sha1 = u"A9993E364706816ABA3E25717850C26C9CD0D89D";
+    record.sha256 = u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
+    record.crc32 = u"352441C2";
+    return record;
+}
+
+FileHashResult Failed(const std::u16string& path) {
+    FileHashResult record;
+    record.state = ResultState::OpenFailed;
+    record.path = path;
+    record.errorText = u"cannot open";
+    return record;
+}
+
+std::list<FileHashResult> Records() {
+    const std::u16string folder = FOLDER;
+    return {HashedAbc(folder + u"abc.txt"), Failed(folder + u"gone.txt"),
+            HashedAbc(folder + SUB), HashedAbc(ELSEWHERE), HashedAbc(folder + u"快速的狐狸.txt")};
+}
+
+std::string Line(const std::string& hex, const std::string& name) {
+    return hex + "  " + name + "\r\n";
+}
+
+struct FormCase {
+    const char* name;
+    SavedForm form;
+    std::string bytes;
+};
+
+TEST(ChecksumFile, WritesTheLinesOfTallosSumWithNamesBelowTheFileRelative) {
+    const std::string sub = SUB_IN_LIST;
+    const std::string elsewhere = ELSEWHERE_IN_LIST;
+    for (const FormCase& c : {
+             FormCase{"sha256", SavedForm::Sha256,
+                      Line(ABC_SHA256, "abc.txt") + Line(ABC_SHA256, sub) +
+                          Line(ABC_SHA256, elsewhere) + Line(ABC_SHA256, "快速的狐狸.txt")},
+             FormCase{"sha1", SavedForm::Sha1,
+                      Line(ABC_SHA1, "abc.txt") + Line(ABC_SHA1, sub) + Line(ABC_SHA1, elsewhere) +
+                          Line(ABC_SHA1, "快速的狐狸.txt")},
+             FormCase{"md5", SavedForm::Md5,
+                      Line(ABC_MD5, "abc.txt") + Line(ABC_MD5, sub) + Line(ABC_MD5, elsewhere) +
+                          Line(ABC_MD5, "快速的狐狸.txt")},
+             FormCase{"sfv", SavedForm::Sfv,
+                      "abc.txt 352441C2\r\n" + sub + " 352441C2\r\n" + elsewhere +
+                          " 352441C2\r\n快速的狐狸.txt 352441C2\r\n"},
+         }) {
+        const ChecksumFileText text =
+            ChecksumFileFor(Records(), c.form, std::u16string(FOLDER) + u"checksums.sha256");
+        EXPECT_EQ(text.bytes, c.bytes) << c.name;
+        EXPECT_EQ(text.written, 4u) << c.name;
+        EXPECT_EQ(text.leftOut, 1u) << c.name;
+    }
+}
+
+TEST(ChecksumFile, AFolderOfTheSameNameStartIsNotTheListsFolder) {
+    const std::u16string folder = FOLDER;
+    const std::u16string sibling = folder.substr(0, folder.size() - 1) + u"2" +
+                                   folder.substr(folder.size() - 1) + u"abc.txt";
+    const ChecksumFileText text =
+        ChecksumFileFor({HashedAbc(sibling)}, SavedForm::Md5, folder + u"list.md5");
+    EXPECT_EQ(text.bytes.substr(34), std::string(sibling.begin(), sibling.end()) + "\r\n");
+}
+
+#ifndef _WIN32
+TEST(ChecksumFile, NamesTheFormsCannotHoldAsTheyAreAreEscapedOrLeftOut) {
+    const std::list<FileHashResult> records{HashedAbc(u"/data/back\\slash"),
+                                            HashedAbc(u"/data/new\nline")};
+    const ChecksumFileText sums = ChecksumFileFor(records, SavedForm::Md5, u"/data/list.md5");
+    EXPECT_EQ(sums.bytes, std::string(1, '\\').append(Line(ABC_MD5, "back\\\\slash")) +
+                              std::string(1, '\\').append(Line(ABC_MD5, "new\\nline")));
+    EXPECT_EQ(sums.leftOut, 0u);
+    const ChecksumFileText sfv = ChecksumFileFor(records, SavedForm::Sfv, u"/data/list.sfv");
+    EXPECT_EQ(sfv.bytes, "back\\slash 352441C2\r\n");
+    EXPECT_EQ(sfv.written, 1u);
+    EXPECT_EQ(sfv.leftOut, 1u);
+}
+#endif
+
+struct ChosenCase {
+    std::u16string path;
+    unsigned typeIndex;
+    SavedForm form;
+};
+
+TEST(ChecksumFile, TheChosenNamesExtensionDecidesTheFormElseTheChosenType) {
+    for (const ChosenCase& c : {
+             ChosenCase{u"C:\\a\\checksums.sha256", 3, SavedForm::Sha256},
+             ChosenCase{u"C:\\a\\list.SFV", 1, SavedForm::Sfv},
+             ChosenCase{u"C:\\a\\list.md5", 1, SavedForm::Md5},
+             ChosenCase{u"C:\\a\\list.sha1", 4, SavedForm::Sha1},
+             ChosenCase{u"C:\\a\\SHA256SUMS", 1, SavedForm::Sha256},
+             ChosenCase{u"C:\\a\\MD5SUMS", 3, SavedForm::Md5},
+             ChosenCase{u"C:\\a\\release", 4, SavedForm::Sfv},
+             ChosenCase{u"C:\\a\\list.txt", 2, SavedForm::Sha1},
+             ChosenCase{u"C:\\a\\list.txt", 0, SavedForm::Sha256},
+             ChosenCase{u"C:\\a\\list.txt", 9, SavedForm::Sha256},
+         }) {
+        EXPECT_EQ(SavedFormOf(c.path, c.typeIndex), c.form)
+            << std::string(c.path.begin(), c.path.end()) << " " << c.typeIndex;
+    }
+}
+
+TEST(ChecksumFile, ProposesChecksumsSha256InTheFirstFilesFolder) {
+    EXPECT_EQ(ProposedChecksumFile(Records()), std::u16string(FOLDER) + u"checksums.sha256");
+}
+
+#ifndef _WIN32
+// The oracles read what is written for real files.
+struct OracleCase {
+    const char* name;
+    SavedForm form;
+    const char* listName;
+    const char* command;
+};
+
+TEST(ChecksumFile, CoreutilsAndRhashAcceptTheSavedFile) {
+    const TempDir dir;
+    const std::string abc = "abc";
+    std::filesystem::create_directory(dir.Path() / "sub");
+    std::list<FileHashResult> records;
+    for (const char* name : {"abc.txt", "sub/x y.txt", "快速的狐狸.txt"}) {
+        records.push_back(HashedAbc(dir.Write(name, {abc.begin(), abc.end()})));
+    }
+    for (const OracleCase& c : {
+             OracleCase{"sha256", SavedForm::Sha256, "checksums.sha256", "sha256sum --strict -c"},
+             OracleCase{"md5", SavedForm::Md5, "list.md5", "md5sum --strict -c"},
+             OracleCase{"sfv", SavedForm::Sfv, "list.sfv", "rhash -c"},
+         }) {
+        const std::filesystem::path list = dir.Path() / c.listName;
+        std::ofstream(list, std::ios::binary)
+            << ChecksumFileFor(records, c.form, list.u16string()).bytes;
+        const std::string command = "cd '" + dir.Path().string() + "' && " + c.command + " " +
+                                    c.listName + " >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << c.name;
+    }
+}
+#endif
+
+} // namespace
