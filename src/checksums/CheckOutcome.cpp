@@ -14,6 +14,19 @@ EntryStatus StatusOf(const ChecksumEntry& entry, const FileHashResult& record) {
     }
 }
 
+CheckOutcome OutcomeOfRun(CheckPlan plan, RecordRange run, bool stopped) {
+    CheckOutcome outcome{std::move(plan), {}, stopped};
+    outcome.records.reserve(outcome.plan.files.size());
+    for (const FileHashResult& record : run) {
+        if (outcome.records.size() == outcome.plan.files.size()) {
+            break;
+        }
+        outcome.records.push_back(record);
+    }
+    outcome.records.resize(outcome.plan.files.size());
+    return outcome;
+}
+
 CheckCounts CountCheck(const CheckOutcome& outcome) {
     CheckCounts counts;
     const CheckPlan& plan = outcome.plan;

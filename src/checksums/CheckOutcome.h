@@ -1,6 +1,7 @@
 #pragma once
 #include "checksums/CheckPlan.h"
 #include "engine/FileHashResult.h"
+#include "engine/RecordRange.h"
 
 #include <vector>
 
@@ -17,6 +18,10 @@ struct CheckOutcome {
     std::vector<FileHashResult> records;
     bool stopped = false;
 };
+
+// The outcome of a check's run from the run's records, one per planned file
+// in the plan's order; the files after the last record were not reached.
+CheckOutcome OutcomeOfRun(CheckPlan plan, RecordRange run, bool stopped);
 
 struct CheckCounts {
     size_t ok = 0;

@@ -25,7 +25,8 @@ constexpr std::array<FormFacts, 4> FORMS{{
 constexpr std::u16string_view PROPOSED_NAME = u"checksums.sha256";
 
 bool EndsWith(const std::u16string& text, std::u16string_view end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 } // namespace
@@ -46,11 +47,10 @@ ChecksumFileText ChecksumFileFor(const std::list<FileHashResult>& records, Saved
     const FormFacts& facts = FORMS[static_cast<size_t>(form)];
     ChecksumFileText text;
     for (const FileHashResult& record : records) {
-        const auto lines =
-            record.state != ResultState::Hashed
-                ? std::nullopt
-                : RecordLines(record, {&facts.kind, 1}, facts.lineForm,
-                              NameInList(NameRelativeToList(listPath, record.path)));
+        const auto lines = record.state != ResultState::Hashed
+                               ? std::nullopt
+                               : RecordLines(record, {&facts.kind, 1}, facts.lineForm,
+                                             NameInList(NameRelativeToList(listPath, record.path)));
         if (!lines) {
             ++text.leftOut;
             continue;

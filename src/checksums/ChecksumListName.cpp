@@ -9,8 +9,7 @@
 namespace {
 
 constexpr std::u16string_view LIST_EXTENSIONS[] = {u".md5", u".sha1", u".sha256", u".sfv"};
-constexpr std::u16string_view LIST_NAMES[] = {u"md5sums", u"sha1sums", u"sha256sums",
-                                              u"checksums"};
+constexpr std::u16string_view LIST_NAMES[] = {u"md5sums", u"sha1sums", u"sha256sums", u"checksums"};
 
 bool IsOneOf(std::u16string_view text, std::span<const std::u16string_view> known) {
     return std::ranges::find(known, text) != known.end();

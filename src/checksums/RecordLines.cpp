@@ -15,8 +15,8 @@ std::optional<std::string> RecordLines(const FileHashResult& record,
             }
             lines += *line;
         } else {
-            lines += form == SumForm::Tag ? FormatTagLine(kind, hex, name)
-                                          : FormatSumLine(hex, name);
+            lines +=
+                form == SumForm::Tag ? FormatTagLine(kind, hex, name) : FormatSumLine(hex, name);
         }
         lines += "\r\n";
     }

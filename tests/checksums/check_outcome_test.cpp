@@ -1,28 +1,18 @@
 // An entry against its file's record, the counts of a check and its verdict.
 #include "checksums/CheckOutcome.h"
+#include "support/AbcDigests.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Digests of "abc": RFC 1321 (MD5), FIPS 180-4 (SHA-256); CRC-32 by rhash --crc32.
-constexpr char ABC_MD5[] = "900150983cd24fb0d6963f7d28e17f72";
-constexpr char ABC_SHA256[] = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
-constexpr char16_t ABC_SHA256_UPPER[] =
-    u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
-constexpr char16_t ABC_MD5_UPPER[] = u"900150983CD24FB0D6963F7D28E17F72";
-constexpr char16_t ABC_CRC32_UPPER[] = u"352441C2";
-
 FileHashResult Record(ResultState state) {
+    if (state == ResultState::Hashed) {
+        return HashedAbcRecord(u"abc");
+    }
     FileHashResult record;
     record.state = state;
     record.path = u"abc";
-    if (state == ResultState::Hashed) {
-        record.md5 = ABC_MD5_UPPER;
-        record.sha256 = ABC_SHA256_UPPER;
-        record.crc32 = ABC_CRC32_UPPER;
-        record.sha1 = u"A9993E364706816ABA3E25717850C26C9CD0D89D";
-    }
     return record;
 }
 
@@ -36,23 +26,38 @@ struct StatusCase {
 TEST(CheckOutcome, StatusOfAnEntry) {
     const std::string otherSha256(64, '0');
     for (const StatusCase& c : {
-             StatusCase{"sha256 equal", {DigestKind::Sha256, ABC_SHA256, "abc"},
-                        ResultState::Hashed, EntryStatus::Ok},
-             StatusCase{"md5 equal", {DigestKind::Md5, ABC_MD5, "abc"}, ResultState::Hashed,
+             StatusCase{"sha256 equal",
+                        {DigestKind::Sha256, ABC_SHA256, "abc"},
+                        ResultState::Hashed,
                         EntryStatus::Ok},
-             StatusCase{"crc32 equal", {DigestKind::Crc32, "352441c2", "abc"},
-                        ResultState::Hashed, EntryStatus::Ok},
-             StatusCase{"sha256 differs", {DigestKind::Sha256, otherSha256, "abc"},
-                        ResultState::Hashed, EntryStatus::Failed},
-             StatusCase{"md5 digest under the sha256 kind",
-                        {DigestKind::Sha256, ABC_MD5, "abc"}, ResultState::Hashed,
+             StatusCase{"md5 equal",
+                        {DigestKind::Md5, ABC_MD5, "abc"},
+                        ResultState::Hashed,
+                        EntryStatus::Ok},
+             StatusCase{"crc32 equal",
+                        {DigestKind::Crc32, ABC_CRC32, "abc"},
+                        ResultState::Hashed,
+                        EntryStatus::Ok},
+             StatusCase{"sha256 differs",
+                        {DigestKind::Sha256, otherSha256, "abc"},
+                        ResultState::Hashed,
                         EntryStatus::Failed},
-             StatusCase{"cannot be opened", {DigestKind::Md5, ABC_MD5, "abc"},
-                        ResultState::OpenFailed, EntryStatus::Missing},
-             StatusCase{"not reached", {DigestKind::Md5, ABC_MD5, "abc"}, ResultState::New,
+             StatusCase{"md5 digest under the sha256 kind",
+                        {DigestKind::Sha256, ABC_MD5, "abc"},
+                        ResultState::Hashed,
+                        EntryStatus::Failed},
+             StatusCase{"cannot be opened",
+                        {DigestKind::Md5, ABC_MD5, "abc"},
+                        ResultState::OpenFailed,
+                        EntryStatus::Missing},
+             StatusCase{"not reached",
+                        {DigestKind::Md5, ABC_MD5, "abc"},
+                        ResultState::New,
                         EntryStatus::NotChecked},
-             StatusCase{"stopped in the file", {DigestKind::Md5, ABC_MD5, "abc"},
-                        ResultState::MetaReady, EntryStatus::NotChecked},
+             StatusCase{"stopped in the file",
+                        {DigestKind::Md5, ABC_MD5, "abc"},
+                        ResultState::MetaReady,
+                        EntryStatus::NotChecked},
          }) {
         EXPECT_EQ(StatusOf(c.entry, Record(c.state)), c.status) << c.name;
     }
@@ -68,8 +73,8 @@ TEST(CheckOutcome, CountsEveryEntryOfEveryListOnce) {
     first.notUnderstood = {{3, "junk"}, {7, "more junk"}};
     ChecksumList second;
     second.readable = true;
-    second.entries = {{{DigestKind::Crc32, "352441c2", "a"}, u"a"},
-                      {{DigestKind::Crc32, "352441c2", "later"}, u"later"}};
+    second.entries = {{{DigestKind::Crc32, ABC_CRC32, "a"}, u"a"},
+                      {{DigestKind::Crc32, ABC_CRC32, "later"}, u"later"}};
     ChecksumList unreadable;
     outcome.plan = PlanCheck({first, second, unreadable});
     outcome.records = {Record(ResultState::Hashed), Record(ResultState::OpenFailed),
@@ -84,6 +89,30 @@ TEST(CheckOutcome, CountsEveryEntryOfEveryListOnce) {
     EXPECT_EQ(counts.unreadableLists, 1u);
 }
 
+// The run made records for the first two of three planned files; an earlier
+// run's records are not the check's.
+TEST(CheckOutcome, TheRunsRecordsStandForThePlansFilesInOrder) {
+    ChecksumList list;
+    list.readable = true;
+    list.entries = {{{DigestKind::Md5, ABC_MD5, "a"}, u"a"},
+                    {{DigestKind::Md5, ABC_MD5, "b"}, u"b"},
+                    {{DigestKind::Md5, ABC_MD5, "c"}, u"c"}};
+    std::list<FileHashResult> results{Record(ResultState::OpenFailed), Record(ResultState::Hashed),
+                                      Record(ResultState::OpenFailed)};
+    const RecordRange run(std::next(results.begin()), results.end());
+
+    const CheckOutcome outcome = OutcomeOfRun(PlanCheck({list}), run, true);
+    ASSERT_EQ(outcome.records.size(), 3u);
+    EXPECT_EQ(outcome.records[0].state, ResultState::Hashed);
+    EXPECT_EQ(outcome.records[1].state, ResultState::OpenFailed);
+    EXPECT_EQ(outcome.records[2].state, ResultState::New);
+    EXPECT_TRUE(outcome.stopped);
+    const CheckCounts counts = CountCheck(outcome);
+    EXPECT_EQ(counts.ok, 1u);
+    EXPECT_EQ(counts.missing, 1u);
+    EXPECT_EQ(counts.notChecked, 1u);
+}
+
 struct VerdictCase {
     const char* name;
     CheckCounts counts;
@@ -94,21 +123,26 @@ struct VerdictCase {
 TEST(CheckOutcome, OnlyACompleteRunWithEveryEntryMatchingIsASuccess) {
     for (const VerdictCase& c : {
              VerdictCase{"all match", {.ok = 3}, false, CheckVerdict::AllMatch},
-             VerdictCase{"lines not understood beside matches", {.ok = 3, .notUnderstood = 2},
-                         false, CheckVerdict::AllMatch},
+             VerdictCase{"lines not understood beside matches",
+                         {.ok = 3, .notUnderstood = 2},
+                         false,
+                         CheckVerdict::AllMatch},
              VerdictCase{"one failed", {.ok = 3, .failed = 1}, false, CheckVerdict::SomeDiffer},
              VerdictCase{"one missing", {.ok = 3, .missing = 1}, false, CheckVerdict::SomeDiffer},
-             VerdictCase{"one not reached", {.ok = 3, .notChecked = 1}, false,
-                         CheckVerdict::SomeDiffer},
+             VerdictCase{
+                 "one not reached", {.ok = 3, .notChecked = 1}, false, CheckVerdict::SomeDiffer},
              VerdictCase{"stopped after all matched", {.ok = 3}, true, CheckVerdict::Stopped},
-             VerdictCase{"stopped early", {.ok = 1, .notChecked = 2}, true,
-                         CheckVerdict::Stopped},
-             VerdictCase{"no checksum line", {.notUnderstood = 4}, false,
-                         CheckVerdict::NothingChecked},
+             VerdictCase{"stopped early", {.ok = 1, .notChecked = 2}, true, CheckVerdict::Stopped},
+             VerdictCase{
+                 "no checksum line", {.notUnderstood = 4}, false, CheckVerdict::NothingChecked},
              VerdictCase{"empty list", {}, false, CheckVerdict::NothingChecked},
-             VerdictCase{"a list unreadable", {.ok = 3, .unreadableLists = 1}, false,
+             VerdictCase{"a list unreadable",
+                         {.ok = 3, .unreadableLists = 1},
+                         false,
                          CheckVerdict::ListUnreadable},
-             VerdictCase{"unreadable and a failure", {.failed = 1, .unreadableLists = 1}, false,
+             VerdictCase{"unreadable and a failure",
+                         {.failed = 1, .unreadableLists = 1},
+                         false,
                          CheckVerdict::SomeDiffer},
          }) {
         EXPECT_EQ(VerdictOf(c.counts, c.stopped), c.verdict) << c.name;

@@ -1,6 +1,7 @@
 // The saved checksum file: its form, its lines and names, what is left out,
 // and that coreutils and rhash accept what it writes.
 #include "checksums/ChecksumFile.h"
+#include "support/AbcDigests.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,6 @@
 #include <fstream>
 
 namespace {
-
-// Digests of "abc": RFC 1321 (MD5), FIPS 180-4 (SHA-1, SHA-256); CRC-32 by rhash --crc32.
-constexpr char ABC_MD5[] = "900150983cd24fb0d6963f7d28e17f72";
-constexpr char ABC_SHA1[] = "a9993e364706816aba3e25717850c26c9cd0d89d";
-constexpr char ABC_SHA256[] = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
 
 #ifdef _WIN32
 constexpr char16_t FOLDER[] = u"C:\\Data\\";
@@ -29,17 +25,6 @@ constexpr char SUB_IN_LIST[] = "sub/x y.txt";
 constexpr char16_t SUB[] = u"sub/x y.txt";
 #endif
 
-FileHashResult HashedAbc(const std::u16string& path) {
-    FileHashResult record;
-    record.state = ResultState::Hashed;
-    record.path = path;
-    record.md5 = u"900150983CD24FB0D6963F7D28E17F72";
-    record.sha1 = u"A9993E364706816ABA3E25717850C26C9CD0D89D";
-    record.sha256 = u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
-    record.crc32 = u"352441C2";
-    return record;
-}
-
 FileHashResult Failed(const std::u16string& path) {
     FileHashResult record;
     record.state = ResultState::OpenFailed;
@@ -50,8 +35,9 @@ FileHashResult Failed(const std::u16string& path) {
 
 std::list<FileHashResult> Records() {
     const std::u16string folder = FOLDER;
-    return {HashedAbc(folder + u"abc.txt"), Failed(folder + u"gone.txt"),
-            HashedAbc(folder + SUB), HashedAbc(ELSEWHERE), HashedAbc(folder + u"快速的狐狸.txt")};
+    return {HashedAbcRecord(folder + u"abc.txt"), Failed(folder + u"gone.txt"),
+            HashedAbcRecord(folder + SUB), HashedAbcRecord(ELSEWHERE),
+            HashedAbcRecord(folder + u"快速的狐狸.txt")};
 }
 
 std::string Line(const std::string& hex, const std::string& name) {
@@ -91,17 +77,17 @@ TEST(ChecksumFile, WritesTheLinesOfTallosSumWithNamesBelowTheFileRelative) {
 
 TEST(ChecksumFile, AFolderOfTheSameNameStartIsNotTheListsFolder) {
     const std::u16string folder = FOLDER;
-    const std::u16string sibling = folder.substr(0, folder.size() - 1) + u"2" +
-                                   folder.substr(folder.size() - 1) + u"abc.txt";
+    const std::u16string sibling =
+        folder.substr(0, folder.size() - 1) + u"2" + folder.substr(folder.size() - 1) + u"abc.txt";
     const ChecksumFileText text =
-        ChecksumFileFor({HashedAbc(sibling)}, SavedForm::Md5, folder + u"list.md5");
+        ChecksumFileFor({HashedAbcRecord(sibling)}, SavedForm::Md5, folder + u"list.md5");
     EXPECT_EQ(text.bytes.substr(34), std::string(sibling.begin(), sibling.end()) + "\r\n");
 }
 
 #ifndef _WIN32
 TEST(ChecksumFile, NamesTheFormsCannotHoldAsTheyAreAreEscapedOrLeftOut) {
-    const std::list<FileHashResult> records{HashedAbc(u"/data/back\\slash"),
-                                            HashedAbc(u"/data/new\nline")};
+    const std::list<FileHashResult> records{HashedAbcRecord(u"/data/back\\slash"),
+                                            HashedAbcRecord(u"/data/new\nline")};
     const ChecksumFileText sums = ChecksumFileFor(records, SavedForm::Md5, u"/data/list.md5");
     EXPECT_EQ(sums.bytes, std::string(1, '\\').append(Line(ABC_MD5, "back\\\\slash")) +
                               std::string(1, '\\').append(Line(ABC_MD5, "new\\nline")));
@@ -156,7 +142,7 @@ TEST(ChecksumFile, CoreutilsAndRhashAcceptTheSavedFile) {
     std::filesystem::create_directory(dir.Path() / "sub");
     std::list<FileHashResult> records;
     for (const char* name : {"abc.txt", "sub/x y.txt", "快速的狐狸.txt"}) {
-        records.push_back(HashedAbc(dir.Write(name, {abc.begin(), abc.end()})));
+        records.push_back(HashedAbcRecord(dir.Write(name, {abc.begin(), abc.end()})));
     }
     for (const OracleCase& c : {
              OracleCase{"sha256", SavedForm::Sha256, "checksums.sha256", "sha256sum --strict -c"},

@@ -76,14 +76,15 @@ TEST(ChecksumList, ReadsAListFromItsFile) {
 }
 
 TEST(CheckPlan, HashesEachFileOnceInTheOrderLinesFirstNameIt) {
-    const ChecksumList first = ParseChecksumList(
-        LIST, std::string(SHA256_X) + "  x\n" + "y " + CRC32_X + "\n" + "x " + CRC32_X + "\n");
+    const ChecksumList first = ParseChecksumList(LIST, std::string(SHA256_X) + "  x\n" + "y " +
+                                                           CRC32_X + "\n" + "x " + CRC32_X + "\n");
     const ChecksumList second = ParseChecksumList(LIST, std::string("MD5 (y) = ") + MD5_EMPTY +
                                                             "\n" + "z " + CRC32_X + "\n");
     const CheckPlan plan = PlanCheck({first, second});
 
     const std::u16string folder = FOLDER;
-    EXPECT_EQ(plan.files, (std::vector<std::u16string>{folder + u"x", folder + u"y", folder + u"z"}));
+    EXPECT_EQ(plan.files,
+              (std::vector<std::u16string>{folder + u"x", folder + u"y", folder + u"z"}));
     EXPECT_EQ(plan.fileOfEntry, (std::vector<std::vector<size_t>>{{0, 1, 0}, {1, 2}}));
     EXPECT_EQ(plan.lists.size(), 2u);
 }

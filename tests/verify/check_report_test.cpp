@@ -1,0 +1,190 @@
+// The check report as the result view shows it, in the language this run
+// was started for, and the clipboard's verdict.
+#include "checksums/ChecksumList.h"
+#include "strings/UIStrings.h"
+#include "support/AbcDigests.h"
+#include "verify/CheckReport.h"
+#include "view/HashTextBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool Chinese() {
+    return WindowsStrings::GetLanguageId() == WindowsStrings::CHINESE_SIMPLIFIED_ID;
+}
+
+// The texts of both tables, written out by hand.
+struct Texts {
+    std::u16string list, ok, failed, missing, notChecked, expected, computed;
+    std::u16string (*notUnderstood)(const std::u16string& number);
+    std::u16string unreadable, allMatch, someDiffer, nothingChecked, stopped, listUnreadable;
+};
+
+const Texts& Expected() {
+    static const Texts english{
+        u"Checksum file: ",
+        u"OK",
+        u"FAILED",
+        u"MISSING",
+        u"NOT CHECKED",
+        u"expected: ",
+        u"computed: ",
+        [](const std::u16string& n) { return u"Line " + n + u" not understood: "; },
+        u"Cannot be read.",
+        u"All files match.",
+        u"NOT all files match.",
+        u"No checksum line found: nothing was checked.",
+        u"Stopped before the end: not every file was checked.",
+        u"A checksum file could not be read."};
+    static const Texts chinese{
+        u"校验和文件: ",
+        u"正确",
+        u"失败",
+        u"缺失",
+        u"未校验",
+        u"应为: ",
+        u"实际: ",
+        [](const std::u16string& n) { return u"第 " + n + u" 行无法识别: "; },
+        u"无法读取。",
+        u"所有文件均匹配。",
+        u"并非所有文件均匹配。",
+        u"没有找到校验和行，未校验任何文件。",
+        u"在结束前停止，并非所有文件都已校验。",
+        u"有校验和文件无法读取。"};
+    return Chinese() ? chinese : english;
+}
+
+std::u16string Counts(int ok, int failed, int missing, int lines, int notChecked = 0) {
+    auto n = [](int count) { return std::u16string(1, static_cast<char16_t>(u'0' + count)); };
+    if (Chinese()) {
+        return n(ok) + u" 个正确，" + n(failed) + u" 个失败，" + n(missing) + u" 个缺失，" +
+               n(lines) + u" 行无法识别" + (notChecked ? u"，" + n(notChecked) + u" 个未校验" : u"");
+    }
+    return n(ok) + u" OK, " + n(failed) + u" FAILED, " + n(missing) + u" missing, " + n(lines) +
+           (lines == 1 ? u" line not understood" : u" lines not understood") +
+           (notChecked ? u", " + n(notChecked) + u" not checked" : u"");
+}
+
+std::u16string Wide(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
+}
+
+// "abc" with its SHA-256's last digit changed: a file with one byte changed.
+const std::string CHANGED_SHA256 = std::string(ABC_SHA256).substr(0, 63) + "e";
+constexpr char16_t LIST_PATH[] = u"C:\\dl\\SHA256SUMS";
+
+// A list with an OK, a changed-byte, a missing and a malformed entry; a
+// second line for the first file, in SFV form.
+ChecksumList FixtureList() {
+    return ParseChecksumList(LIST_PATH, std::string(ABC_SHA256) + "  abc.txt\n" + CHANGED_SHA256 +
+                                            "  changed.txt\n" + "MD5 (gone.txt) = " + ABC_MD5 +
+                                            "\n" + "garbage line\n" + "abc.txt 352441C2\n");
+}
+
+FileHashResult Failed(const std::u16string& path) {
+    FileHashResult record;
+    record.state = ResultState::OpenFailed;
+    record.path = path;
+    return record;
+}
+
+CheckOutcome Outcome(std::vector<FileHashResult> records, bool stopped) {
+    CheckOutcome outcome{PlanCheck({FixtureList()}), std::move(records), stopped};
+    outcome.records.resize(outcome.plan.files.size());
+    return outcome;
+}
+
+class CheckReportTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { RegisterUIStrings(); }
+
+    std::u16string Report(const CheckOutcome& outcome, bool upperCase = false) {
+        RenderCheckReport(outcome, upperCase, view);
+        return view.GetText();
+    }
+
+    std::vector<std::u16string> Links() const {
+        const std::u16string text = view.GetText();
+        std::vector<LinkRange> ranges;
+        view.GetHashRanges(ranges);
+        std::vector<std::u16string> links;
+        for (const LinkRange& range : ranges) {
+            links.push_back(text.substr(range.start, range.length));
+        }
+        return links;
+    }
+
+    HashTextBuffer view;
+};
+
+TEST_F(CheckReportTest, NamesEveryEntrysStatusAndCountsThemInWords) {
+    const Texts& t = Expected();
+    const CheckOutcome outcome = Outcome(
+        {HashedAbcRecord(u"abc.txt"), HashedAbcRecord(u"changed.txt"), Failed(u"gone.txt")},
+        false);
+    EXPECT_EQ(Report(outcome), t.list + LIST_PATH + u"\r\n" + t.ok + u"  abc.txt  " +
+                                   Wide(ABC_SHA256) + u"\r\n" + t.failed + u"  changed.txt  " +
+                                   t.expected + Wide(CHANGED_SHA256) + u"  " + t.computed +
+                                   Wide(ABC_SHA256) + u"\r\n" + t.missing + u"  gone.txt  " +
+                                   Wide(ABC_MD5) + u"\r\n" + t.ok + u"  abc.txt  " +
+                                   Wide(ABC_CRC32) + u"\r\n" + t.notUnderstood(u"4") +
+                                   u"garbage line\r\n\r\n" + Counts(2, 1, 1, 1) + u"\r\n" +
+                                   t.someDiffer + u"\r\n");
+    EXPECT_EQ(Links(), (std::vector<std::u16string>{Wide(ABC_SHA256), Wide(CHANGED_SHA256),
+                                                    Wide(ABC_SHA256), Wide(ABC_MD5),
+                                                    Wide(ABC_CRC32)}));
+}
+
+TEST_F(CheckReportTest, DigestsFollowTheChosenCase) {
+    const CheckOutcome outcome = Outcome(
+        {HashedAbcRecord(u"abc.txt"), HashedAbcRecord(u"changed.txt"), Failed(u"gone.txt")},
+        false);
+    Report(outcome, true);
+    const std::u16string upper = u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
+    EXPECT_EQ(Links().front(), upper);
+    EXPECT_EQ(Links().back(), u"352441C2");
+}
+
+TEST_F(CheckReportTest, EveryEntryMatchingIsASuccess) {
+    ChecksumList list = ParseChecksumList(LIST_PATH, std::string(ABC_SHA1) + "  abc.txt\n");
+    const CheckOutcome outcome{PlanCheck({list}), {HashedAbcRecord(u"abc.txt")}, false};
+    EXPECT_EQ(Report(outcome), Expected().list + LIST_PATH + u"\r\n" + Expected().ok +
+                                   u"  abc.txt  " + Wide(ABC_SHA1) + u"\r\n\r\n" +
+                                   Counts(1, 0, 0, 0) + u"\r\n" + Expected().allMatch + u"\r\n");
+}
+
+// The files after the stop were never hashed: the report says so and is no success.
+TEST_F(CheckReportTest, AStoppedCheckIsNoSuccess) {
+    const std::u16string report = Report(Outcome({HashedAbcRecord(u"abc.txt")}, true));
+    const std::u16string ending = Counts(2, 0, 0, 1, 2) + u"\r\n" + Expected().stopped + u"\r\n";
+    ASSERT_GE(report.size(), ending.size());
+    EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
+    EXPECT_NE(report.find(Expected().notChecked + u"  changed.txt  " + Wide(CHANGED_SHA256)),
+              std::u16string::npos);
+    EXPECT_EQ(report.find(Expected().allMatch), std::u16string::npos);
+}
+
+TEST_F(CheckReportTest, AListWithoutAChecksumLineIsNoSuccess) {
+    const ChecksumList list = ParseChecksumList(u"C:\\dl\\empty.sha256", "# nothing here\n");
+    EXPECT_EQ(Report({PlanCheck({list}), {}, false}),
+              Expected().list + u"C:\\dl\\empty.sha256\r\n\r\n" + Counts(0, 0, 0, 0) + u"\r\n" +
+                  Expected().nothingChecked + u"\r\n");
+}
+
+TEST_F(CheckReportTest, AListThatCannotBeReadIsNamedAndNoSuccess) {
+    ChecksumList unreadable;
+    unreadable.path = u"C:\\dl\\locked.md5";
+    ChecksumList good = ParseChecksumList(LIST_PATH, std::string(ABC_MD5) + "  abc.txt\n");
+    const CheckOutcome outcome{PlanCheck({unreadable, good}), {HashedAbcRecord(u"abc.txt")}, false};
+    const std::u16string report = Report(outcome);
+    EXPECT_EQ(report.substr(0, report.find(u"\r\n\r\n") + 4),
+              Expected().list + u"C:\\dl\\locked.md5\r\n" + Expected().unreadable + u"\r\n\r\n");
+    const std::u16string ending = Counts(1, 0, 0, 0) + u"\r\n" + Expected().listUnreadable + u"\r\n";
+    EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
+}
+
+} // namespace
