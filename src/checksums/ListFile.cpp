@@ -87,6 +87,10 @@ std::u16string ResolveListedName(const std::u16string& listPath, const std::u16s
     return FolderOf(listPath) + name;
 }
 
+std::u16string FileNameOf(const std::u16string& path) {
+    return path.substr(FolderOf(path).size());
+}
+
 std::u16string NameRelativeToList(const std::u16string& listPath, const std::u16string& file) {
     const std::u16string folder = FolderOf(listPath);
     if (!folder.empty() && file.size() > folder.size() &&

@@ -1,5 +1,6 @@
 #include "verify/ClipboardDigest.h"
 
+#include "checksums/ListFile.h"
 #include "checksums/RecordDigest.h"
 #include "platform/TextConversion.h"
 #include "strings/AsciiCase.h"
@@ -25,11 +26,6 @@ std::optional<ChecksumEntry> BareDigest(const std::u16string& text) {
     return ChecksumEntry{*kind, AsciiLowerCopy(Utf16ToUtf8(text)), {}};
 }
 
-std::u16string FileNameOf(const std::u16string& path) {
-    const size_t slash = path.find_last_of(u"\\/");
-    return slash == std::u16string::npos ? path : path.substr(slash + 1);
-}
-
 } // namespace
 
 std::optional<ChecksumEntry> ClipboardDigest(const std::u16string& text) {
@@ -53,7 +49,8 @@ std::optional<std::u16string> ClipboardVerdict(const std::u16string& clipboard, 
         return std::nullopt;
     }
     for (const FileHashResult& record : run) {
-        if (record.state == ResultState::Hashed && RecordDigest(record, digest->kind) == digest->hex) {
+        if (record.state == ResultState::Hashed &&
+            RecordDigest(record, digest->kind) == digest->hex) {
             return FillIn(GetString(u"MAINDLG_CLIPBOARD_MATCHES"),
                           {Utf8ToUtf16(DigestDisplayName(digest->kind)), FileNameOf(record.path)});
         }

@@ -62,7 +62,8 @@ std::u16string Counts(int ok, int failed, int missing, int lines, int notChecked
     auto n = [](int count) { return std::u16string(1, static_cast<char16_t>(u'0' + count)); };
     if (Chinese()) {
         return n(ok) + u" 个正确，" + n(failed) + u" 个失败，" + n(missing) + u" 个缺失，" +
-               n(lines) + u" 行无法识别" + (notChecked ? u"，" + n(notChecked) + u" 个未校验" : u"");
+               n(lines) + u" 行无法识别" +
+               (notChecked ? u"，" + n(notChecked) + u" 个未校验" : u"");
     }
     return n(ok) + u" OK, " + n(failed) + u" FAILED, " + n(missing) + u" missing, " + n(lines) +
            (lines == 1 ? u" line not understood" : u" lines not understood") +
@@ -124,27 +125,25 @@ class CheckReportTest : public testing::Test {
 TEST_F(CheckReportTest, NamesEveryEntrysStatusAndCountsThemInWords) {
     const Texts& t = Expected();
     const CheckOutcome outcome = Outcome(
-        {HashedAbcRecord(u"abc.txt"), HashedAbcRecord(u"changed.txt"), Failed(u"gone.txt")},
-        false);
-    EXPECT_EQ(Report(outcome), t.list + LIST_PATH + u"\r\n" + t.ok + u"  abc.txt  " +
-                                   Wide(ABC_SHA256) + u"\r\n" + t.failed + u"  changed.txt  " +
-                                   t.expected + Wide(CHANGED_SHA256) + u"  " + t.computed +
-                                   Wide(ABC_SHA256) + u"\r\n" + t.missing + u"  gone.txt  " +
-                                   Wide(ABC_MD5) + u"\r\n" + t.ok + u"  abc.txt  " +
-                                   Wide(ABC_CRC32) + u"\r\n" + t.notUnderstood(u"4") +
-                                   u"garbage line\r\n\r\n" + Counts(2, 1, 1, 1) + u"\r\n" +
-                                   t.someDiffer + u"\r\n");
-    EXPECT_EQ(Links(), (std::vector<std::u16string>{Wide(ABC_SHA256), Wide(CHANGED_SHA256),
-                                                    Wide(ABC_SHA256), Wide(ABC_MD5),
-                                                    Wide(ABC_CRC32)}));
+        {HashedAbcRecord(u"abc.txt"), HashedAbcRecord(u"changed.txt"), Failed(u"gone.txt")}, false);
+    EXPECT_EQ(Report(outcome),
+              t.list + LIST_PATH + u"\r\n" + t.ok + u"  abc.txt  " + Wide(ABC_SHA256) + u"\r\n" +
+                  t.failed + u"  changed.txt  " + t.expected + Wide(CHANGED_SHA256) + u"  " +
+                  t.computed + Wide(ABC_SHA256) + u"\r\n" + t.missing + u"  gone.txt  " +
+                  Wide(ABC_MD5) + u"\r\n" + t.ok + u"  abc.txt  " + Wide(ABC_CRC32) + u"\r\n" +
+                  t.notUnderstood(u"4") + u"garbage line\r\n\r\n" + Counts(2, 1, 1, 1) + u"\r\n" +
+                  t.someDiffer + u"\r\n");
+    EXPECT_EQ(Links(),
+              (std::vector<std::u16string>{Wide(ABC_SHA256), Wide(CHANGED_SHA256), Wide(ABC_SHA256),
+                                           Wide(ABC_MD5), Wide(ABC_CRC32)}));
 }
 
 TEST_F(CheckReportTest, DigestsFollowTheChosenCase) {
     const CheckOutcome outcome = Outcome(
-        {HashedAbcRecord(u"abc.txt"), HashedAbcRecord(u"changed.txt"), Failed(u"gone.txt")},
-        false);
+        {HashedAbcRecord(u"abc.txt"), HashedAbcRecord(u"changed.txt"), Failed(u"gone.txt")}, false);
     Report(outcome, true);
-    const std::u16string upper = u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
+    const std::u16string upper =
+        u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
     EXPECT_EQ(Links().front(), upper);
     EXPECT_EQ(Links().back(), u"352441C2");
 }
@@ -183,7 +182,8 @@ TEST_F(CheckReportTest, AListThatCannotBeReadIsNamedAndNoSuccess) {
     const std::u16string report = Report(outcome);
     EXPECT_EQ(report.substr(0, report.find(u"\r\n\r\n") + 4),
               Expected().list + u"C:\\dl\\locked.md5\r\n" + Expected().unreadable + u"\r\n\r\n");
-    const std::u16string ending = Counts(1, 0, 0, 0) + u"\r\n" + Expected().listUnreadable + u"\r\n";
+    const std::u16string ending =
+        Counts(1, 0, 0, 0) + u"\r\n" + Expected().listUnreadable + u"\r\n";
     EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
 }
 

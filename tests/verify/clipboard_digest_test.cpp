@@ -9,6 +9,12 @@
 
 namespace {
 
+#ifdef _WIN32
+constexpr char16_t FOLDER[] = u"C:\\dl\\";
+#else
+constexpr char16_t FOLDER[] = u"/dl/";
+#endif
+
 bool Chinese() {
     return WindowsStrings::GetLanguageId() == WindowsStrings::CHINESE_SIMPLIFIED_ID;
 }
@@ -39,9 +45,9 @@ class ClipboardVerdictTest : public testing::Test {
     static void SetUpTestSuite() { RegisterUIStrings(); }
 
     // An earlier run's record comes first: only the last run's count.
-    std::list<FileHashResult> results{HashedAbcRecord(u"C:\\old\\earlier.txt"),
-                                      Unreadable(u"C:\\dl\\locked.exe"),
-                                      HashedAbcRecord(u"C:\\dl\\setup.exe")};
+    std::list<FileHashResult> results{HashedAbcRecord(FOLDER + std::u16string(u"earlier.txt")),
+                                      Unreadable(FOLDER + std::u16string(u"locked.exe")),
+                                      HashedAbcRecord(FOLDER + std::u16string(u"setup.exe"))};
     RecordRange LastRun() const { return {std::next(results.begin()), results.end()}; }
 };
 
