@@ -21,10 +21,10 @@ void ResultViewController::OnRunStarted(std::optional<CheckPlan> check) {
     m_check = std::move(check);
 }
 
-std::optional<ViewScroll> ResultViewController::OnCheckEnded(RecordRange run, bool stopped,
-                                                             bool upperCase) {
+std::optional<ViewScroll> ResultViewController::OnRunEnded(RecordRange run, bool stopped,
+                                                           bool upperCase) {
     if (!m_check) {
-        return std::nullopt;
+        return stopped ? std::optional(OnRunStopped()) : std::nullopt;
     }
     CheckOutcome outcome = OutcomeOfRun(std::move(*m_check), run, stopped);
     m_check.reset();

@@ -34,9 +34,10 @@ class ResultViewController {
     // A report on screen stays and the run's blocks follow it, but Clear no
     // longer takes it back. A check's run comes with its plan.
     void OnRunStarted(std::optional<CheckPlan> check = std::nullopt);
-    // A check's run has ended (stopped or not): its report takes the place
-    // of the run's blocks, shown from its top. Nothing for other runs.
-    std::optional<ViewScroll> OnCheckEnded(RecordRange run, bool stopped, bool upperCase);
+    // A run has ended. A check's report takes the place of its blocks, shown
+    // from its top, stopped or not; another stopped run is as OnRunStopped;
+    // another finished run changes nothing.
+    std::optional<ViewScroll> OnRunEnded(RecordRange run, bool stopped, bool upperCase);
     // A check with no file to hash: its report at once.
     ViewScroll ShowCheckReport(CheckOutcome outcome, bool upperCase);
     // A stopped run's text ends with one more line break.

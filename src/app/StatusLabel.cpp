@@ -13,10 +13,10 @@ std::u16string Number(size_t n) {
     return Utf8ToUtf16(std::to_string(n));
 }
 
-
 } // namespace
 
-std::optional<std::u16string> StatusLabel::AfterRun(std::optional<std::u16string> clipboardVerdict) {
+std::optional<std::u16string>
+StatusLabel::AfterRun(std::optional<std::u16string> clipboardVerdict) {
     if (clipboardVerdict) {
         m_showsVerdict = true;
         return clipboardVerdict;

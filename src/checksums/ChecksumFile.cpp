@@ -13,13 +13,14 @@ struct FormFacts {
     DigestKind kind;
     SumForm lineForm;
     std::u16string_view extension;
+    std::u16string_view name;
 };
 
 constexpr std::array<FormFacts, 4> FORMS{{
-    {SavedForm::Sha256, DigestKind::Sha256, SumForm::Coreutils, u".sha256"},
-    {SavedForm::Sha1, DigestKind::Sha1, SumForm::Coreutils, u".sha1"},
-    {SavedForm::Md5, DigestKind::Md5, SumForm::Coreutils, u".md5"},
-    {SavedForm::Sfv, DigestKind::Crc32, SumForm::Sfv, u".sfv"},
+    {SavedForm::Sha256, DigestKind::Sha256, SumForm::Coreutils, u".sha256", u"SHA-256"},
+    {SavedForm::Sha1, DigestKind::Sha1, SumForm::Coreutils, u".sha1", u"SHA-1"},
+    {SavedForm::Md5, DigestKind::Md5, SumForm::Coreutils, u".md5", u"MD5"},
+    {SavedForm::Sfv, DigestKind::Crc32, SumForm::Sfv, u".sfv", u"SFV"},
 }};
 
 constexpr std::u16string_view PROPOSED_NAME = u"checksums.sha256";
@@ -30,6 +31,14 @@ bool EndsWith(const std::u16string& text, std::u16string_view end) {
 }
 
 } // namespace
+
+std::vector<SavedFormType> SavedFormTypes() {
+    std::vector<SavedFormType> types;
+    for (const FormFacts& facts : FORMS) {
+        types.push_back({std::u16string(facts.name), u"*" + std::u16string(facts.extension)});
+    }
+    return types;
+}
 
 SavedForm SavedFormOf(const std::u16string& path, unsigned typeIndex) {
     const std::u16string lower = AsciiLowerCopy(path);

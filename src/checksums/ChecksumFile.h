@@ -3,10 +3,19 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 // The forms a checksum file is saved in, in the order the save dialog offers
 // them: "*.sha256", "*.sha1", "*.md5", "*.sfv".
 enum class SavedForm { Sha256, Sha1, Md5, Sfv };
+
+// Each form's name and the pattern of its files, in the dialog's order:
+// "SHA-256" and "*.sha256", ..., "SFV" and "*.sfv".
+struct SavedFormType {
+    std::u16string name;
+    std::u16string pattern;
+};
+std::vector<SavedFormType> SavedFormTypes();
 
 // The form for a chosen file: by its extension when it is one of the four,
 // else the dialog's chosen type (index from 1, as the dialog counts).

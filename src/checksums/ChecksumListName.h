@@ -6,3 +6,6 @@
 // CHECKSUMS with or without one extension (".txt"); case-insensitive. Only
 // the last component of `path` counts.
 bool IsChecksumListName(std::u16string_view path);
+
+// The same names as a file dialog's pattern.
+constexpr char16_t CHECKSUM_LIST_PATTERN[] = u"*.md5;*.sha1;*.sha256;*.sfv;*SUMS;*SUMS.*";

@@ -156,7 +156,7 @@ class CheckViewTest : public ResultViewControllerTest {
 TEST_F(CheckViewTest, ACheckRunsEndShowsItsReportFromTheTopAndClearGivesBackTheBlocks) {
     m_shown.OnRunStarted(Plan());
     m_shown.Pending().AppendText(u"the run's blocks\r\n");
-    EXPECT_EQ(m_shown.OnCheckEnded({m_run.begin(), m_run.end()}, false, false), ViewScroll::None);
+    EXPECT_EQ(m_shown.OnRunEnded({m_run.begin(), m_run.end()}, false, false), ViewScroll::None);
     const std::u16string lower = u"900150983cd24fb0d6963f7d28e17f72";
     EXPECT_EQ(Text(), Report(lower, u"1 OK, 0 FAILED, 0 missing, 0 lines not understood\r\n"
                                     u"All files match.\r\n"));
@@ -175,7 +175,7 @@ TEST_F(CheckViewTest, ACheckRunsEndShowsItsReportFromTheTopAndClearGivesBackTheB
 
 TEST_F(CheckViewTest, AStoppedCheckShowsAReportThatSaysSo) {
     m_shown.OnRunStarted(Plan());
-    EXPECT_EQ(m_shown.OnCheckEnded({m_run.end(), m_run.end()}, true, true), ViewScroll::None);
+    EXPECT_EQ(m_shown.OnRunEnded({m_run.end(), m_run.end()}, true, true), ViewScroll::None);
     EXPECT_EQ(Text(), u"Checksum file: C:\\dl\\abc.md5\r\nNOT CHECKED  abc.txt  "
                       u"900150983CD24FB0D6963F7D28E17F72\r\n\r\n"
                       u"0 OK, 0 FAILED, 0 missing, 0 lines not understood, 1 not checked\r\n"
@@ -186,8 +186,9 @@ TEST_F(CheckViewTest, OtherRunsEndAsBeforeAndTheNextRunIsNoCheck) {
     m_shown.OnRunStarted(Plan());
     m_shown.OnRunStarted();
     m_shown.Pending().AppendText(u"blocks\r\n");
-    EXPECT_EQ(m_shown.OnCheckEnded({m_run.begin(), m_run.end()}, false, true), std::nullopt);
-    EXPECT_EQ(m_shown.OnRunStopped(), ViewScroll::ToEnd);
+    EXPECT_EQ(m_shown.OnRunEnded({m_run.begin(), m_run.end()}, false, true), std::nullopt);
+    EXPECT_EQ(Text(), u"blocks\r\n");
+    EXPECT_EQ(m_shown.OnRunEnded({m_run.begin(), m_run.end()}, true, true), ViewScroll::ToEnd);
     EXPECT_EQ(Text(), u"blocks\r\n\r\n");
     EXPECT_EQ(ClearCaption(), u"MAINDLG_CLEAR");
 }

@@ -23,7 +23,14 @@ TEST(ViewMenuItems, SaveNeedsAHashedFileAndNoRunCheckNeedsAStart) {
     const auto hashed = Record(ResultState::Hashed);
     const auto failed = Record(ResultState::OpenFailed);
     for (const Case& c : {
-             Case{"idle with a hashed file", false, true, false, {failed, hashed}, false, true, true},
+             Case{"idle with a hashed file",
+                  false,
+                  true,
+                  false,
+                  {failed, hashed},
+                  false,
+                  true,
+                  true},
              Case{"a selection", true, true, false, {hashed}, true, true, true},
              Case{"no record", true, true, false, {}, true, true, false},
              Case{"only failed records", false, true, false, {failed}, false, true, false},

@@ -123,6 +123,15 @@ TEST(ChecksumFile, TheChosenNamesExtensionDecidesTheFormElseTheChosenType) {
     }
 }
 
+TEST(ChecksumFile, OffersTheFourFormsInOrder) {
+    std::vector<std::u16string> offered;
+    for (const SavedFormType& type : SavedFormTypes()) {
+        offered.push_back(type.name + u" " + type.pattern);
+    }
+    EXPECT_EQ(offered, (std::vector<std::u16string>{u"SHA-256 *.sha256", u"SHA-1 *.sha1",
+                                                    u"MD5 *.md5", u"SFV *.sfv"}));
+}
+
 TEST(ChecksumFile, ProposesChecksumsSha256InTheFirstFilesFolder) {
     EXPECT_EQ(ProposedChecksumFile(Records()), std::u16string(FOLDER) + u"checksums.sha256");
 }

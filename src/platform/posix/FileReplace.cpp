@@ -30,7 +30,8 @@ bool ReplaceFileContent(const std::u16string& path, std::string_view bytes) {
     if (!name || !replacement) {
         return false;
     }
-    if (WriteNewFile(*replacement, bytes) && std::rename(replacement->c_str(), name->c_str()) == 0) {
+    if (WriteNewFile(*replacement, bytes) &&
+        std::rename(replacement->c_str(), name->c_str()) == 0) {
         return true;
     }
     unlink(replacement->c_str());
