@@ -10,7 +10,8 @@ namespace {
 // The proposed file's folder and name, each set in the dialog when known.
 void Propose(IFileSaveDialog& dialog, const std::u16string& proposed) {
     const size_t slash = proposed.find_last_of(u"\\/");
-    const std::u16string name = slash == std::u16string::npos ? proposed : proposed.substr(slash + 1);
+    const std::u16string name =
+        slash == std::u16string::npos ? proposed : proposed.substr(slash + 1);
     dialog.SetFileName(Wide(name));
     if (slash == std::u16string::npos) {
         return;

@@ -21,16 +21,16 @@ namespace {
 
 std::vector<FileType> ChecksumListTypes() {
     const std::u16string pattern = CHECKSUM_LIST_PATTERN;
-    return {{std::u16string(GetString(u"MAINDLG_CHECK_FILE_TYPE")) + u" (" + pattern + u")",
-             pattern},
-            AnyFileType()};
+    return {
+        {std::u16string(GetString(u"MAINDLG_CHECK_FILE_TYPE")) + u" (" + pattern + u")", pattern},
+        AnyFileType()};
 }
 
 std::vector<FileType> SavedFileTypes() {
     std::vector<FileType> types;
     for (const SavedFormType& type : SavedFormTypes()) {
-        types.push_back(
-            {FillIn(GetString(u"MAINDLG_SAVE_FILE_TYPE"), {type.name, type.pattern}), type.pattern});
+        types.push_back({FillIn(GetString(u"MAINDLG_SAVE_FILE_TYPE"), {type.name, type.pattern}),
+                         type.pattern});
     }
     return types;
 }
@@ -65,8 +65,7 @@ void MainDialog::ShowCheckEnd(bool stopped) {
     std::optional<ViewScroll> scroll;
     {
         const std::lock_guard<CCriticalSection> lock(m_resultLock);
-        scroll =
-            m_shown.OnRunEnded(m_runs->LastRunResults(), stopped, m_chkUpperCase.IsChecked());
+        scroll = m_shown.OnRunEnded(m_runs->LastRunResults(), stopped, m_chkUpperCase.IsChecked());
     }
     if (scroll) {
         ShowClearCaption();

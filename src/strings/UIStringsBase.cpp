@@ -87,8 +87,8 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_VIEW_MENU_COPY_LINES", u"Copy checksum lines");
     Set(u"MAINDLG_CHECK_FILE_TYPE", u"Checksum files");
     Set(u"MAINDLG_SAVE_FILE_TYPE", u"%1 checksum file (%2)");
-    Set(u"MAINDLG_SAVED", u"Saved %1 lines to %2.");
-    Set(u"MAINDLG_SAVED_LEFT_OUT", u"Saved %1 lines to %2; %3 files that failed were left out.");
+    Set(u"MAINDLG_SAVED", u"Saved %2 (lines: %1).");
+    Set(u"MAINDLG_SAVED_LEFT_OUT", u"Saved %2 (lines: %1; failed files left out: %3).");
     Set(u"MAINDLG_SAVE_FAILED", u"Could not save %1.");
     Set(u"MAINDLG_CLIPBOARD_MATCHES", u"Clipboard matches the %1 of %2");
     Set(u"MAINDLG_CLIPBOARD_NO_MATCH", u"Clipboard digest matches no file of this run");

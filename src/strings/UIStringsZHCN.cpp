@@ -101,8 +101,8 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"MAINDLG_VIEW_MENU_COPY_LINES", u"复制校验和行");
     Set(u"MAINDLG_CHECK_FILE_TYPE", u"校验和文件");
     Set(u"MAINDLG_SAVE_FILE_TYPE", u"%1 校验和文件 (%2)");
-    Set(u"MAINDLG_SAVED", u"已将 %1 行保存到 %2。");
-    Set(u"MAINDLG_SAVED_LEFT_OUT", u"已将 %1 行保存到 %2；%3 个失败的文件未写入。");
+    Set(u"MAINDLG_SAVED", u"已保存 %2（%1 行）。");
+    Set(u"MAINDLG_SAVED_LEFT_OUT", u"已保存 %2（%1 行，未写入 %3 个失败的文件）。");
     Set(u"MAINDLG_SAVE_FAILED", u"无法保存 %1。");
     Set(u"MAINDLG_CLIPBOARD_MATCHES", u"剪贴板与 %2 的 %1 一致");
     Set(u"MAINDLG_CLIPBOARD_NO_MATCH", u"剪贴板中的哈希值与本次计算的任何文件都不匹配");

@@ -42,9 +42,8 @@ TEST_F(StatusLabelTest, ASaveNamesItsLinesItsFileAndTheFailedFilesLeftOut) {
     const std::u16string path = u"/dl/checksums.sha256";
 #endif
     for (const SaveCase& c : {
-             SaveCase{true, 12, 0, u"Saved 12 lines to checksums.sha256."},
-             SaveCase{true, 3, 2,
-                      u"Saved 3 lines to checksums.sha256; 2 files that failed were left out."},
+             SaveCase{true, 12, 0, u"Saved checksums.sha256 (lines: 12)."},
+             SaveCase{true, 3, 2, u"Saved checksums.sha256 (lines: 3; failed files left out: 2)."},
              SaveCase{false, 3, 0, u"Could not save checksums.sha256."},
          }) {
         EXPECT_EQ(label.AfterSave(c.written, {"", c.lines, c.leftOut}, path), c.said);

@@ -3,6 +3,7 @@
 #include "checksums/ChecksumList.h"
 #include "strings/UIStrings.h"
 #include "support/AbcDigests.h"
+#include "support/CheckReportTexts.h"
 #include "verify/CheckReport.h"
 #include "view/HashTextBuffer.h"
 
@@ -17,57 +18,12 @@ bool Chinese() {
     return WindowsStrings::GetLanguageId() == WindowsStrings::CHINESE_SIMPLIFIED_ID;
 }
 
-// The texts of both tables, written out by hand.
-struct Texts {
-    std::u16string list, ok, failed, missing, notChecked, expected, computed;
-    std::u16string (*notUnderstood)(const std::u16string& number);
-    std::u16string unreadable, allMatch, someDiffer, nothingChecked, stopped, listUnreadable;
-};
-
-const Texts& Expected() {
-    static const Texts english{
-        u"Checksum file: ",
-        u"OK",
-        u"FAILED",
-        u"MISSING",
-        u"NOT CHECKED",
-        u"expected: ",
-        u"computed: ",
-        [](const std::u16string& n) { return u"Line " + n + u" not understood: "; },
-        u"Cannot be read.",
-        u"All files match.",
-        u"NOT all files match.",
-        u"No checksum line found: nothing was checked.",
-        u"Stopped before the end: not every file was checked.",
-        u"A checksum file could not be read."};
-    static const Texts chinese{
-        u"校验和文件: ",
-        u"正确",
-        u"失败",
-        u"缺失",
-        u"未校验",
-        u"应为: ",
-        u"实际: ",
-        [](const std::u16string& n) { return u"第 " + n + u" 行无法识别: "; },
-        u"无法读取。",
-        u"所有文件均匹配。",
-        u"并非所有文件均匹配。",
-        u"没有找到校验和行，未校验任何文件。",
-        u"在结束前停止，并非所有文件都已校验。",
-        u"有校验和文件无法读取。"};
-    return Chinese() ? chinese : english;
+const CheckReportTexts& Expected() {
+    return ExpectedCheckTexts(Chinese());
 }
 
 std::u16string Counts(int ok, int failed, int missing, int lines, int notChecked = 0) {
-    auto n = [](int count) { return std::u16string(1, static_cast<char16_t>(u'0' + count)); };
-    if (Chinese()) {
-        return n(ok) + u" 个正确，" + n(failed) + u" 个失败，" + n(missing) + u" 个缺失，" +
-               n(lines) + u" 行无法识别" +
-               (notChecked ? u"，" + n(notChecked) + u" 个未校验" : u"");
-    }
-    return n(ok) + u" OK, " + n(failed) + u" FAILED, " + n(missing) + u" missing, " + n(lines) +
-           (lines == 1 ? u" line not understood" : u" lines not understood") +
-           (notChecked ? u", " + n(notChecked) + u" not checked" : u"");
+    return ExpectedCounts(Chinese(), ok, failed, missing, lines, notChecked);
 }
 
 std::u16string Wide(const std::string& ascii) {
@@ -123,7 +79,7 @@ class CheckReportTest : public testing::Test {
 };
 
 TEST_F(CheckReportTest, NamesEveryEntrysStatusAndCountsThemInWords) {
-    const Texts& t = Expected();
+    const CheckReportTexts& t = Expected();
     const CheckOutcome outcome = Outcome(
         {HashedAbcRecord(u"abc.txt"), HashedAbcRecord(u"changed.txt"), Failed(u"gone.txt")}, false);
     EXPECT_EQ(Report(outcome),
@@ -131,7 +87,7 @@ TEST_F(CheckReportTest, NamesEveryEntrysStatusAndCountsThemInWords) {
                   t.failed + u"  changed.txt  " + t.expected + Wide(CHANGED_SHA256) + u"  " +
                   t.computed + Wide(ABC_SHA256) + u"\r\n" + t.missing + u"  gone.txt  " +
                   Wide(ABC_MD5) + u"\r\n" + t.ok + u"  abc.txt  " + Wide(ABC_CRC32) + u"\r\n" +
-                  t.notUnderstood(u"4") + u"garbage line\r\n\r\n" + Counts(2, 1, 1, 1) + u"\r\n" +
+                  t.NotUnderstood(u"4") + u"garbage line\r\n\r\n" + Counts(2, 1, 1, 1) + u"\r\n" +
                   t.someDiffer + u"\r\n");
     EXPECT_EQ(Links(),
               (std::vector<std::u16string>{Wide(ABC_SHA256), Wide(CHANGED_SHA256), Wide(ABC_SHA256),
