@@ -103,8 +103,9 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
 }
 
 // Every command of the window: buttons, the case label and the items of the
-// digest menu and of the view's menu. They act on a click only: a double click on the label sends a
-// click and then STN_DBLCLK, which must not toggle again.
+// digest menu and of the view's menu. They act on a click only: a double
+// click on the label sends a click and then STN_DBLCLK, which must not toggle
+// again.
 void MainDialog::OnCommand(int id, int code) {
     if (code != BN_CLICKED) {
         return;
@@ -216,13 +217,11 @@ BOOL MainDialog::OnInitDialog() {
 void MainDialog::TakeStartupArguments() {
     StartupRequest startup = StartupRequestOf(SplitArguments(m_startupArguments));
     if (startup.check) {
-        CheckPlan plan = PlanCheckOf(startup.paths);
-        if (plan.files.empty()) {
-            ShowCheckWithoutRun(std::move(plan));
+        m_startupCheck = PlanOrReportCheck(startup.paths);
+        if (!m_startupCheck) {
             return;
         }
-        m_runs->TakeFiles(plan.files);
-        m_startupCheck = std::move(plan);
+        m_runs->TakeFiles(m_startupCheck->files);
     } else {
         m_runs->TakeFiles(std::move(startup.paths));
     }

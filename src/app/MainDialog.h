@@ -73,6 +73,8 @@ class MainDialog : public CDialogBase {
     // at once when they name none.
     bool CheckListsAndStart(const std::vector<std::u16string>& lists);
     void TakeStartupArguments();
+    // The plan of a check with files to hash; otherwise its report, shown.
+    std::optional<CheckPlan> PlanOrReportCheck(const std::vector<std::u16string>& lists);
     void ShowCheckWithoutRun(CheckPlan plan);
     void StartCalculation(std::optional<CheckPlan> check = std::nullopt);
     // At a run's end: a check's report, and the clipboard's verdict.

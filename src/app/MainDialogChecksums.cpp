@@ -41,14 +41,23 @@ bool MainDialog::CheckListsAndStart(const std::vector<std::u16string>& lists) {
     if (!m_runs->MayStartRun()) {
         return false;
     }
-    CheckPlan plan = PlanCheckOf(lists);
-    if (plan.files.empty()) {
-        ShowCheckWithoutRun(std::move(plan));
-        return true;
+    std::optional<CheckPlan> plan = PlanOrReportCheck(lists);
+    if (plan) {
+        m_runs->TakeFiles(plan->files);
+        StartCalculation(std::move(plan));
     }
-    m_runs->TakeFiles(plan.files);
-    StartCalculation(std::move(plan));
     return true;
+}
+
+// The lists are read on the window's thread: they are small beside the files
+// they name.
+std::optional<CheckPlan> MainDialog::PlanOrReportCheck(const std::vector<std::u16string>& lists) {
+    CheckPlan plan = PlanCheckOf(lists);
+    if (!plan.files.empty()) {
+        return plan;
+    }
+    ShowCheckWithoutRun(std::move(plan));
+    return std::nullopt;
 }
 
 void MainDialog::ShowCheckWithoutRun(CheckPlan plan) {

@@ -11,18 +11,31 @@
 
 namespace {
 
+// Names as an SFV line holds them, and as the coreutils form does: a name
+// with a backslash (a Windows path below the top folder) is escaped there, and
+// a backslash opens its line.
 #ifdef _WIN32
 constexpr char16_t FOLDER[] = u"C:\\Data\\";
 constexpr char16_t ELSEWHERE[] = u"D:\\else\\abc.txt";
 constexpr char ELSEWHERE_IN_LIST[] = "D:\\else\\abc.txt";
-constexpr char SUB_IN_LIST[] = "sub\\x y.txt";
+constexpr char ELSEWHERE_ESCAPED[] = "D:\\\\else\\\\abc.txt";
 constexpr char16_t SUB[] = u"sub\\x y.txt";
+constexpr char SUB_IN_LIST[] = "sub\\x y.txt";
+constexpr char SUB_ESCAPED[] = "sub\\\\x y.txt";
+constexpr bool PATHS_ESCAPED = true;
+constexpr char16_t SIBLING[] = u"C:\\Data2\\abc.txt";
+constexpr char SIBLING_ESCAPED[] = "C:\\\\Data2\\\\abc.txt";
 #else
 constexpr char16_t FOLDER[] = u"/data/";
 constexpr char16_t ELSEWHERE[] = u"/else/abc.txt";
 constexpr char ELSEWHERE_IN_LIST[] = "/else/abc.txt";
-constexpr char SUB_IN_LIST[] = "sub/x y.txt";
+constexpr char ELSEWHERE_ESCAPED[] = "/else/abc.txt";
 constexpr char16_t SUB[] = u"sub/x y.txt";
+constexpr char SUB_IN_LIST[] = "sub/x y.txt";
+constexpr char SUB_ESCAPED[] = "sub/x y.txt";
+constexpr bool PATHS_ESCAPED = false;
+constexpr char16_t SIBLING[] = u"/data2/abc.txt";
+constexpr char SIBLING_ESCAPED[] = "/data2/abc.txt";
 #endif
 
 FileHashResult Failed(const std::u16string& path) {
@@ -40,8 +53,8 @@ std::list<FileHashResult> Records() {
             HashedAbcRecord(folder + u"快速的狐狸.txt")};
 }
 
-std::string Line(const std::string& hex, const std::string& name) {
-    return hex + "  " + name + "\r\n";
+std::string Line(const std::string& hex, const std::string& name, bool escaped = false) {
+    return std::string(escaped ? "\\" : "").append(hex).append("  ").append(name).append("\r\n");
 }
 
 struct FormCase {
@@ -53,16 +66,14 @@ struct FormCase {
 TEST(ChecksumFile, WritesTheLinesOfTallosSumWithNamesBelowTheFileRelative) {
     const std::string sub = SUB_IN_LIST;
     const std::string elsewhere = ELSEWHERE_IN_LIST;
+    auto sums = [](const std::string& hex) {
+        return Line(hex, "abc.txt") + Line(hex, SUB_ESCAPED, PATHS_ESCAPED) +
+               Line(hex, ELSEWHERE_ESCAPED, PATHS_ESCAPED) + Line(hex, "快速的狐狸.txt");
+    };
     for (const FormCase& c : {
-             FormCase{"sha256", SavedForm::Sha256,
-                      Line(ABC_SHA256, "abc.txt") + Line(ABC_SHA256, sub) +
-                          Line(ABC_SHA256, elsewhere) + Line(ABC_SHA256, "快速的狐狸.txt")},
-             FormCase{"sha1", SavedForm::Sha1,
-                      Line(ABC_SHA1, "abc.txt") + Line(ABC_SHA1, sub) + Line(ABC_SHA1, elsewhere) +
-                          Line(ABC_SHA1, "快速的狐狸.txt")},
-             FormCase{"md5", SavedForm::Md5,
-                      Line(ABC_MD5, "abc.txt") + Line(ABC_MD5, sub) + Line(ABC_MD5, elsewhere) +
-                          Line(ABC_MD5, "快速的狐狸.txt")},
+             FormCase{"sha256", SavedForm::Sha256, sums(ABC_SHA256)},
+             FormCase{"sha1", SavedForm::Sha1, sums(ABC_SHA1)},
+             FormCase{"md5", SavedForm::Md5, sums(ABC_MD5)},
              FormCase{"sfv", SavedForm::Sfv,
                       "abc.txt 352441C2\r\n" + sub + " 352441C2\r\n" + elsewhere +
                           " 352441C2\r\n快速的狐狸.txt 352441C2\r\n"},
@@ -76,12 +87,9 @@ TEST(ChecksumFile, WritesTheLinesOfTallosSumWithNamesBelowTheFileRelative) {
 }
 
 TEST(ChecksumFile, AFolderOfTheSameNameStartIsNotTheListsFolder) {
-    const std::u16string folder = FOLDER;
-    const std::u16string sibling =
-        folder.substr(0, folder.size() - 1) + u"2" + folder.substr(folder.size() - 1) + u"abc.txt";
-    const ChecksumFileText text =
-        ChecksumFileFor({HashedAbcRecord(sibling)}, SavedForm::Md5, folder + u"list.md5");
-    EXPECT_EQ(text.bytes.substr(34), std::string(sibling.begin(), sibling.end()) + "\r\n");
+    const ChecksumFileText text = ChecksumFileFor({HashedAbcRecord(SIBLING)}, SavedForm::Md5,
+                                                  std::u16string(FOLDER) + u"list.md5");
+    EXPECT_EQ(text.bytes, Line(ABC_MD5, SIBLING_ESCAPED, PATHS_ESCAPED));
 }
 
 #ifndef _WIN32

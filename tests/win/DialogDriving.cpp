@@ -44,6 +44,30 @@ HWND WaitForThreadWindow(DWORD threadId, HWND except, const wchar_t* className) 
     return found;
 }
 
+HWND FindChildWindow(HWND parent, const wchar_t* className,
+                     const std::function<bool(HWND)>& match) {
+    struct Search {
+        const wchar_t* className;
+        const std::function<bool(HWND)>* match;
+        HWND found;
+    } search{className, &match, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND window, LPARAM state) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(state);
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            if (lstrcmpiW(name, s->className) == 0 && IsWindowVisible(window) &&
+                (*s->match)(window)) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 void Settle(HWND dialog) {
     SendMessageW(dialog, WM_NULL, 0, 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 // Drives the main dialog from the test thread as a user's clicks would, and
@@ -10,6 +11,10 @@
 // main dialog itself.
 HWND FindThreadWindow(DWORD threadId, HWND except, const wchar_t* className);
 HWND WaitForThreadWindow(DWORD threadId, HWND except, const wchar_t* className);
+
+// The first visible child window of `parent` of the given class for which
+// `match` holds, or null.
+HWND FindChildWindow(HWND parent, const wchar_t* className, const std::function<bool(HWND)>& match);
 
 // Every message sent before this one has been handled once it returns.
 void Settle(HWND dialog);

@@ -70,25 +70,8 @@ std::u16string OkLine(const std::u16string& name, const std::string& digest) {
 
 // A visible edit control inside a box whose text is `text`.
 HWND EditHolding(HWND box, const std::u16string& text) {
-    struct Search {
-        const std::u16string* text;
-        HWND found;
-    } search{&text, nullptr};
-    EnumChildWindows(
-        box,
-        [](HWND window, LPARAM state) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(state);
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (lstrcmpiW(name, L"Edit") == 0 && IsWindowVisible(window) &&
-                WindowProbe::Text(window) == *s->text) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindChildWindow(box, L"Edit",
+                           [&](HWND window) { return WindowProbe::Text(window) == text; });
 }
 
 // Runs a program (a Windows one, or a Linux one by its path, which Wine
@@ -116,8 +99,8 @@ DWORD RunProgram(const std::u16string& commandLine, const std::u16string& folder
 std::optional<int> RunLinuxTool(const std::u16string& tool, const std::u16string& folder,
                                 const std::u16string& file) {
     using UnixName = char*(CDECL*)(const wchar_t*);
-    const auto unixName = reinterpret_cast<UnixName>(
-        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name"));
+    const auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
     if (!unixName) {
         return std::nullopt;
     }
@@ -148,30 +131,17 @@ std::optional<int> RunLinuxTool(const std::u16string& tool, const std::u16string
     return std::stoi(written);
 }
 
-// Chooses a type in a file dialog's type box, as a click on it would.
+// Chooses a type in a file dialog's type box (the box of four), as a click
+// on it would.
 bool ChooseFileType(HWND box, int index) {
-    struct Search {
-        HWND found;
-    } search{nullptr};
-    EnumChildWindows(
-        box,
-        [](HWND window, LPARAM state) -> BOOL {
-            wchar_t name[16] = {};
-            GetClassNameW(window, name, 16);
-            if (lstrcmpiW(name, L"ComboBox") == 0 && IsWindowVisible(window) &&
-                SendMessageW(window, CB_GETCOUNT, 0, 0) == 4) {
-                reinterpret_cast<Search*>(state)->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    if (!search.found) {
+    const HWND types = FindChildWindow(
+        box, L"ComboBox", [](HWND window) { return SendMessageW(window, CB_GETCOUNT, 0, 0) == 4; });
+    if (!types) {
         return false;
     }
-    SendMessageW(search.found, CB_SETCURSEL, index, 0);
-    SendMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(search.found), CBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(search.found));
+    SendMessageW(types, CB_SETCURSEL, index, 0);
+    SendMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(types), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(types));
     return true;
 }
 
@@ -227,22 +197,22 @@ class ChecksumsTest : public ::testing::Test {
 TEST_F(ChecksumsTest, ReportNamesOkChangedMissingAndMalformedEntries) {
     m_files.Write(u"abc.txt", "abc");
     m_files.Write(u"changed.txt", "abd");
-    const std::u16string list = m_files.Write(
-        u"SHA256SUMS", std::string(ABC_SHA256) + "  abc.txt\n" + ABC_SHA256 + "  changed.txt\n" +
-                           "MD5 (gone.txt) = " + ABC_MD5 + "\n" + "not a checksum line\n" +
-                           "abc.txt 352441C2\n");
+    const std::u16string list =
+        m_files.Write(u"SHA256SUMS", std::string(ABC_SHA256) + "  abc.txt\n" + ABC_SHA256 +
+                                         "  changed.txt\n" + "MD5 (gone.txt) = " + ABC_MD5 + "\n" +
+                                         "not a checksum line\n" + "abc.txt 352441C2\n");
     const RunningDialog running;
     const HWND dialog = running.Window();
     Check(dialog, {list});
 
     const CheckReportTexts& t = Texts();
-    EXPECT_EQ(ViewText(dialog),
-              t.list + list + u"\r\n" + OkLine(u"abc.txt", ABC_SHA256) + t.failed +
-                  u"  changed.txt  " + t.expected + Wide16(ABC_SHA256) + u"  " + t.computed +
-                  Wide16(ABD_SHA256) + u"\r\n" + t.missing + u"  gone.txt  " + Wide16(ABC_MD5) +
-                  u"\r\n" + OkLine(u"abc.txt", ABC_CRC32) + t.NotUnderstood(u"4") +
-                  u"not a checksum line\r\n\r\n" + Counts(2, 1, 1, 1) + u"\r\n" + t.someDiffer +
-                  u"\r\n");
+    EXPECT_EQ(ViewText(dialog), t.list + list + u"\r\n" + OkLine(u"abc.txt", ABC_SHA256) +
+                                    t.failed + u"  changed.txt  " + t.expected +
+                                    Wide16(ABC_SHA256) + u"  " + t.computed + Wide16(ABD_SHA256) +
+                                    u"\r\n" + t.missing + u"  gone.txt  " + Wide16(ABC_MD5) +
+                                    u"\r\n" + OkLine(u"abc.txt", ABC_CRC32) +
+                                    t.NotUnderstood(u"4") + u"not a checksum line\r\n\r\n" +
+                                    Counts(2, 1, 1, 1) + u"\r\n" + t.someDiffer + u"\r\n");
     EXPECT_EQ(ItemText(dialog, IDC_CLEAR), ClearVerifyCaption());
 
     // Each file was hashed once, and Clear gives their blocks back.
@@ -276,15 +246,12 @@ TEST_P(ListForms, AreReadLikeTalloCli) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListForms,
-    ::testing::Values(FormCase{"Gnu", u"abc.sha256", std::string(ABC_SHA256) + "  abc.txt\n",
-                               ABC_SHA256},
-                      FormCase{"BsdTag", u"abc.md5", "MD5 (abc.txt) = " + std::string(ABC_MD5),
-                               ABC_MD5},
-                      FormCase{"Sfv", u"abc.sfv", "; made by hand\r\nabc.txt 352441C2\r\n",
-                               ABC_CRC32},
-                      FormCase{"BomCrLfAndBinaryMarker", u"CHECKSUMS.txt",
-                               "\xEF\xBB\xBF" + std::string(ABC_SHA1) + " *abc.txt\r\n",
-                               ABC_SHA1}),
+    ::testing::Values(
+        FormCase{"Gnu", u"abc.sha256", std::string(ABC_SHA256) + "  abc.txt\n", ABC_SHA256},
+        FormCase{"BsdTag", u"abc.md5", "MD5 (abc.txt) = " + std::string(ABC_MD5), ABC_MD5},
+        FormCase{"Sfv", u"abc.sfv", "; made by hand\r\nabc.txt 352441C2\r\n", ABC_CRC32},
+        FormCase{"BomCrLfAndBinaryMarker", u"CHECKSUMS.txt",
+                 "\xEF\xBB\xBF" + std::string(ABC_SHA1) + " *abc.txt\r\n", ABC_SHA1}),
     [](const ::testing::TestParamInfo<FormCase>& info) { return info.param.name; });
 
 // The lines exactly as coreutils sha256sum wrote them for these two files.
@@ -300,10 +267,10 @@ TEST_F(ChecksumsTest, AListBySha256sumWithBlanksAndChineseNames) {
     const RunningDialog running;
     const HWND dialog = running.Window();
     Check(dialog, {list});
-    EXPECT_EQ(ViewText(dialog),
-              AllMatchReport(list, OkLine(u"a b.txt", ABC_SHA256) +
-                                       OkLine(u"快速的狐狸 1.txt", ABC_SHA256),
-                             2));
+    EXPECT_EQ(
+        ViewText(dialog),
+        AllMatchReport(
+            list, OkLine(u"a b.txt", ABC_SHA256) + OkLine(u"快速的狐狸 1.txt", ABC_SHA256), 2));
 }
 
 TEST_F(ChecksumsTest, CheckFromTheCommandLine) {
@@ -313,10 +280,10 @@ TEST_F(ChecksumsTest, CheckFromTheCommandLine) {
     const RunningDialog running(u"/check \"" + list + u"\"");
     const HWND dialog = running.Window();
     ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
-    EXPECT_EQ(ViewText(dialog),
-              AllMatchReport(list, OkLine(u"a b.txt", ABC_SHA256) +
-                                       OkLine(u"快速的狐狸 1.txt", ABC_SHA256),
-                             2));
+    EXPECT_EQ(
+        ViewText(dialog),
+        AllMatchReport(
+            list, OkLine(u"a b.txt", ABC_SHA256) + OkLine(u"快速的狐狸 1.txt", ABC_SHA256), 2));
 }
 
 // Nothing to hash: the report comes at once, and is no success.
@@ -425,10 +392,12 @@ TEST_P(ViewMenu, ReplacesTheEditControlsOwn) {
     }
     POINT at{4, 4};
     ClientToScreen(GetDlgItem(dialog, IDC_RESULT_VIEW), &at);
-    const OpenMenu open = RequestViewMenu(running, GetParam().fromKeyboard ? -1 : MAKELPARAM(at.x, at.y));
+    const OpenMenu open =
+        RequestViewMenu(running, GetParam().fromKeyboard ? -1 : MAKELPARAM(at.x, at.y));
     ASSERT_NE(open.menu, nullptr) << "the view's menu did not open";
     EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_COPY), ExpectChinese() ? u"复制" : u"Copy");
-    EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_SELECT_ALL), ExpectChinese() ? u"全选" : u"Select All");
+    EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_SELECT_ALL),
+              ExpectChinese() ? u"全选" : u"Select All");
     EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_CHECK),
               ExpectChinese() ? u"校验校验和文件..." : u"Check checksum file...");
     EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_SAVE),
@@ -447,12 +416,13 @@ TEST_P(ViewMenu, ReplacesTheEditControlsOwn) {
     Dismiss(open);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ViewMenu,
-    ::testing::Values(MenuCase{"RightClickAfterARun", true, false},
-                      MenuCase{"KeyboardAfterARun", true, true},
-                      MenuCase{"RightClickBeforeAnyRun", false, false}),
-    [](const ::testing::TestParamInfo<MenuCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ViewMenu,
+                         ::testing::Values(MenuCase{"RightClickAfterARun", true, false},
+                                           MenuCase{"KeyboardAfterARun", true, true},
+                                           MenuCase{"RightClickBeforeAnyRun", false, false}),
+                         [](const ::testing::TestParamInfo<MenuCase>& info) {
+                             return info.param.name;
+                         });
 
 // "Check checksum file..." opens the file dialog on checksum lists.
 TEST_F(ChecksumsTest, CheckFromTheViewsMenu) {
@@ -492,15 +462,16 @@ TEST_P(ClipboardVerdict, IsSaidAtTheRunsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClipboardVerdict,
-    ::testing::Values(
-        ClipboardCase{"Match", u"  " + Wide16(ABC_SHA256) + u"\r\n",
-                      ExpectChinese() ? u"剪贴板与 setup.exe 的 SHA-256 一致"
-                                      : u"Clipboard matches the SHA-256 of setup.exe"},
-        ClipboardCase{"Mismatch", Wide16(ABD_SHA256),
-                      ExpectChinese() ? u"剪贴板中的哈希值与本次计算的任何文件都不匹配"
-                                      : u"Clipboard digest matches no file of this run"},
-        ClipboardCase{"PartialDigest", Wide16(ABC_SHA256).substr(0, 16), u""},
-        ClipboardCase{"NotADigest", u"Release notes for version 3", u""}),
+    ::testing::Values(ClipboardCase{"Match", u"  " + Wide16(ABC_SHA256) + u"\r\n",
+                                    ExpectChinese()
+                                        ? u"剪贴板与 setup.exe 的 SHA-256 一致"
+                                        : u"Clipboard matches the SHA-256 of setup.exe"},
+                      ClipboardCase{"Mismatch", Wide16(ABD_SHA256),
+                                    ExpectChinese()
+                                        ? u"剪贴板中的哈希值与本次计算的任何文件都不匹配"
+                                        : u"Clipboard digest matches no file of this run"},
+                      ClipboardCase{"PartialDigest", Wide16(ABC_SHA256).substr(0, 16), u""},
+                      ClipboardCase{"NotADigest", u"Release notes for version 3", u""}),
     [](const ::testing::TestParamInfo<ClipboardCase>& info) { return info.param.name; });
 
 } // namespace
