@@ -3,7 +3,10 @@
 // how long the hand-over to a real Tallo.exe takes until the library could be
 // unloaded again. The library is driven as Explorer drives it, through its
 // class factory, with the program path on a private classes root.
-// Usage: shellext_selection_timing [PATH_COUNT] (run from the folder of Tallo.exe)
+// Usage: shellext_selection_timing [PATH_COUNT] [--lists] (run from the folder
+// of Tallo.exe). With --lists every path is a checksum list's name, so
+// Initialize reads the whole selection and the second item, "Check with
+// Tallo", is invoked.
 #include "BuiltShellExt.h"
 #include "SelectionDataObject.h"
 #include "WindowProbe.h"
@@ -44,12 +47,13 @@ class Stopwatch {
 
 // Short paths: Wine carries a WM_COPYDATA between processes only up to about
 // 2 MB, and 50,000 of these make 1.6 MB of argument text.
-std::vector<std::u16string> SelectedPaths(int count) {
+std::vector<std::u16string> SelectedPaths(int count, bool lists) {
     std::vector<std::u16string> paths;
     paths.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const std::string number = std::to_string(i);
-        paths.push_back(u"C:\\t\\file" + std::u16string(number.begin(), number.end()));
+        paths.push_back(u"C:\\t\\file" + std::u16string(number.begin(), number.end()) +
+                        (lists ? u".md5" : u""));
     }
     return paths;
 }
@@ -69,6 +73,7 @@ void CloseTalloWindows() {
 
 int wmain(int argc, wchar_t** argv) {
     const int count = argc > 1 ? _wtoi(argv[1]) : 50000;
+    const bool lists = argc > 2 && std::wstring(argv[2]) == L"--lists";
     const CComApartment apartment;
     const ScratchClassesRoot classes;
     const UniqueRegistryKey key =
@@ -92,7 +97,8 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     factory->Release();
-    const UniqueCom<IDataObject> selection(SelectionDataObject::WithPaths(SelectedPaths(count)));
+    const UniqueCom<IDataObject> selection(
+        SelectionDataObject::WithPaths(SelectedPaths(count, lists)));
     const UniqueMenu menu(CreatePopupMenu());
 
     const Stopwatch total;
@@ -107,7 +113,7 @@ int wmain(int argc, wchar_t** argv) {
     const HRESULT added = handler->QueryContextMenu(menu.get(), 0, 1, 100, CMF_NORMAL);
     const double queryMs = querying.Milliseconds();
 
-    CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(0, CMIC_MASK_FLAG_NO_UI);
+    CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(lists ? 1 : 0, CMIC_MASK_FLAG_NO_UI);
     const Stopwatch invoking;
     const HRESULT invoked =
         handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&invocation));
@@ -119,7 +125,7 @@ int wmain(int argc, wchar_t** argv) {
     WindowProbe::WaitUntil([&] { return canUnloadNow() == S_OK; }, HAND_OVER_LIMIT_MS);
     const double handOverMs = invoking.Milliseconds();
 
-    std::printf("paths: %d\n", count);
+    std::printf("paths: %d%s\n", count, lists ? ", checksum lists" : "");
     std::printf("Initialize:        %10.1f ms (0x%08lx)\n", initializeMs,
                 static_cast<unsigned long>(initialized));
     std::printf("QueryContextMenu:  %10.1f ms (0x%08lx)\n", queryMs,

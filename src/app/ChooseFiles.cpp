@@ -6,8 +6,6 @@
 
 #include <shobjidl.h>
 
-namespace {
-
 std::optional<std::u16string> FileSystemPath(IShellItem* item) {
     wchar_t* name = nullptr;
     if (FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &name))) {
@@ -17,6 +15,8 @@ std::optional<std::u16string> FileSystemPath(IShellItem* item) {
     CoTaskMemFree(name);
     return path;
 }
+
+namespace {
 
 std::vector<std::u16string> ChosenPaths(IFileOpenDialog& dialog) {
     std::vector<std::u16string> paths;
@@ -42,19 +42,29 @@ std::vector<std::u16string> ChosenPaths(IFileOpenDialog& dialog) {
 
 } // namespace
 
+FileType AnyFileType() {
+    return {std::u16string(WindowsStrings::GetString(u"FILE_STRING")) + u"(*.*)", u"*.*"};
+}
+
+void OfferFileTypes(IFileDialog& dialog, std::span<const FileType> types) {
+    std::vector<COMDLG_FILTERSPEC> filters;
+    for (const FileType& type : types) {
+        filters.push_back({Wide(type.name), Wide(type.pattern)});
+    }
+    dialog.SetFileTypes(static_cast<UINT>(filters.size()), filters.data());
+}
+
 // The dialog hands back a list of items rather than filling a caller's name
 // buffer, so any number of chosen files fits.
-std::optional<std::vector<std::u16string>> ChooseFiles(HWND owner) {
+std::optional<std::vector<std::u16string>> ChooseFiles(HWND owner,
+                                                       std::span<const FileType> types) {
     IFileOpenDialog* rawDialog = nullptr;
     if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_PPV_ARGS(&rawDialog)))) {
         return std::nullopt;
     }
     const UniqueCom<IFileOpenDialog> dialog(rawDialog);
-    const std::u16string filterName =
-        std::u16string(WindowsStrings::GetString(u"FILE_STRING")) + u"(*.*)";
-    const COMDLG_FILTERSPEC filter{Wide(filterName), L"*.*"};
-    dialog->SetFileTypes(1, &filter);
+    OfferFileTypes(*dialog, types);
     FILEOPENDIALOGOPTIONS options = 0;
     dialog->GetOptions(&options);
     dialog->SetOptions(options | FOS_ALLOWMULTISELECT | FOS_FILEMUSTEXIST | FOS_FORCEFILESYSTEM);

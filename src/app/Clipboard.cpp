@@ -1,5 +1,8 @@
 #include "app/Clipboard.h"
 
+#include "app/CopyDataPayload.h"
+#include "win/LockedGlobal.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -40,4 +43,17 @@ void CopyTextToClipboard(const std::u16string& text) {
         GlobalFree(memory);
     }
     CloseClipboard();
+}
+
+std::optional<std::u16string> ClipboardUnicodeText() {
+    if (!OpenClipboard(nullptr)) {
+        return std::nullopt;
+    }
+    std::optional<std::u16string> text;
+    const LockedGlobal data(GetClipboardData(CF_UNICODETEXT));
+    if (data.Data()) {
+        text = CopyDataText(data.Data(), data.Size());
+    }
+    CloseClipboard();
+    return text;
 }

@@ -8,11 +8,15 @@
 #include "app/ProgressBarFull.h"
 #include "app/SearchAddress.h"
 #include "app/SplitArguments.h"
+#include "app/StartupRequest.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
 #include "strings/WindowsStrings.h"
 
+#include <windowsx.h>
+
 #include <mutex>
+#include <utility>
 
 using WindowsStrings::GetString;
 
@@ -75,6 +79,11 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
             ShowHashLinkMenu(m_hWnd, m_resultView.LastClick().at);
         }
         return Handled(0);
+    case WM_RESULTVIEW_MENU:
+        if (wParam == RESULTVIEW_MENU_REQUEST) {
+            OnViewMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        }
+        return Handled(0);
     case WM_INITMENUPOPUP:
         if (HIWORD(lParam)) {
             return NotHandled();
@@ -93,9 +102,10 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
     }
 }
 
-// Every command of the window: buttons, the case label and the digest menu's
-// items. They act on a click only: a double click on the label sends a click
-// and then STN_DBLCLK, which must not toggle again.
+// Every command of the window: buttons, the case label and the items of the
+// digest menu and of the view's menu. They act on a click only: a double
+// click on the label sends a click and then STN_DBLCLK, which must not toggle
+// again.
 void MainDialog::OnCommand(int id, int code) {
     if (code != BN_CLICKED) {
         return;
@@ -141,6 +151,21 @@ void MainDialog::OnCommand(int id, int code) {
     case ID_HASHMENU_SEARCH_VIRUSTOTAL:
         OpenWithShell(VirusTotalSearchAddress(m_resultView.LastClick().digest));
         break;
+    case ID_VIEWMENU_COPY:
+        SendMessageW(m_resultView.GetSafeHwnd(), WM_COPY, 0, 0);
+        break;
+    case ID_VIEWMENU_SELECT_ALL:
+        SendMessageW(m_resultView.GetSafeHwnd(), EM_SETSEL, 0, -1);
+        break;
+    case ID_VIEWMENU_CHECK:
+        OnCheckChecksumFile();
+        break;
+    case ID_VIEWMENU_SAVE:
+        OnSaveChecksumFile();
+        break;
+    case ID_VIEWMENU_COPY_LINES:
+        OnCopyChecksumLines();
+        break;
     default:
         break;
     }
@@ -183,13 +208,26 @@ BOOL MainDialog::OnInitDialog() {
     SetCalculatingUI(false);
     m_progress.SetRange(0, PROGRESS_BAR_FULL);
     m_chkUpperCase.SetCheck(false);
-    // Every start-up token is a path, empty ones included; the worker reports
-    // what cannot be opened.
-    m_runs->TakeFiles(SplitArguments(m_startupArguments));
+    TakeStartupArguments();
+    return TRUE;
+}
+
+// Every start-up token is a path, empty ones included; the worker reports
+// what cannot be opened.
+void MainDialog::TakeStartupArguments() {
+    StartupRequest startup = StartupRequestOf(SplitArguments(m_startupArguments));
+    if (startup.check) {
+        m_startupCheck = PlanOrReportCheck(startup.paths);
+        if (!m_startupCheck) {
+            return;
+        }
+        m_runs->TakeFiles(m_startupCheck->files);
+    } else {
+        m_runs->TakeFiles(std::move(startup.paths));
+    }
     if (m_runs->FileCount() > 0) {
         SetTimer(m_hWnd, TIMER_DELAYED_START, DELAYED_START_MS, nullptr);
     }
-    return TRUE;
 }
 
 void MainDialog::OnClose() {
@@ -222,7 +260,8 @@ void MainDialog::OnDelayedStart() {
         return;
     }
     KillTimer(m_hWnd, TIMER_DELAYED_START);
+    std::optional<CheckPlan> check = std::exchange(m_startupCheck, std::nullopt);
     if (answer == RunController::DelayedStart::Start) {
-        StartCalculation();
+        StartCalculation(std::move(check));
     }
 }

@@ -3,6 +3,8 @@
 #include "app/DialogBridge.h"
 #include "app/ResultViewController.h"
 #include "app/RunController.h"
+#include "app/StatusLabel.h"
+#include "checksums/CheckPlan.h"
 #include "view/HyperEditHash.h"
 #include "win/ComLifetime.h"
 #include "win/Controls.h"
@@ -14,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,10 +61,25 @@ class MainDialog : public CDialogBase {
     void OnStnClickedUpperLabel();
     void OnBnClickedContextMenu();
     void OnVerify();
+    // The result view's own menu and its commands.
+    void OnViewMenu(POINT at);
+    void OnCheckChecksumFile();
+    void OnSaveChecksumFile();
+    void OnCopyChecksumLines();
 
     // Intake: a new file list and, when it holds files, a run.
     bool TakeFilesAndStart(std::vector<std::u16string> paths);
-    void StartCalculation();
+    // Intake of checksum lists: a run over the files they name, or the report
+    // at once when they name none.
+    bool CheckListsAndStart(const std::vector<std::u16string>& lists);
+    void TakeStartupArguments();
+    // The plan of a check with files to hash; otherwise its report, shown.
+    std::optional<CheckPlan> PlanOrReportCheck(const std::vector<std::u16string>& lists);
+    void ShowCheckWithoutRun(CheckPlan plan);
+    void StartCalculation(std::optional<CheckPlan> check = std::nullopt);
+    // At a run's end: a check's report, and the clipboard's verdict.
+    void ShowCheckEnd(bool stopped);
+    void ShowClipboardVerdict();
     void BindControls();
     void SetCalculatingUI(bool busy);
     void ShowClearCaption();
@@ -84,6 +102,9 @@ class MainDialog : public CDialogBase {
     CCriticalSection m_resultLock;
     ResultViewController m_shown;
     ContextMenuButton m_contextMenu;
+    StatusLabel m_status;
+    // The start-up lists' plan until their delayed start.
+    std::optional<CheckPlan> m_startupCheck;
     // The bridge outlives the controller, whose worker reports through it.
     std::unique_ptr<DialogBridge> m_bridge;
     std::unique_ptr<RunController> m_runs;

@@ -34,7 +34,8 @@ void MainDialog::OnBnClickedOpen() {
     std::optional<std::vector<std::u16string>> paths;
     {
         const RunController::ModalScope box(*m_runs);
-        paths = ChooseFiles(m_hWnd);
+        const FileType anyFile = AnyFileType();
+        paths = ChooseFiles(m_hWnd, {&anyFile, 1});
     }
     if (paths) {
         TakeFilesAndStart(std::move(*paths));
@@ -127,6 +128,7 @@ void MainDialog::OnBnClickedContextMenu() {
     if (m_contextMenu.RestartsElevated(IsVistaOrLater()) && RunElevated()) {
         ExitProcess(0);
     }
+    m_status.Replaced();
     m_contextStatus.SetText(
         GetString(m_contextMenu.Press({.add = AddContextMenu, .remove = RemoveContextMenu})));
     m_btnContextMenu.SetText(GetString(m_contextMenu.CaptionKey()));

@@ -2,6 +2,7 @@
 // commands, the command line in the initialisation.
 #include "app/CopyDataPayload.h"
 #include "app/MainDialog.h"
+#include "shell/CopyDataKinds.h"
 #include "win/DroppedPaths.h"
 
 bool MainDialog::TakeFilesAndStart(std::vector<std::u16string> paths) {
@@ -15,11 +16,16 @@ bool MainDialog::TakeFilesAndStart(std::vector<std::u16string> paths) {
 }
 
 BOOL MainDialog::OnCopyData(HWND, const COPYDATASTRUCT* payload) {
-    if (!payload || payload->dwData != 0) {
+    if (!payload ||
+        (payload->dwData != COPYDATA_HASH_FILES && payload->dwData != COPYDATA_CHECK_LISTS)) {
         return FALSE;
     }
     SetForegroundWindow(m_hWnd);
-    return TakeFilesAndStart(CopyDataPaths(payload->lpData, payload->cbData));
+    std::vector<std::u16string> paths = CopyDataPaths(payload->lpData, payload->cbData);
+    if (payload->dwData == COPYDATA_CHECK_LISTS) {
+        return CheckListsAndStart(paths);
+    }
+    return TakeFilesAndStart(std::move(paths));
 }
 
 // A path too long to open becomes a failed record.

@@ -9,8 +9,8 @@
 
 using WindowsStrings::GetString;
 
-void MainDialog::StartCalculation() {
-    m_shown.OnRunStarted();
+void MainDialog::StartCalculation(std::optional<CheckPlan> check) {
+    m_shown.OnRunStarted(std::move(check));
     ShowClearCaption();
     InitTaskbarProgress();
     SetProgress(0);
@@ -67,9 +67,11 @@ void MainDialog::PublishUnpublishedText() {
 void MainDialog::OnCalcFinished() {
     const bool closeNow = m_runs->OnRunEnded();
     PublishUnpublishedText();
+    ShowCheckEnd(false);
     ShowAverageSpeed(m_runs->TotalSize());
     SetCalculatingUI(false);
     SetProgress(PROGRESS_BAR_FULL);
+    ShowClipboardVerdict();
     if (closeNow) {
         PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
     }
@@ -81,13 +83,9 @@ void MainDialog::OnCalcStopped() {
     m_timeValue.SetText(u"");
     SetCalculatingUI(false);
     m_runs->DropUnpublishedText();
-    ViewScroll scroll;
-    {
-        const std::lock_guard<CCriticalSection> lock(m_resultLock);
-        scroll = m_shown.OnRunStopped();
-    }
-    PublishResultView(scroll);
+    ShowCheckEnd(true);
     SetProgress(0);
+    ShowClipboardVerdict();
     if (closeNow) {
         PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
     }

@@ -1,8 +1,10 @@
 #include "app/ResultViewController.h"
 
 #include "report/ResultRenderer.h"
+#include "verify/CheckReport.h"
 #include "verify/FindInResults.h"
 
+#include <memory>
 #include <utility>
 
 const char16_t* ResultViewController::ClearCaptionKey() const {
@@ -14,8 +16,28 @@ void ResultViewController::ShowHint(const std::u16string& hint) {
     m_pending.AppendText(hint);
 }
 
-void ResultViewController::OnRunStarted() {
+void ResultViewController::OnRunStarted(std::optional<CheckPlan> check) {
     m_report = nullptr;
+    m_check = std::move(check);
+}
+
+std::optional<ViewScroll> ResultViewController::OnRunEnded(RecordRange run, bool stopped,
+                                                           bool upperCase) {
+    if (!m_check) {
+        return stopped ? std::optional(OnRunStopped()) : std::nullopt;
+    }
+    CheckOutcome outcome = OutcomeOfRun(std::move(*m_check), run, stopped);
+    m_check.reset();
+    return ShowCheckReport(std::move(outcome), upperCase);
+}
+
+// The report is rendered from its own copy of the run's records, so a case
+// switch renders it again the same.
+ViewScroll ResultViewController::ShowCheckReport(CheckOutcome outcome, bool upperCase) {
+    const auto shown = std::make_shared<const CheckOutcome>(std::move(outcome));
+    return ShowReport([shown](const Records&, bool upper,
+                              ResultSink& view) { RenderCheckReport(*shown, upper, view); },
+                      {}, upperCase);
 }
 
 ViewScroll ResultViewController::OnRunStopped() {

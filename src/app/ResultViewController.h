@@ -1,5 +1,7 @@
 #pragma once
+#include "checksums/CheckOutcome.h"
 #include "engine/FileHashResult.h"
+#include "engine/RecordRange.h"
 #include "report/ResultSink.h"
 #include "view/HashTextBuffer.h"
 #include "view/ViewScroll.h"
@@ -10,8 +12,8 @@
 #include <string>
 
 // What the main window's result view shows, without the window: every
-// record's block, or a report over the records that the Clear button takes
-// back (the verify report); the Clear caption; and where the view scrolls
+// record's block, or a report that the Clear button takes back (the verify
+// report, a check's report); the Clear caption; and where the view scrolls
 // after each change. It owns the view's pending text, to which the worker's
 // bridge adds the blocks of a run. The window thread makes every call under
 // its result lock, then publishes the pending text scrolled as answered.
@@ -30,8 +32,14 @@ class ResultViewController {
     // The hint shown before the first run.
     void ShowHint(const std::u16string& hint);
     // A report on screen stays and the run's blocks follow it, but Clear no
-    // longer takes it back.
-    void OnRunStarted();
+    // longer takes it back. A check's run comes with its plan.
+    void OnRunStarted(std::optional<CheckPlan> check = std::nullopt);
+    // A run has ended. A check's report takes the place of its blocks, shown
+    // from its top, stopped or not; another stopped run is as OnRunStopped;
+    // another finished run changes nothing.
+    std::optional<ViewScroll> OnRunEnded(RecordRange run, bool stopped, bool upperCase);
+    // A check with no file to hash: its report at once.
+    ViewScroll ShowCheckReport(CheckOutcome outcome, bool upperCase);
     // A stopped run's text ends with one more line break.
     ViewScroll OnRunStopped();
 
@@ -59,4 +67,6 @@ class ResultViewController {
     HashTextBuffer m_pending;
     // Empty while the view shows the records' blocks.
     Report m_report;
+    // The plan of the check that the current run is.
+    std::optional<CheckPlan> m_check;
 };

@@ -1,5 +1,7 @@
 #include "app/RunController.h"
 
+#include <algorithm>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -47,6 +49,7 @@ bool RunController::StartRun(bool upperCase, uint64_t now) {
     }
     m_job.MarkStarting(upperCase);
     m_runStart = now;
+    m_recordsBeforeRun = m_job.results.size();
     m_textChanged = false;
     try {
         m_worker = std::thread([this] { HashThreadProc(&m_job); });
@@ -85,11 +88,18 @@ void RunController::CollectWorker() {
     }
 }
 
+RecordRange RunController::LastRunResults() const {
+    const size_t before = std::min(m_recordsBeforeRun, m_job.results.size());
+    return {std::next(m_job.results.begin(), static_cast<std::ptrdiff_t>(before)),
+            m_job.results.end()};
+}
+
 bool RunController::ClearResults() {
     if (IsRunActive()) {
         return false;
     }
     m_job.results.clear();
+    m_recordsBeforeRun = 0;
     return true;
 }
 

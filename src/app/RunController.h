@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/HashJob.h"
+#include "engine/RecordRange.h"
 
 #include <cstdint>
 #include <list>
@@ -69,6 +70,8 @@ class RunController {
     // The records of every run since the last clear; read them on the window
     // thread under the result lock, or while no run is active.
     const std::list<FileHashResult>& Results() const { return m_job.results; }
+    // The records of the last run started, under the same conditions.
+    RecordRange LastRunResults() const;
     // Only while no run is active.
     bool ClearResults();
     // The bytes of the last run, for its average speed.
@@ -93,6 +96,8 @@ class RunController {
     int m_openBoxes = 0;
     bool m_closeAfterStop = false;
     uint64_t m_runStart = 0;
+    // How many records runs before the last one left.
+    size_t m_recordsBeforeRun = 0;
     bool m_textChanged = false;
     uint64_t m_lastPublished = 0;
 };

@@ -1,12 +1,11 @@
 #pragma once
-#include "cli/DigestKind.h"
+#include "checksums/ChecksumLine.h"
 
 #include <string>
 #include <vector>
 
 // What tallo-cli is asked to do with its arguments.
 enum class CliMode { Blocks, Sums, Check };
-enum class SumForm { Coreutils, Tag, Sfv };
 
 // What the command line asks for.
 struct CliOptions {

@@ -1,7 +1,9 @@
 #include "shellext/ContextMenuHandler.h"
 
+#include "checksums/ChecksumListName.h"
 #include "platform/TextConversion.h"
 #include "platform/win/WideText.h"
+#include "shell/CopyDataKinds.h"
 #include "shellext/Guarded.h"
 #include "shellext/HandOverThread.h"
 #include "shellext/HandlerRegistration.h"
@@ -12,7 +14,38 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <span>
+
 namespace {
+
+// The menu's items in order, each with the verb by which a caller may invoke
+// it instead of its offset, and the kind of list the window is handed.
+struct MenuItem {
+    const char16_t* textKey;
+    const char16_t* helpKey;
+    uintptr_t listKind;
+};
+constexpr MenuItem ITEMS[] = {
+    {u"SHELLEXT_MENU_ITEM", u"SHELLEXT_MENU_HELP", COPYDATA_HASH_FILES},
+    {u"SHELLEXT_CHECK_ITEM", u"SHELLEXT_CHECK_HELP", COPYDATA_CHECK_LISTS},
+};
+constexpr const char* VERBS[] = {"HashWithTallo", "CheckWithTallo"};
+static_assert(std::size(ITEMS) == std::size(VERBS));
+
+// One pass over the list that ends at the first item that is not a list.
+bool AllChecksumLists(const Selection& selection) {
+    bool any = false;
+    bool all = true;
+    VisitDropList(selection->data(), selection->size(), [&](std::u16string path) {
+        any = true;
+        all = IsChecksumListName(path);
+        return all;
+    });
+    return any && all;
+}
 
 HRESULT CountOfItems(USHORT count) {
     return MAKE_HRESULT(SEVERITY_SUCCESS, 0, count);
@@ -77,6 +110,7 @@ STDMETHODIMP ContextMenuHandler::Initialize(PCIDLIST_ABSOLUTE, IDataObject* data
         if (m_selection && ReadDropList(m_selection->data(), m_selection->size(), 1).empty()) {
             m_selection.reset();
         }
+        m_allChecksumLists = m_selection && AllChecksumLists(m_selection);
         return m_selection ? S_OK : E_FAIL;
     });
 }
@@ -90,32 +124,41 @@ STDMETHODIMP ContextMenuHandler::QueryContextMenu(HMENU menu, UINT index, UINT f
         if (!m_bitmap) {
             m_bitmap = CreateMenuBitmap(ShellExtModule::Handle());
         }
-        MENUITEMINFOW item{};
-        item.cbSize = sizeof item;
-        item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | (m_bitmap ? MIIM_BITMAP : 0);
-        item.fType = MFT_STRING;
-        item.wID = firstId;
-        item.dwTypeData = const_cast<wchar_t*>(Wide(ShellExtText(u"SHELLEXT_MENU_ITEM")));
-        item.hbmpItem = m_bitmap.get();
-        if (!InsertMenuItemW(menu, index, TRUE, &item)) {
-            return HRESULT_FROM_WIN32(GetLastError());
+        // An item without an id of its own in the range is left out.
+        const size_t count = std::min<size_t>(ItemCount(), lastId - firstId + 1);
+        for (size_t offset = 0; offset < count; ++offset) {
+            MENUITEMINFOW item{};
+            item.cbSize = sizeof item;
+            item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | (m_bitmap ? MIIM_BITMAP : 0);
+            item.fType = MFT_STRING;
+            item.wID = firstId + static_cast<UINT>(offset);
+            item.dwTypeData = const_cast<wchar_t*>(Wide(ShellExtText(ITEMS[offset].textKey)));
+            item.hbmpItem = m_bitmap.get();
+            if (!InsertMenuItemW(menu, index + static_cast<UINT>(offset), TRUE, &item)) {
+                return HRESULT_FROM_WIN32(GetLastError());
+            }
         }
-        return CountOfItems(1);
+        return CountOfItems(static_cast<USHORT>(count));
     });
+}
+
+size_t ContextMenuHandler::ItemCount() const {
+    return m_allChecksumLists ? 2 : 1;
 }
 
 STDMETHODIMP ContextMenuHandler::GetCommandString(UINT_PTR offset, UINT type, UINT*, CHAR* name,
                                                   UINT capacity) {
     return Guarded([&] {
-        if (offset != 0) {
+        if (offset >= ItemCount()) {
             return E_INVALIDARG;
         }
-        const char16_t* help = ShellExtText(u"SHELLEXT_MENU_HELP");
+        const char16_t* help = ShellExtText(ITEMS[offset].helpKey);
+        const char* verb = VERBS[offset];
         switch (type) {
         case GCS_VERBA:
-            return CopyTruncated(name, capacity, VERB);
+            return CopyTruncated(name, capacity, verb);
         case GCS_VERBW:
-            return CopyTruncated(reinterpret_cast<wchar_t*>(name), capacity, VERB);
+            return CopyTruncated(reinterpret_cast<wchar_t*>(name), capacity, verb);
         case GCS_HELPTEXTA:
             return CopyHelpTextAnsi(name, capacity, help);
         case GCS_HELPTEXTW:
@@ -133,7 +176,10 @@ STDMETHODIMP ContextMenuHandler::GetCommandString(UINT_PTR offset, UINT type, UI
 // given the list on the hand-over's own thread.
 STDMETHODIMP ContextMenuHandler::InvokeCommand(CMINVOKECOMMANDINFO* invocation) {
     return Guarded([&] {
-        if (invocation == nullptr || !IsOurVerb(*invocation, VERB)) {
+        const std::optional<size_t> chosen =
+            invocation == nullptr ? std::nullopt
+                                  : InvokedItem(*invocation, std::span(VERBS, ItemCount()));
+        if (!chosen) {
             return E_INVALIDARG;
         }
         if (!m_selection) {
@@ -145,6 +191,6 @@ STDMETHODIMP ContextMenuHandler::InvokeCommand(CMINVOKECOMMANDINFO* invocation) 
             TellFailure(invoker, u"SHELLEXT_NOT_SET_UP", {});
             return REGDB_E_KEYMISSING;
         }
-        return StartHandOver(*program, m_selection, invoker);
+        return StartHandOver(*program, m_selection, ITEMS[*chosen].listKind, invoker);
     });
 }

@@ -5,13 +5,12 @@
 
 #include <shlobj.h>
 
-// The one menu item "Hash it with Tallo" for a selection of files and
-// folders; invoking it hands the whole selection to one new Tallo window.
+// The menu item "Hash it with Tallo" for a selection of files and folders,
+// and beside it "Check with Tallo" when every selected item is a checksum
+// list; invoking one hands the whole selection to one new Tallo window, to
+// hash or to check.
 class ContextMenuHandler final : public CountedComObject<IShellExtInit, IContextMenu> {
   public:
-    // The verb by which a caller may invoke the item instead of its offset.
-    static constexpr char VERB[] = "HashWithTallo";
-
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override;
 
     STDMETHODIMP Initialize(PCIDLIST_ABSOLUTE folder, IDataObject* data, HKEY programKey) override;
@@ -23,7 +22,11 @@ class ContextMenuHandler final : public CountedComObject<IShellExtInit, IContext
                                   UINT capacity) override;
 
   private:
+    // The items this selection gets: the first, or both.
+    size_t ItemCount() const;
+
     // Null until Initialize was given a list with a path in it.
     Selection m_selection;
+    bool m_allChecksumLists = false;
     UniqueBitmap m_bitmap;
 };

@@ -85,8 +85,8 @@ HWND WaitForMainWindow(HANDLE process) {
 
 // Waits as long as the window takes: the answer says truly whether the list
 // was taken.
-bool SendArgumentText(HWND window, const std::u16string& text) {
-    COPYDATASTRUCT payload{0, static_cast<DWORD>((text.size() + 1) * sizeof(char16_t)),
+bool SendArgumentText(HWND window, uintptr_t listKind, const std::u16string& text) {
+    COPYDATASTRUCT payload{listKind, static_cast<DWORD>((text.size() + 1) * sizeof(char16_t)),
                            const_cast<char16_t*>(text.c_str())};
     return SendMessageW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&payload)) != FALSE;
 }
@@ -107,14 +107,15 @@ std::u16string BuildArgumentText(const std::vector<std::u16string>& paths) {
 }
 
 HandOverResult HandSelectionToProgram(const std::u16string& programPath,
-                                      const std::vector<std::u16string>& paths, int show) {
+                                      const std::vector<std::u16string>& paths, uintptr_t listKind,
+                                      int show) {
     const StartedProgram program = StartProgram(programPath, show);
     if (!program.process) {
         return program.error == ERROR_CANCELLED ? HandOverResult::Cancelled
                                                 : HandOverResult::NotStarted;
     }
     const HWND window = WaitForMainWindow(program.process.get());
-    if (window == nullptr || !SendArgumentText(window, BuildArgumentText(paths))) {
+    if (window == nullptr || !SendArgumentText(window, listKind, BuildArgumentText(paths))) {
         return HandOverResult::NotAnswering;
     }
     return HandOverResult::Delivered;

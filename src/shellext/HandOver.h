@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@ std::u16string BuildArgumentText(const std::vector<std::u16string>& paths);
 enum class HandOverResult { Delivered, Cancelled, NotStarted, NotAnswering };
 
 // Starts the program through the shell without file arguments, waits for its
-// main window and sends it the whole selection in one WM_COPYDATA. Blocks
+// main window and sends it the whole selection in one WM_COPYDATA whose
+// dwData is the kind of list. Blocks
 // until the window has taken or refused the list. Cancelled: the user
 // refused the consent prompt of a program marked to run as administrator.
 HandOverResult HandSelectionToProgram(const std::u16string& programPath,
-                                      const std::vector<std::u16string>& paths, int show);
+                                      const std::vector<std::u16string>& paths, uintptr_t listKind,
+                                      int show);

@@ -12,6 +12,7 @@ namespace {
 struct HandOverJob {
     std::u16string programPath;
     Selection selection;
+    uintptr_t listKind;
     Invoker invoker;
     HMODULE library;
 };
@@ -21,7 +22,7 @@ void HandOverAndTell(const HandOverJob& job) {
     const CComApartment apartment;
     const std::vector<std::u16string> paths =
         ReadDropList(job.selection->data(), job.selection->size());
-    switch (HandSelectionToProgram(job.programPath, paths, job.invoker.show)) {
+    switch (HandSelectionToProgram(job.programPath, paths, job.listKind, job.invoker.show)) {
     case HandOverResult::Delivered:
     case HandOverResult::Cancelled:
         return;
@@ -51,8 +52,9 @@ DWORD WINAPI HandOverThread(void* parameter) {
 } // namespace
 
 HRESULT StartHandOver(const std::u16string& programPath, const Selection& selection,
-                      const Invoker& invoker) {
-    auto job = std::make_unique<HandOverJob>(HandOverJob{programPath, selection, invoker, nullptr});
+                      uintptr_t listKind, const Invoker& invoker) {
+    auto job = std::make_unique<HandOverJob>(
+        HandOverJob{programPath, selection, listKind, invoker, nullptr});
     if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
                             reinterpret_cast<const wchar_t*>(&HandOverThread), &job->library)) {
         return HRESULT_FROM_WIN32(GetLastError());

@@ -18,19 +18,31 @@ template <class Char> bool SameVerb(const Char* given, const char* verb) {
     return *given == 0 && *verb == 0;
 }
 
+template <class Char>
+std::optional<size_t> ItemOfVerb(const Char* given, std::span<const char* const> verbs) {
+    for (size_t item = 0; item < verbs.size(); ++item) {
+        if (SameVerb(given, verbs[item])) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // A verb given as text wins; otherwise the offset is in the low word of
 // lpVerb, whichever width the caller used.
-bool IsOurVerb(const CMINVOKECOMMANDINFO& invocation, const char* verb) {
+std::optional<size_t> InvokedItem(const CMINVOKECOMMANDINFO& invocation,
+                                  std::span<const char* const> verbs) {
     if (IsUnicodeInvocation(invocation)) {
         const auto& wide = reinterpret_cast<const CMINVOKECOMMANDINFOEX&>(invocation);
         if (!IS_INTRESOURCE(wide.lpVerbW)) {
-            return SameVerb(wide.lpVerbW, verb);
+            return ItemOfVerb(wide.lpVerbW, verbs);
         }
     }
     if (!IS_INTRESOURCE(invocation.lpVerb)) {
-        return SameVerb(invocation.lpVerb, verb);
+        return ItemOfVerb(invocation.lpVerb, verbs);
     }
-    return LOWORD(reinterpret_cast<ULONG_PTR>(invocation.lpVerb)) == 0;
+    const size_t offset = LOWORD(reinterpret_cast<ULONG_PTR>(invocation.lpVerb));
+    return offset < verbs.size() ? std::optional(offset) : std::nullopt;
 }

@@ -4,6 +4,11 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
-// True when the invocation names the handler's only command: offset 0, or
-// the verb (compared without regard to case) in either width.
-bool IsOurVerb(const CMINVOKECOMMANDINFO& invocation, const char* verb);
+#include <optional>
+#include <span>
+
+// Which of the handler's items the invocation names: by its offset, or by
+// its verb (compared without regard to case) in either width; none for
+// anything else.
+std::optional<size_t> InvokedItem(const CMINVOKECOMMANDINFO& invocation,
+                                  std::span<const char* const> verbs);

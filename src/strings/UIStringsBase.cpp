@@ -57,6 +57,41 @@ UIStringsBase::UIStringsBase() {
     Set(u"ABOUTDLG_INFO_OSTITLE", u"Operating System:");
     Set(u"ABOUTDLG_PROJECT_SITE", u"<a>" TALLO_SITE_HOST "</a>");
     Set(u"ABOUTDLG_PROJECT_URL", u"https://" TALLO_SITE_HOST);
+    // A check's report.
+    Set(u"MAINDLG_CHECK_LIST", u"Checksum file:");
+    Set(u"MAINDLG_CHECK_UNREADABLE", u"Cannot be read.");
+    Set(u"MAINDLG_CHECK_OK", u"OK");
+    Set(u"MAINDLG_CHECK_FAILED", u"FAILED");
+    Set(u"MAINDLG_CHECK_MISSING", u"MISSING");
+    Set(u"MAINDLG_CHECK_NOT_CHECKED", u"NOT CHECKED");
+    Set(u"MAINDLG_CHECK_EXPECTED", u"expected:");
+    Set(u"MAINDLG_CHECK_COMPUTED", u"computed:");
+    Set(u"MAINDLG_CHECK_NOT_UNDERSTOOD", u"Line %1 not understood:");
+    Set(u"MAINDLG_CHECK_COUNT_OK", u"%1 OK");
+    Set(u"MAINDLG_CHECK_COUNT_FAILED", u"%1 FAILED");
+    Set(u"MAINDLG_CHECK_COUNT_MISSING", u"%1 missing");
+    Set(u"MAINDLG_CHECK_COUNT_NOT_CHECKED", u"%1 not checked");
+    Set(u"MAINDLG_CHECK_COUNT_LINE", u"%1 line not understood");
+    Set(u"MAINDLG_CHECK_COUNT_LINES", u"%1 lines not understood");
+    Set(u"MAINDLG_CHECK_COUNT_SEPARATOR", u", ");
+    Set(u"MAINDLG_CHECK_ALL_MATCH", u"All files match.");
+    Set(u"MAINDLG_CHECK_SOME_DIFFER", u"NOT all files match.");
+    Set(u"MAINDLG_CHECK_LIST_UNREADABLE", u"A checksum file could not be read.");
+    Set(u"MAINDLG_CHECK_NOTHING_CHECKED", u"No checksum line found: nothing was checked.");
+    Set(u"MAINDLG_CHECK_STOPPED", u"Stopped before the end: not every file was checked.");
+    // The result view's own menu, its file boxes and what they report.
+    Set(u"MAINDLG_VIEW_MENU_COPY", u"Copy");
+    Set(u"MAINDLG_VIEW_MENU_SELECT_ALL", u"Select All");
+    Set(u"MAINDLG_VIEW_MENU_CHECK", u"Check checksum file...");
+    Set(u"MAINDLG_VIEW_MENU_SAVE", u"Save checksum file...");
+    Set(u"MAINDLG_VIEW_MENU_COPY_LINES", u"Copy checksum lines");
+    Set(u"MAINDLG_CHECK_FILE_TYPE", u"Checksum files");
+    Set(u"MAINDLG_SAVE_FILE_TYPE", u"%1 checksum file (%2)");
+    Set(u"MAINDLG_SAVED", u"Saved %2 (lines: %1).");
+    Set(u"MAINDLG_SAVED_LEFT_OUT", u"Saved %2 (lines: %1; failed files left out: %3).");
+    Set(u"MAINDLG_SAVE_FAILED", u"Could not save %1.");
+    Set(u"MAINDLG_CLIPBOARD_MATCHES", u"Clipboard matches the %1 of %2");
+    Set(u"MAINDLG_CLIPBOARD_NO_MATCH", u"Clipboard digest matches no file of this run");
     // The Explorer extension library's menu item and its messages.
     Set(u"SHELLEXT_MENU_ITEM", u"Hash it with Tallo");
     Set(u"SHELLEXT_MENU_HELP", u"Calculates the hashes of the selected items in one Tallo window.");
@@ -66,4 +101,7 @@ UIStringsBase::UIStringsBase() {
     Set(u"SHELLEXT_START_FAILED", u"Tallo could not be started:");
     Set(u"SHELLEXT_NOT_ANSWERING",
         u"Tallo did not answer in time, so the selected items were not handed to it.");
+    Set(u"SHELLEXT_CHECK_ITEM", u"Check with Tallo");
+    Set(u"SHELLEXT_CHECK_HELP",
+        u"Checks the files named in the selected checksum files in one Tallo window.");
 }

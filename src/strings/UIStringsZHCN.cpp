@@ -71,6 +71,41 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"ABOUTDLG_INFO_OSTITLE", u"当前操作系统:");
     Set(u"ABOUTDLG_PROJECT_SITE", (u"<a>" + CapitalisedSiteHost() + u"</a>").c_str());
     Set(u"ABOUTDLG_PROJECT_URL", u"https://" TALLO_SITE_HOST);
+    // A check's report.
+    Set(u"MAINDLG_CHECK_LIST", u"校验和文件:");
+    Set(u"MAINDLG_CHECK_UNREADABLE", u"无法读取。");
+    Set(u"MAINDLG_CHECK_OK", u"正确");
+    Set(u"MAINDLG_CHECK_FAILED", u"失败");
+    Set(u"MAINDLG_CHECK_MISSING", u"缺失");
+    Set(u"MAINDLG_CHECK_NOT_CHECKED", u"未校验");
+    Set(u"MAINDLG_CHECK_EXPECTED", u"应为:");
+    Set(u"MAINDLG_CHECK_COMPUTED", u"实际:");
+    Set(u"MAINDLG_CHECK_NOT_UNDERSTOOD", u"第 %1 行无法识别:");
+    Set(u"MAINDLG_CHECK_COUNT_OK", u"%1 个正确");
+    Set(u"MAINDLG_CHECK_COUNT_FAILED", u"%1 个失败");
+    Set(u"MAINDLG_CHECK_COUNT_MISSING", u"%1 个缺失");
+    Set(u"MAINDLG_CHECK_COUNT_NOT_CHECKED", u"%1 个未校验");
+    Set(u"MAINDLG_CHECK_COUNT_LINE", u"%1 行无法识别");
+    Set(u"MAINDLG_CHECK_COUNT_LINES", u"%1 行无法识别");
+    Set(u"MAINDLG_CHECK_COUNT_SEPARATOR", u"，");
+    Set(u"MAINDLG_CHECK_ALL_MATCH", u"所有文件均匹配。");
+    Set(u"MAINDLG_CHECK_SOME_DIFFER", u"并非所有文件均匹配。");
+    Set(u"MAINDLG_CHECK_LIST_UNREADABLE", u"有校验和文件无法读取。");
+    Set(u"MAINDLG_CHECK_NOTHING_CHECKED", u"没有找到校验和行，未校验任何文件。");
+    Set(u"MAINDLG_CHECK_STOPPED", u"在结束前停止，并非所有文件都已校验。");
+    // The result view's own menu, its file boxes and what they report.
+    Set(u"MAINDLG_VIEW_MENU_COPY", u"复制");
+    Set(u"MAINDLG_VIEW_MENU_SELECT_ALL", u"全选");
+    Set(u"MAINDLG_VIEW_MENU_CHECK", u"校验校验和文件...");
+    Set(u"MAINDLG_VIEW_MENU_SAVE", u"保存校验和文件...");
+    Set(u"MAINDLG_VIEW_MENU_COPY_LINES", u"复制校验和行");
+    Set(u"MAINDLG_CHECK_FILE_TYPE", u"校验和文件");
+    Set(u"MAINDLG_SAVE_FILE_TYPE", u"%1 校验和文件 (%2)");
+    Set(u"MAINDLG_SAVED", u"已保存 %2（%1 行）。");
+    Set(u"MAINDLG_SAVED_LEFT_OUT", u"已保存 %2（%1 行，未写入 %3 个失败的文件）。");
+    Set(u"MAINDLG_SAVE_FAILED", u"无法保存 %1。");
+    Set(u"MAINDLG_CLIPBOARD_MATCHES", u"剪贴板与 %2 的 %1 一致");
+    Set(u"MAINDLG_CLIPBOARD_NO_MATCH", u"剪贴板中的哈希值与本次计算的任何文件都不匹配");
     // The Explorer extension library's menu item and its messages.
     Set(u"SHELLEXT_MENU_ITEM", u"使用 Tallo 计算哈希");
     Set(u"SHELLEXT_MENU_HELP", u"在一个 Tallo 窗口中计算所选项目的哈希值。");
@@ -78,4 +113,6 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"SHELLEXT_NOT_SET_UP", u"Tallo 的右键菜单不完整，请打开 Tallo 重新添加右键菜单。");
     Set(u"SHELLEXT_START_FAILED", u"无法启动 Tallo:");
     Set(u"SHELLEXT_NOT_ANSWERING", u"Tallo 没有及时响应，所选项目没有交给它。");
+    Set(u"SHELLEXT_CHECK_ITEM", u"使用 Tallo 校验");
+    Set(u"SHELLEXT_CHECK_HELP", u"在一个 Tallo 窗口中校验所选校验和文件列出的文件。");
 }

@@ -96,12 +96,21 @@ LRESULT CHyperEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return Default(message, wParam, lParam);
     case WM_SETCURSOR:
         return OnSetCursor();
+    case WM_CONTEXTMENU:
+        if (OnContextMenu(PointFromLParam(lParam), lParam == -1)) {
+            return 0;
+        }
+        return Default(message, wParam, lParam);
     default:
         return Default(message, wParam, lParam);
     }
 }
 
 bool CHyperEdit::PreTranslateMessage(const MSG&) {
+    return false;
+}
+
+bool CHyperEdit::OnContextMenu(POINT, bool) {
     return false;
 }
 

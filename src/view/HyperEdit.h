@@ -31,6 +31,9 @@ class CHyperEdit {
     virtual void OnLinkClicked(const std::u16string& link, POINT point);
     // Sees a message before the control does; true consumes it.
     virtual bool PreTranslateMessage(const MSG& msg);
+    // A context-menu request at a point in screen coordinates, or from the
+    // keyboard; true when handled, else the control's own menu shows.
+    virtual bool OnContextMenu(POINT at, bool fromKeyboard);
 
     int GetLastVisibleLine() const;
     POINT GetCharPos(int index) const;

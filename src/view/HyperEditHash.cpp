@@ -106,8 +106,42 @@ void CHyperEditHash::OnLinkClicked(const std::u16string& link, POINT point) {
     }
     ClientToScreen(m_hWnd, &point);
     m_lastClick = {link, point};
+    PostToParent(WM_HASHLINK_MENU, HASHLINK_MENU_REQUEST, 0);
+}
+
+// Shift+F10 and the menu key open the menu at the caret.
+bool CHyperEditHash::OnContextMenu(POINT at, bool fromKeyboard) {
+    if (fromKeyboard) {
+        at = CaretOnScreen();
+    } else {
+        POINT client = at;
+        ScreenToClient(m_hWnd, &client);
+        const std::u16string link = LinkAtPoint(client);
+        if (!link.empty()) {
+            m_lastClick = {link, at};
+            PostToParent(WM_HASHLINK_MENU, HASHLINK_MENU_REQUEST, 0);
+            return true;
+        }
+    }
+    PostToParent(WM_RESULTVIEW_MENU, RESULTVIEW_MENU_REQUEST, MAKELPARAM(at.x, at.y));
+    return true;
+}
+
+POINT CHyperEditHash::CaretOnScreen() const {
+    DWORD selStart = 0;
+    SendMessageW(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), 0);
+    const LRESULT position = SendMessageW(m_hWnd, EM_POSFROMCHAR, selStart, 0);
+    POINT at{0, 0};
+    if (position != -1) {
+        at = {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    }
+    ClientToScreen(m_hWnd, &at);
+    return at;
+}
+
+void CHyperEditHash::PostToParent(UINT message, WPARAM request, LPARAM value) const {
     if (const HWND parent = GetParent(m_hWnd)) {
-        PostMessageW(parent, WM_HASHLINK_MENU, HASHLINK_MENU_REQUEST, 0);
+        PostMessageW(parent, message, request, value);
     }
 }
 

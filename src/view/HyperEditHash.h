@@ -9,6 +9,10 @@
 // Asks the view's parent to open the hash context menu at the last click.
 constexpr UINT WM_HASHLINK_MENU = WM_USER + 16;
 constexpr WPARAM HASHLINK_MENU_REQUEST = 1041;
+// Asks the view's parent to open the view's own menu at the point in lParam
+// (screen coordinates, as WM_CONTEXTMENU gives them).
+constexpr UINT WM_RESULTVIEW_MENU = WM_USER + 17;
+constexpr WPARAM RESULTVIEW_MENU_REQUEST = 1042;
 
 // A click on a digest: the digest as shown and the point, in screen coordinates.
 struct LinkClick {
@@ -17,7 +21,9 @@ struct LinkClick {
 };
 
 // The main dialog's result view: shows a published text in which exactly the
-// registered digests are links. A click on one requests the hash context menu.
+// registered digests are links. A click on one requests the hash context
+// menu, and so does a right click on one; the control's own context menu
+// gives way to the view's menu, which the parent shows.
 class CHyperEditHash : public CHyperEdit {
   public:
     CHyperEditHash();
@@ -31,6 +37,7 @@ class CHyperEditHash : public CHyperEdit {
     bool PreTranslateMessage(const MSG& msg) override;
     void FindLinks(int firstChar, int lastChar) override;
     void OnLinkClicked(const std::u16string& link, POINT point) override;
+    bool OnContextMenu(POINT at, bool fromKeyboard) override;
 
   private:
     void Publish(TextSnapshot snapshot);
@@ -38,6 +45,8 @@ class CHyperEditHash : public CHyperEdit {
     void AppendToControl(std::u16string_view tail);
     LRESULT FirstVisibleLine() const;
     void ScrollBy(LRESULT lines);
+    POINT CaretOnScreen() const;
+    void PostToParent(UINT message, WPARAM request, LPARAM value) const;
 
     // What the control shows, so that an unchanged text is not set again.
     TextSnapshot m_shown;

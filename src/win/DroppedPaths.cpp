@@ -22,35 +22,48 @@ std::u16string PathFrom(const char* text, size_t length) {
 }
 
 template <class Char>
-std::vector<std::u16string> ReadEntries(const char* first, const char* end, size_t limit) {
+void VisitEntries(const char* first, const char* end, const DropListVisitor& visit) {
     const auto* at = reinterpret_cast<const Char*>(first);
     const Char* const last = at + (end - first) / static_cast<ptrdiff_t>(sizeof(Char));
-    std::vector<std::u16string> paths;
-    while (paths.size() < limit) {
+    for (;;) {
         const Char* const entryEnd = std::find(at, last, Char{0});
-        if (entryEnd == at || entryEnd == last) {
-            break;
+        if (entryEnd == at || entryEnd == last ||
+            !visit(PathFrom(at, static_cast<size_t>(entryEnd - at)))) {
+            return;
         }
-        paths.push_back(PathFrom(at, static_cast<size_t>(entryEnd - at)));
         at = entryEnd + 1;
     }
-    return paths;
 }
 
 } // namespace
 
-std::vector<std::u16string> ReadDropList(const void* block, size_t size, size_t limit) {
+void VisitDropList(const void* block, size_t size, const DropListVisitor& visit) {
     DROPFILES header;
     if (block == nullptr || size < sizeof header) {
-        return {};
+        return;
     }
     std::memcpy(&header, block, sizeof header);
     if (header.pFiles >= size) {
-        return {};
+        return;
     }
     const char* const bytes = static_cast<const char*>(block);
-    return header.fWide ? ReadEntries<wchar_t>(bytes + header.pFiles, bytes + size, limit)
-                        : ReadEntries<char>(bytes + header.pFiles, bytes + size, limit);
+    if (header.fWide) {
+        VisitEntries<wchar_t>(bytes + header.pFiles, bytes + size, visit);
+    } else {
+        VisitEntries<char>(bytes + header.pFiles, bytes + size, visit);
+    }
+}
+
+std::vector<std::u16string> ReadDropList(const void* block, size_t size, size_t limit) {
+    std::vector<std::u16string> paths;
+    if (limit == 0) {
+        return paths;
+    }
+    VisitDropList(block, size, [&](std::u16string path) {
+        paths.push_back(std::move(path));
+        return paths.size() < limit;
+    });
+    return paths;
 }
 
 std::vector<std::u16string> DroppedPaths(HDROP drop) {

@@ -11,14 +11,23 @@ namespace {
 
 // The view only arranges records: any hexadecimal digits serve as digests.
 FileHashResult Hashed() {
-    return HashedRecordOf(u"C:\\data.bin", 1025, u"00112233445566778899AABBCCDDEEFF",
-                          u"0123456789ABCDEF0123456789ABCDEF01234567",
-                          u"FEDCBA9876543210FEDCBA9876543210FEDCBA9876543210FEDCBA9876543210",
-                          u"C0FFEE00");
+    FileHashResult record;
+    record.state = ResultState::Hashed;
+    record.path = u"C:\\data.bin";
+    record.size = 1025;
+    record.md5 = u"00112233445566778899AABBCCDDEEFF";
+    record.sha1 = u"0123456789ABCDEF0123456789ABCDEF01234567";
+    record.sha256 = u"FEDCBA9876543210FEDCBA9876543210FEDCBA9876543210FEDCBA9876543210";
+    record.crc32 = u"C0FFEE00";
+    return record;
 }
 
 FileHashResult Failed() {
-    return FailedRecord(u"C:\\locked.bin", u"Access is denied.");
+    FileHashResult record;
+    record.state = ResultState::OpenFailed;
+    record.path = u"C:\\locked.bin";
+    record.errorText = u"Access is denied.";
+    return record;
 }
 
 // The blocks and the report as the view shows them, written out by hand.
@@ -128,6 +137,69 @@ TEST_F(ResultViewControllerTest, TheReportsDigestsAreLinks) {
         (std::vector<std::u16string>{
             u"00112233445566778899aabbccddeeff", u"0123456789abcdef0123456789abcdef01234567",
             u"fedcba9876543210fedcba9876543210fedcba9876543210fedcba9876543210", u"c0ffee00"}));
+}
+
+// A check: a list naming one file, hashed by the run as "abc".
+class CheckViewTest : public ResultViewControllerTest {
+  protected:
+    static CheckPlan Plan() {
+        return PlanCheck(
+            {ParseChecksumList(u"C:\\dl\\abc.md5", std::string(ABC_MD5_ASCII) + "  abc.txt\n")});
+    }
+    static std::u16string Report(const std::u16string& digest, const std::u16string& ending) {
+        return u"Checksum file: C:\\dl\\abc.md5\r\nOK  abc.txt  " + digest + u"\r\n\r\n" + ending;
+    }
+
+    std::list<FileHashResult> m_run{AbcRecord(u"C:\\dl\\abc.txt")};
+};
+
+TEST_F(CheckViewTest, ACheckRunsEndShowsItsReportFromTheTopAndClearGivesBackTheBlocks) {
+    m_shown.OnRunStarted(Plan());
+    m_shown.Pending().AppendText(u"the run's blocks\r\n");
+    EXPECT_EQ(m_shown.OnRunEnded({m_run.begin(), m_run.end()}, false, false), ViewScroll::None);
+    const std::u16string lower = u"900150983cd24fb0d6963f7d28e17f72";
+    EXPECT_EQ(Text(), Report(lower, u"1 OK, 0 FAILED, 0 missing, 0 lines not understood\r\n"
+                                    u"All files match.\r\n"));
+    EXPECT_EQ(ClearCaption(), u"MAINDLG_CLEAR_VERIFY");
+
+    EXPECT_EQ(m_shown.SwitchCase(m_records, true), ViewScroll::KeepFirstLine);
+    EXPECT_EQ(Text(), Report(u"900150983CD24FB0D6963F7D28E17F72",
+                             u"1 OK, 0 FAILED, 0 missing, 0 lines not understood\r\n"
+                             u"All files match.\r\n"));
+
+    const ResultViewController::Cleared cleared = m_shown.Clear(m_records, true);
+    EXPECT_FALSE(cleared.recordsToo);
+    EXPECT_EQ(Text(), std::u16string(HASHED_UPPER) + FAILED_BLOCK);
+    EXPECT_EQ(ClearCaption(), u"MAINDLG_CLEAR");
+}
+
+TEST_F(CheckViewTest, AStoppedCheckShowsAReportThatSaysSo) {
+    m_shown.OnRunStarted(Plan());
+    EXPECT_EQ(m_shown.OnRunEnded({m_run.end(), m_run.end()}, true, true), ViewScroll::None);
+    EXPECT_EQ(Text(), u"Checksum file: C:\\dl\\abc.md5\r\nNOT CHECKED  abc.txt  "
+                      u"900150983CD24FB0D6963F7D28E17F72\r\n\r\n"
+                      u"0 OK, 0 FAILED, 0 missing, 0 lines not understood, 1 not checked\r\n"
+                      u"Stopped before the end: not every file was checked.\r\n");
+}
+
+TEST_F(CheckViewTest, OtherRunsEndAsBeforeAndTheNextRunIsNoCheck) {
+    m_shown.OnRunStarted(Plan());
+    m_shown.OnRunStarted();
+    m_shown.Pending().AppendText(u"blocks\r\n");
+    EXPECT_EQ(m_shown.OnRunEnded({m_run.begin(), m_run.end()}, false, true), std::nullopt);
+    EXPECT_EQ(Text(), u"blocks\r\n");
+    EXPECT_EQ(m_shown.OnRunEnded({m_run.begin(), m_run.end()}, true, true), ViewScroll::ToEnd);
+    EXPECT_EQ(Text(), u"blocks\r\n\r\n");
+    EXPECT_EQ(ClearCaption(), u"MAINDLG_CLEAR");
+}
+
+TEST_F(CheckViewTest, ACheckWithNothingToHashIsReportedAtOnce) {
+    const CheckPlan empty = PlanCheck({ParseChecksumList(u"C:\\dl\\empty.md5", "")});
+    EXPECT_EQ(m_shown.ShowCheckReport({empty, {}, false}, true), ViewScroll::None);
+    EXPECT_EQ(Text(), u"Checksum file: C:\\dl\\empty.md5\r\n\r\n"
+                      u"0 OK, 0 FAILED, 0 missing, 0 lines not understood\r\n"
+                      u"No checksum line found: nothing was checked.\r\n");
+    EXPECT_EQ(ClearCaption(), u"MAINDLG_CLEAR_VERIFY");
 }
 
 } // namespace

@@ -71,6 +71,31 @@ TEST_F(RunControllerTest, RunsTheTakenFilesAndKeepsTheirRecords) {
     EXPECT_EQ(bridge.Count("ShowFileHash upper"), 1u);
 }
 
+// A run's records follow those of the runs before it; the last run's are its
+// own, and after a clear none are left.
+TEST_F(RunControllerTest, TheLastRunsRecordsAreThoseItMade) {
+    const std::u16string abc = FileOf("abc.txt", "abc");
+    const std::u16string empty = FileOf("empty.txt", "");
+    size_t finished = 0;
+    for (const auto& files : {std::vector<std::u16string>{abc}, {empty, abc}}) {
+        ASSERT_TRUE(runs.TakeFiles(files));
+        ASSERT_TRUE(runs.StartRun(true, 0));
+        ++finished;
+        while (bridge.Count("CalcFinished") < finished) {
+            std::this_thread::yield();
+        }
+        runs.OnRunEnded();
+    }
+    std::vector<std::u16string> lastRun;
+    for (const FileHashResult& record : runs.LastRunResults()) {
+        lastRun.push_back(record.path);
+    }
+    EXPECT_EQ(lastRun, (std::vector<std::u16string>{empty, abc}));
+    EXPECT_EQ(runs.Results().size(), 3u);
+    ASSERT_TRUE(runs.ClearResults());
+    EXPECT_TRUE(runs.LastRunResults().empty());
+}
+
 TEST_F(RunControllerTest, RefusesIntakeDuringARunUntilItsEndIsHandled) {
     WorkerGate gate;
     gate.HoldAt(bridge, "CalcPrepared");

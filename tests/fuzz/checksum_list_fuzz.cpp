@@ -1,7 +1,7 @@
 // Checksum lists come from anywhere: every line is read without a crash, and
 // every entry read is written back in the coreutils and BSD forms and read
 // again unchanged.
-#include "cli/ChecksumLine.h"
+#include "checksums/ChecksumLine.h"
 
 #include <cstdlib>
 

@@ -73,13 +73,13 @@ class HandOver : public testing::Test {
     }
 
     // Invokes the item by offset and reads the one window's finished text.
-    std::u16string InvokeAndReadResult(const std::vector<std::u16string>& paths) {
+    std::u16string InvokeAndReadResult(const std::vector<std::u16string>& paths, UINT offset = 0) {
         UniqueCom<IContextMenu> handler = CreateHandlerFor(paths);
         EXPECT_NE(handler, nullptr);
         if (handler == nullptr) {
             return {};
         }
-        CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(0);
+        CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(offset);
         EXPECT_EQ(handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&invocation)),
                   S_OK);
         handler.reset();
@@ -121,6 +121,26 @@ TEST_F(HandOver, OneWindowShowsEverySelectedPathUnchanged) {
     // The program decides what it can open; the paths reach it unchanged.
     EXPECT_EQ(blocks.count(folder), 1u);
     EXPECT_EQ(blocks.count(longPath), 1u);
+}
+
+// The second item hands the lists over to be checked: one window shows
+// their report.
+TEST_F(HandOver, CheckWithTalloShowsTheListsReportInOneWindow) {
+    files.Write(u"a b.txt", "abc");
+    files.Write(u"快速的狐狸.txt", FOX);
+    const std::u16string sums =
+        files.Write(u"SHA256SUMS",
+                    "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  a b.txt\n");
+    const std::u16string sfv = files.Write(u"fox.sfv", "\xE5\xBF\xAB\xE9\x80\x9F\xE7\x9A\x84\xE7"
+                                                       "\x8B\x90\xE7\x8B\xB8.txt 414FA339\n");
+    EXPECT_EQ(InvokeAndReadResult({sums, sfv}, 1),
+              u"Checksum file: " + sums +
+                  u"\r\nOK  a b.txt  "
+                  u"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\r\n\r\n"
+                  u"Checksum file: " +
+                  sfv +
+                  u"\r\nOK  快速的狐狸.txt  414fa339\r\n\r\n"
+                  u"2 OK, 0 FAILED, 0 missing, 0 lines not understood\r\nAll files match.\r\n");
 }
 
 // Far more than a command line could carry (32,767 characters).

@@ -27,6 +27,8 @@ bool ChineseRun() {
 struct Texts {
     std::u16string item;
     std::u16string help;
+    std::u16string checkItem;
+    std::u16string checkHelp;
     std::u16string notSetUp;
     std::u16string startFailed;
     std::u16string notAnswering;
@@ -34,13 +36,20 @@ struct Texts {
 
 const Texts& Expected() {
     static const Texts english{
-        u"Hash it with Tallo", u"Calculates the hashes of the selected items in one Tallo window.",
+        u"Hash it with Tallo",
+        u"Calculates the hashes of the selected items in one Tallo window.",
+        u"Check with Tallo",
+        u"Checks the files named in the selected checksum files in one Tallo window.",
         u"Tallo's context-menu entry is incomplete. Open Tallo and add the context menu again.",
         u"Tallo could not be started:",
         u"Tallo did not answer in time, so the selected items were not handed to it."};
-    static const Texts chinese{u"使用 Tallo 计算哈希", u"在一个 Tallo 窗口中计算所选项目的哈希值。",
+    static const Texts chinese{u"使用 Tallo 计算哈希",
+                               u"在一个 Tallo 窗口中计算所选项目的哈希值。",
+                               u"使用 Tallo 校验",
+                               u"在一个 Tallo 窗口中校验所选校验和文件列出的文件。",
                                u"Tallo 的右键菜单不完整，请打开 Tallo 重新添加右键菜单。",
-                               u"无法启动 Tallo:", u"Tallo 没有及时响应，所选项目没有交给它。"};
+                               u"无法启动 Tallo:",
+                               u"Tallo 没有及时响应，所选项目没有交给它。"};
     return ChineseRun() ? chinese : english;
 }
 
@@ -267,6 +276,67 @@ TEST_F(Handler, AnUnknownVerbOrOffsetIsRefused) {
     wide.lpVerbW = L"properties";
     EXPECT_EQ(handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&wide)), E_INVALIDARG);
 }
+
+// Checksum lists by their names; they need not exist either.
+const std::vector<std::u16string> LISTS = {
+    u"C:\\users\\Public\\SHA256SUMS",
+    u"C:\\users\\Public\\setup.exe.sha256",
+    u"C:\\users\\Public\\release.SFV",
+    u"C:\\users\\Public\\md5sums.txt",
+};
+
+TEST(ChecksumLists, GetASecondItemToCheckThem) {
+    const UniqueCom<IContextMenu> handler = CreateHandlerFor(LISTS);
+    ASSERT_NE(handler, nullptr);
+    const UniqueMenu menu(CreatePopupMenu());
+    AppendMenuW(menu.get(), MF_STRING, 1, L"Open");
+    EXPECT_EQ(handler->QueryContextMenu(menu.get(), 1, 100, 200, CMF_NORMAL),
+              MAKE_HRESULT(SEVERITY_SUCCESS, 0, 2));
+    ASSERT_EQ(GetMenuItemCount(menu.get()), 3);
+    EXPECT_EQ(MenuItemText(menu.get(), 1), Expected().item);
+    EXPECT_EQ(GetMenuItemID(menu.get(), 1), 100u);
+    EXPECT_EQ(MenuItemText(menu.get(), 2), Expected().checkItem);
+    EXPECT_EQ(GetMenuItemID(menu.get(), 2), 101u);
+
+    wchar_t wide[256] = {};
+    auto* wideAsChar = reinterpret_cast<CHAR*>(wide);
+    EXPECT_EQ(handler->GetCommandString(1, GCS_VERBW, nullptr, wideAsChar, 256), S_OK);
+    EXPECT_EQ(std::wstring(wide), L"CheckWithTallo");
+    EXPECT_EQ(handler->GetCommandString(1, GCS_HELPTEXTW, nullptr, wideAsChar, 256), S_OK);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(wide)), Expected().checkHelp);
+    EXPECT_EQ(handler->GetCommandString(2, GCS_VERBW, nullptr, wideAsChar, 256), E_INVALIDARG);
+}
+
+struct SecondItemCase {
+    const char* name;
+    std::vector<std::u16string> selection;
+    UINT lastId;
+    USHORT items;
+};
+
+void PrintTo(const SecondItemCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SecondItem : public testing::TestWithParam<SecondItemCase> {};
+
+TEST_P(SecondItem, OnlyWhenEverySelectedItemIsAListAndItHasAnId) {
+    const UniqueCom<IContextMenu> handler = CreateHandlerFor(GetParam().selection);
+    ASSERT_NE(handler, nullptr);
+    const UniqueMenu menu(CreatePopupMenu());
+    EXPECT_EQ(handler->QueryContextMenu(menu.get(), 0, 100, GetParam().lastId, CMF_NORMAL),
+              MAKE_HRESULT(SEVERITY_SUCCESS, 0, GetParam().items));
+    EXPECT_EQ(GetMenuItemCount(menu.get()), GetParam().items);
+}
+
+const SecondItemCase SECOND_ITEM[] = {
+    {"AllLists", LISTS, 200, 2},
+    {"OneListAmongFiles", {LISTS[0], u"C:\\users\\Public\\setup.exe"}, 200, 1},
+    {"FilesOnly", SELECTION, 200, 1},
+    {"OnlyOneIdLeft", LISTS, 100, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, SecondItem, testing::ValuesIn(SECOND_ITEM),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Accepted by its verb, the command goes on to look for the program; with no
 // handler key it stops there, before anything is started.

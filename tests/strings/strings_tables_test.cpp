@@ -28,7 +28,7 @@ struct Row {
     std::u16string chinese;
 };
 
-// The 49 keys of the main program and the 6 of the Explorer extension library,
+// The 82 keys of the main program and the 8 of the Explorer extension library,
 // with their texts, written out independently of the tables.
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
@@ -97,6 +97,45 @@ const std::vector<Row>& Rows() {
         {u"ABOUTDLG_PROJECT_SITE", u"<a>" TALLO_SITE_HOST "</a>",
          (u"<a>" + CapitalisedSiteHost() + u"</a>")},
         {u"ABOUTDLG_PROJECT_URL", u"https://" TALLO_SITE_HOST, u"https://" TALLO_SITE_HOST},
+        {u"MAINDLG_CHECK_LIST", u"Checksum file:", u"校验和文件:"},
+        {u"MAINDLG_CHECK_UNREADABLE", u"Cannot be read.", u"无法读取。"},
+        {u"MAINDLG_CHECK_OK", u"OK", u"正确"},
+        {u"MAINDLG_CHECK_FAILED", u"FAILED", u"失败"},
+        {u"MAINDLG_CHECK_MISSING", u"MISSING", u"缺失"},
+        {u"MAINDLG_CHECK_NOT_CHECKED", u"NOT CHECKED", u"未校验"},
+        {u"MAINDLG_CHECK_EXPECTED", u"expected:", u"应为:"},
+        {u"MAINDLG_CHECK_COMPUTED", u"computed:", u"实际:"},
+        {u"MAINDLG_CHECK_NOT_UNDERSTOOD", u"Line %1 not understood:", u"第 %1 行无法识别:"},
+        {u"MAINDLG_CHECK_COUNT_OK", u"%1 OK", u"%1 个正确"},
+        {u"MAINDLG_CHECK_COUNT_FAILED", u"%1 FAILED", u"%1 个失败"},
+        {u"MAINDLG_CHECK_COUNT_MISSING", u"%1 missing", u"%1 个缺失"},
+        {u"MAINDLG_CHECK_COUNT_NOT_CHECKED", u"%1 not checked", u"%1 个未校验"},
+        {u"MAINDLG_CHECK_COUNT_LINE", u"%1 line not understood", u"%1 行无法识别"},
+        {u"MAINDLG_CHECK_COUNT_LINES", u"%1 lines not understood", u"%1 行无法识别"},
+        {u"MAINDLG_CHECK_COUNT_SEPARATOR", u", ", u"，"},
+        {u"MAINDLG_CHECK_ALL_MATCH", u"All files match.", u"所有文件均匹配。"},
+        {u"MAINDLG_CHECK_SOME_DIFFER", u"NOT all files match.", u"并非所有文件均匹配。"},
+        {u"MAINDLG_CHECK_LIST_UNREADABLE", u"A checksum file could not be read.",
+         u"有校验和文件无法读取。"},
+        {u"MAINDLG_CHECK_NOTHING_CHECKED", u"No checksum line found: nothing was checked.",
+         u"没有找到校验和行，未校验任何文件。"},
+        {u"MAINDLG_CHECK_STOPPED", u"Stopped before the end: not every file was checked.",
+         u"在结束前停止，并非所有文件都已校验。"},
+        {u"MAINDLG_VIEW_MENU_COPY", u"Copy", u"复制"},
+        {u"MAINDLG_VIEW_MENU_SELECT_ALL", u"Select All", u"全选"},
+        {u"MAINDLG_VIEW_MENU_CHECK", u"Check checksum file...", u"校验校验和文件..."},
+        {u"MAINDLG_VIEW_MENU_SAVE", u"Save checksum file...", u"保存校验和文件..."},
+        {u"MAINDLG_VIEW_MENU_COPY_LINES", u"Copy checksum lines", u"复制校验和行"},
+        {u"MAINDLG_CHECK_FILE_TYPE", u"Checksum files", u"校验和文件"},
+        {u"MAINDLG_SAVE_FILE_TYPE", u"%1 checksum file (%2)", u"%1 校验和文件 (%2)"},
+        {u"MAINDLG_SAVED", u"Saved %2 (lines: %1).", u"已保存 %2（%1 行）。"},
+        {u"MAINDLG_SAVED_LEFT_OUT", u"Saved %2 (lines: %1; failed files left out: %3).",
+         u"已保存 %2（%1 行，未写入 %3 个失败的文件）。"},
+        {u"MAINDLG_SAVE_FAILED", u"Could not save %1.", u"无法保存 %1。"},
+        {u"MAINDLG_CLIPBOARD_MATCHES", u"Clipboard matches the %1 of %2",
+         u"剪贴板与 %2 的 %1 一致"},
+        {u"MAINDLG_CLIPBOARD_NO_MATCH", u"Clipboard digest matches no file of this run",
+         u"剪贴板中的哈希值与本次计算的任何文件都不匹配"},
         // The Explorer extension library's menu item and messages.
         {u"SHELLEXT_MENU_ITEM", u"Hash it with Tallo", u"使用 Tallo 计算哈希"},
         {u"SHELLEXT_MENU_HELP", u"Calculates the hashes of the selected items in one Tallo window.",
@@ -109,6 +148,10 @@ const std::vector<Row>& Rows() {
         {u"SHELLEXT_NOT_ANSWERING",
          u"Tallo did not answer in time, so the selected items were not handed to it.",
          u"Tallo 没有及时响应，所选项目没有交给它。"},
+        {u"SHELLEXT_CHECK_ITEM", u"Check with Tallo", u"使用 Tallo 校验"},
+        {u"SHELLEXT_CHECK_HELP",
+         u"Checks the files named in the selected checksum files in one Tallo window.",
+         u"在一个 Tallo 窗口中校验所选校验和文件列出的文件。"},
     };
     return rows;
 }

@@ -2,7 +2,8 @@
 """Runs tools/run-gui the way a first-time user does: in a Wine prefix that
 does not exist yet, headless, on a few files. Checks that it ends within a
 bound, prints every block byte for byte (digests against coreutils md5sum,
-sha1sum, sha256sum and zlib's crc32) and saves a PNG screenshot.
+sha1sum, sha256sum and zlib's crc32) and saves a PNG screenshot. Then, in
+the same prefix, checks a list that sha256sum wrote for two of the files.
 
 Usage: run_gui_test.py RUN_GUI BUILD_DIR
 """
@@ -68,11 +69,19 @@ def main():
         prefix = os.path.join(d, "new-prefix")
         shot = os.path.join(d, "shot.png")
         env = dict(os.environ, WINEPREFIX=prefix, LC_ALL="en_US.UTF-8")
-        try:
+        sums = os.path.join(d, "SHA256SUMS")
+        with open(sums, "wb") as f:
+            f.write(subprocess.run(["sha256sum", "abc.txt", "two words.bin"], cwd=d, check=True,
+                                   capture_output=True).stdout)
+
+        def run_gui_on(arguments):
             # timeout ends run-gui with everything it started in its group.
-            run = subprocess.run(["timeout", "-k", "10", str(BOUND_SECONDS), run_gui, "--build", build,
-                                  "--headless", "--screenshot", shot] + paths,
-                                 env=env, capture_output=True)
+            return subprocess.run(["timeout", "-k", "10", str(BOUND_SECONDS), run_gui, "--build",
+                                   build, "--headless", "--screenshot", shot] + arguments,
+                                  env=env, capture_output=True)
+        try:
+            run = run_gui_on(paths)
+            check = run_gui_on(["--check", sums])
         finally:
             subprocess.run([WINESERVER, "-k"], env=env, capture_output=True)
         out = run.stdout.decode("utf-8")
@@ -86,6 +95,14 @@ def main():
             failures += 1
         if not is_png(shot):
             print("FAIL: no PNG screenshot at %s" % shot)
+            failures += 1
+        report = "Checksum file: %s\n%s\n2 OK, 0 FAILED, 0 missing, 0 lines not understood\n" \
+                 "All files match.\n" % (shown(sums), "".join(
+                     "OK  %s  %s\n" % (name, coreutils_digest("sha256sum", os.path.join(d, name)))
+                     for name in ("abc.txt", "two words.bin")))
+        if check.returncode != 0 or check.stdout.decode("utf-8") != report:
+            print("FAIL: the check's report differs (exit status %d)\n--- expected\n%s--- got\n%s"
+                  % (check.returncode, report, check.stdout.decode("utf-8", "replace")))
             failures += 1
     print("run-gui on a new prefix: %s" % ("FAILED" if failures else "passed"))
     return 1 if failures else 0

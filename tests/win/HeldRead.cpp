@@ -11,6 +11,8 @@ namespace {
 // late never waits on a closed event.
 struct ReadGate {
     std::atomic<bool> armed{false};
+    // Reads on this thread pass the hold by (0: none does).
+    std::atomic<DWORD> passingThread{0};
     // Set before the release, read after it: the event orders them.
     std::atomic<bool> failing{false};
     std::u16string failingPath;
@@ -34,7 +36,7 @@ bool HeldReadEntry(InputFile* file, void* buffer, uint32_t n, uint32_t& count,
 
 bool HeldReadEntry(InputFile* file, void* buffer, uint32_t n, uint32_t& count, FileError* error) {
     ReadGate& gate = Gate();
-    if (gate.armed.exchange(false)) {
+    if (GetCurrentThreadId() != gate.passingThread && gate.armed.exchange(false)) {
         SetEvent(gate.held.get());
         WaitForSingleObject(gate.released.get(), INFINITE);
         if (gate.failing.exchange(false)) {
@@ -48,8 +50,9 @@ bool HeldReadEntry(InputFile* file, void* buffer, uint32_t n, uint32_t& count, F
     return RealRead(file, buffer, n, count, error);
 }
 
-HeldRead::HeldRead() {
+HeldRead::HeldRead(DWORD passingThread) {
     ReadGate& gate = Gate();
+    gate.passingThread = passingThread;
     ResetEvent(gate.held.get());
     ResetEvent(gate.released.get());
     gate.failing = false;

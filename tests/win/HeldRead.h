@@ -9,8 +9,9 @@
 // CMakeLists.txt); while no HeldRead is armed, reads pass straight through.
 class HeldRead {
   public:
-    // Arms the hold for the next read.
-    HeldRead();
+    // Arms the hold for the next read; reads on `passingThread` (the
+    // window's, which reads checksum lists) pass it by.
+    explicit HeldRead(DWORD passingThread = 0);
     // Disarms and lets a held read go, so a test that ends early never
     // leaves the worker waiting.
     ~HeldRead();

@@ -3,6 +3,7 @@
 #include "../shell/ScratchClassesRoot.h"
 #include "ClipboardText.h"
 #include "CommandTexts.h"
+#include "DialogDriving.h"
 #include "DialogHarness.h"
 #include "HeldRead.h"
 #include "TestFiles.h"
@@ -19,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,63 +33,6 @@ constexpr DWORD WINDOW_TIMEOUT_MS = 30000;
 
 std::u16string ViewText(HWND dialog) {
     return ItemText(dialog, IDC_RESULT_VIEW);
-}
-
-void PutOnClipboard(const std::u16string& text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    const size_t bytes = (text.size() + 1) * sizeof(char16_t);
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
-}
-
-// A visible window of the dialog's thread of the given class, other than the
-// main dialog itself.
-HWND FindThreadWindow(DWORD threadId, HWND except, const wchar_t* className) {
-    struct Search {
-        HWND except;
-        const wchar_t* className;
-        HWND found;
-    } search{except, className, nullptr};
-    EnumThreadWindows(
-        threadId,
-        [](HWND window, LPARAM state) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(state);
-            wchar_t name[32] = {};
-            GetClassNameW(window, name, 32);
-            if (window != s->except && IsWindowVisible(window) &&
-                std::wstring(name) == s->className) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-HWND WaitForThreadWindow(DWORD threadId, HWND except, const wchar_t* className) {
-    HWND found = nullptr;
-    WaitUntil(
-        [&] {
-            found = FindThreadWindow(threadId, except, className);
-            return found != nullptr;
-        },
-        WINDOW_TIMEOUT_MS);
-    return found;
-}
-
-// Every message sent before this one has been handled once it returns.
-void Settle(HWND dialog) {
-    SendMessageW(dialog, WM_NULL, 0, 0);
-}
-
-void Press(HWND dialog, int id) {
-    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
 class CommandsTest : public ::testing::Test {
@@ -246,7 +189,7 @@ TEST_F(CommandsTest, CopyPutsTheShownTextOnTheClipboard) {
     const std::u16string abc = m_files.Write(u"abc.txt", "abc");
     const RunningDialog running;
     const HWND dialog = running.Window();
-    PutOnClipboard(u"before");
+    ASSERT_TRUE(PutOnClipboard(u"before"));
     Press(dialog, IDC_COPY);
     EXPECT_EQ(ClipboardText(), HintText());
 
@@ -307,7 +250,7 @@ TEST_P(HashMenuTest, CopyItemPutsTheClickedDigestAsShown) {
         SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_SETCHECK, BST_CHECKED, 0);
     }
     RunFiles(dialog, {abc});
-    PutOnClipboard(u"before");
+    ASSERT_TRUE(PutOnClipboard(u"before"));
 
     const HWND view = GetDlgItem(dialog, IDC_RESULT_VIEW);
     const size_t index = ViewText(dialog).find(GetParam().digest);

@@ -80,6 +80,17 @@ const DropCase DROP_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ReadingADropList, testing::ValuesIn(DROP_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A visitor that answers false is given no further path.
+TEST(DroppedPaths, AVisitStopsWhereTheVisitorSays) {
+    const std::vector<char> block = Block(true, WideList(u"C:\\a\0C:\\b\0C:\\c\0\0"));
+    std::vector<std::u16string> visited;
+    VisitDropList(block.data(), block.size(), [&](std::u16string path) {
+        visited.push_back(std::move(path));
+        return visited.size() < 2;
+    });
+    EXPECT_EQ(visited, (std::vector<std::u16string>{u"C:\\a", u"C:\\b"}));
+}
+
 // The largest selection a user makes, through the handle the window's drop
 // gives.
 TEST(DroppedPaths, FiftyThousandPathsComeWholeAndInOrder) {

@@ -1,4 +1,4 @@
-#include "cli/RecordDigest.h"
+#include "checksums/RecordDigest.h"
 
 #include "strings/AsciiCase.h"
 

@@ -1,4 +1,4 @@
-#include "cli/DigestKind.h"
+#include "checksums/DigestKind.h"
 
 #include <array>
 
@@ -8,7 +8,7 @@ struct KindFacts {
     DigestKind kind;
     const char* name;
     const char* tag;
-    const char* dashedTag; // how some tools spell the tag
+    const char* dashedTag; // how some tools spell the tag, and people read it
     size_t hexLength;
 };
 
@@ -36,6 +36,10 @@ template <typename Match> std::optional<DigestKind> FindKind(Match match) {
 
 const char* DigestTag(DigestKind kind) {
     return FactsOf(kind).tag;
+}
+
+const char* DigestDisplayName(DigestKind kind) {
+    return FactsOf(kind).dashedTag;
 }
 
 size_t DigestHexLength(DigestKind kind) {

@@ -1,4 +1,4 @@
-#include "cli/ChecksumLine.h"
+#include "checksums/ChecksumLine.h"
 
 #include "strings/AsciiCase.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "cli/DigestKind.h"
+#include "checksums/DigestKind.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +12,9 @@ struct ChecksumEntry {
     std::string hex; // lower case
     std::string name;
 };
+
+// The three forms of a line: coreutils', BSD's tagged one and SFV's.
+enum class SumForm { Coreutils, Tag, Sfv };
 
 // The coreutils form "HEX  NAME", the BSD form "TAG (NAME) = HEX" and the SFV
 // form "NAME HEX8". A name holding a backslash, CR or LF is escaped in the

@@ -8,6 +8,8 @@ enum class DigestKind { Md5, Sha1, Sha256, Crc32 };
 
 // "MD5", "SHA1", "SHA256", "CRC32": the tag of the BSD form.
 const char* DigestTag(DigestKind kind);
+// "MD5", "SHA-1", "SHA-256", "CRC-32": the name people read.
+const char* DigestDisplayName(DigestKind kind);
 // Hexadecimal digits of the digest: 32, 40, 64 or 8.
 size_t DigestHexLength(DigestKind kind);
 // "md5", "sha1", "sha256" or "crc32" as given to --sum.

@@ -1,8 +1,9 @@
-#include "cli/ListFile.h"
+#include "checksums/ListFile.h"
 
 #include "engine/HashJob.h"
 #include "platform/InputFile.h"
 #include "platform/TextConversion.h"
+#include "strings/AsciiCase.h"
 
 #include <memory>
 
@@ -57,15 +58,44 @@ bool IsAbsolute(const std::u16string& name) {
 }
 #endif
 
+// The path's folder with its last separator; empty for a bare name.
+std::u16string FolderOf(const std::u16string& path) {
+    size_t folderEnd = path.size();
+    while (folderEnd > 0 && !IsSeparator(path[folderEnd - 1])) {
+        --folderEnd;
+    }
+    return path.substr(0, folderEnd);
+}
+
+#ifdef _WIN32
+// Windows compares names without regard to case.
+bool SameFolderName(const std::u16string& a, const std::u16string& b) {
+    return AsciiLowerCopy(a) == AsciiLowerCopy(b);
+}
+#else
+bool SameFolderName(const std::u16string& a, const std::u16string& b) {
+    return a == b;
+}
+#endif
+
 } // namespace
 
 std::u16string ResolveListedName(const std::u16string& listPath, const std::u16string& name) {
     if (IsAbsolute(name)) {
         return name;
     }
-    size_t folderEnd = listPath.size();
-    while (folderEnd > 0 && !IsSeparator(listPath[folderEnd - 1])) {
-        --folderEnd;
+    return FolderOf(listPath) + name;
+}
+
+std::u16string FileNameOf(const std::u16string& path) {
+    return path.substr(FolderOf(path).size());
+}
+
+std::u16string NameRelativeToList(const std::u16string& listPath, const std::u16string& file) {
+    const std::u16string folder = FolderOf(listPath);
+    if (!folder.empty() && file.size() > folder.size() &&
+        SameFolderName(file.substr(0, folder.size()), folder)) {
+        return file.substr(folder.size());
     }
-    return listPath.substr(0, folderEnd) + name;
+    return file;
 }

@@ -14,3 +14,8 @@ std::u16string NameFromList(const std::string& name);
 // Where a name in the list at `listPath` points: relative names are taken
 // from the list's folder.
 std::u16string ResolveListedName(const std::u16string& listPath, const std::u16string& name);
+// How a list at `listPath` names `file`: relative to the list's folder when
+// the file lies below it, else the full path.
+std::u16string NameRelativeToList(const std::u16string& listPath, const std::u16string& file);
+// The last component of a path: the file's name.
+std::u16string FileNameOf(const std::u16string& path);

@@ -1,4 +1,4 @@
-#include "cli/ChecksumLine.h"
+#include "checksums/ChecksumLine.h"
 
 #include <gtest/gtest.h>
 

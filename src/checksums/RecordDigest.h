@@ -1,5 +1,5 @@
 #pragma once
-#include "cli/DigestKind.h"
+#include "checksums/DigestKind.h"
 #include "engine/FileHashResult.h"
 
 #include <string>

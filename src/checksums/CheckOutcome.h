@@ -1,0 +1,44 @@
+#pragma once
+#include "checksums/CheckPlan.h"
+#include "engine/FileHashResult.h"
+#include "engine/RecordRange.h"
+
+#include <vector>
+
+// An entry against the final record of its file.
+enum class EntryStatus { Ok, Failed, Missing, NotChecked };
+// Failed: the digests differ; Missing: the file could not be opened or read;
+// NotChecked: the run ended before the file was hashed.
+EntryStatus StatusOf(const ChecksumEntry& entry, const FileHashResult& record);
+
+// A check's run: its plan, each planned file's record (a record in state New
+// for a file the run never reached) and whether it was stopped.
+struct CheckOutcome {
+    CheckPlan plan;
+    std::vector<FileHashResult> records;
+    bool stopped = false;
+};
+
+// The outcome of a check's run from the run's records, one per planned file
+// in the plan's order; the files after the last record were not reached.
+CheckOutcome OutcomeOfRun(CheckPlan plan, RecordRange run, bool stopped);
+
+struct CheckCounts {
+    size_t ok = 0;
+    size_t failed = 0;
+    size_t missing = 0;
+    size_t notChecked = 0;
+    size_t notUnderstood = 0;
+    size_t unreadableLists = 0;
+};
+CheckCounts CountCheck(const CheckOutcome& outcome);
+
+// What the check says as a whole; only AllMatch is a success.
+enum class CheckVerdict {
+    AllMatch,       // every entry of every list matches, and there was one at least
+    SomeDiffer,     // an entry failed, or its file is missing or was not reached
+    ListUnreadable, // a list could not be read
+    NothingChecked, // no list holds a checksum line
+    Stopped,        // the run was stopped before its end
+};
+CheckVerdict VerdictOf(const CheckCounts& counts, bool stopped);

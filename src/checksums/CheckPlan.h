@@ -1,0 +1,18 @@
+#pragma once
+#include "checksums/ChecksumList.h"
+
+#include <string>
+#include <vector>
+
+// The lists of one check and the files to hash for it: each file once,
+// however many lines name it, in the order lines first name them.
+struct CheckPlan {
+    std::vector<ChecksumList> lists;
+    std::vector<std::u16string> files;
+    // For each list, for each of its entries: the index of its file in `files`.
+    std::vector<std::vector<size_t>> fileOfEntry;
+};
+
+CheckPlan PlanCheck(std::vector<ChecksumList> lists);
+// Reads the lists at these paths and plans their check.
+CheckPlan PlanCheckOf(const std::vector<std::u16string>& listPaths);

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/FileHashResult.h"
+
+#include <list>
+#include <string>
+#include <vector>
+
+// The forms a checksum file is saved in, in the order the save dialog offers
+// them: "*.sha256", "*.sha1", "*.md5", "*.sfv".
+enum class SavedForm { Sha256, Sha1, Md5, Sfv };
+
+// Each form's name and the pattern of its files, in the dialog's order:
+// "SHA-256" and "*.sha256", ..., "SFV" and "*.sfv".
+struct SavedFormType {
+    std::u16string name;
+    std::u16string pattern;
+};
+std::vector<SavedFormType> SavedFormTypes();
+
+// The form for a chosen file: by its extension when it is one of the four,
+// else the dialog's chosen type (index from 1, as the dialog counts).
+SavedForm SavedFormOf(const std::u16string& path, unsigned typeIndex);
+
+// A checksum file's bytes as tallo-cli --sum (or --sfv) writes its lines,
+// UTF-8 without a byte order mark; names relative to the file's folder when
+// they lie below it. Records that were not hashed, and names the form cannot
+// hold, are left out and counted.
+struct ChecksumFileText {
+    std::string bytes;
+    size_t written = 0;
+    size_t leftOut = 0;
+};
+ChecksumFileText ChecksumFileFor(const std::list<FileHashResult>& records, SavedForm form,
+                                 const std::u16string& listPath);
+
+// Where a save is proposed: "checksums.sha256" in the first record's folder.
+std::u16string ProposedChecksumFile(const std::list<FileHashResult>& records);

@@ -1,0 +1,11 @@
+#pragma once
+#include <string_view>
+
+// Whether a file's name says it is a checksum list: it ends in ".md5",
+// ".sha1", ".sha256" or ".sfv", or it is MD5SUMS, SHA1SUMS, SHA256SUMS or
+// CHECKSUMS with or without one extension (".txt"); case-insensitive. Only
+// the last component of `path` counts.
+bool IsChecksumListName(std::u16string_view path);
+
+// The same names as a file dialog's pattern.
+constexpr char16_t CHECKSUM_LIST_PATTERN[] = u"*.md5;*.sha1;*.sha256;*.sfv;*SUMS;*SUMS.*";

@@ -1,0 +1,111 @@
+#include "verify/CheckReport.h"
+
+#include "checksums/ListFile.h"
+#include "checksums/RecordDigest.h"
+#include "platform/TextConversion.h"
+#include "strings/AsciiCase.h"
+#include "strings/FillIn.h"
+#include "strings/WindowsStrings.h"
+
+using WindowsStrings::GetString;
+
+namespace {
+
+const char16_t* StatusKey(EntryStatus status) {
+    switch (status) {
+    case EntryStatus::Ok:
+        return u"MAINDLG_CHECK_OK";
+    case EntryStatus::Failed:
+        return u"MAINDLG_CHECK_FAILED";
+    case EntryStatus::Missing:
+        return u"MAINDLG_CHECK_MISSING";
+    case EntryStatus::NotChecked:
+        break;
+    }
+    return u"MAINDLG_CHECK_NOT_CHECKED";
+}
+
+const char16_t* VerdictKey(CheckVerdict verdict) {
+    switch (verdict) {
+    case CheckVerdict::AllMatch:
+        return u"MAINDLG_CHECK_ALL_MATCH";
+    case CheckVerdict::SomeDiffer:
+        return u"MAINDLG_CHECK_SOME_DIFFER";
+    case CheckVerdict::ListUnreadable:
+        return u"MAINDLG_CHECK_LIST_UNREADABLE";
+    case CheckVerdict::NothingChecked:
+        return u"MAINDLG_CHECK_NOTHING_CHECKED";
+    case CheckVerdict::Stopped:
+        break;
+    }
+    return u"MAINDLG_CHECK_STOPPED";
+}
+
+std::u16string Counted(const char16_t* key, size_t count) {
+    return FillIn(GetString(key), {Utf8ToUtf16(std::to_string(count))});
+}
+
+// A digest of a list or a record (lower-case ASCII) as the view shows it.
+std::u16string Shown(const std::string& hex, bool upperCase) {
+    const std::u16string wide(hex.begin(), hex.end());
+    return upperCase ? AsciiUpperCopy(wide) : wide;
+}
+
+void RenderEntry(const ChecksumEntry& entry, const FileHashResult& record, bool upperCase,
+                 ResultSink& view) {
+    const EntryStatus status = StatusOf(entry, record);
+    view.AppendText(std::u16string(GetString(StatusKey(status))) + u"  " +
+                    NameFromList(CheckReportName(entry.name)) + u"  ");
+    if (status == EntryStatus::Failed) {
+        view.AppendText(std::u16string(GetString(u"MAINDLG_CHECK_EXPECTED")) + u" ");
+        view.AppendHash(Shown(entry.hex, upperCase));
+        view.AppendText(u"  " + std::u16string(GetString(u"MAINDLG_CHECK_COMPUTED")) + u" ");
+        view.AppendHash(Shown(RecordDigest(record, entry.kind), upperCase));
+    } else {
+        view.AppendHash(Shown(entry.hex, upperCase));
+    }
+    view.AppendText(u"\r\n");
+}
+
+void RenderList(const CheckOutcome& outcome, size_t index, bool upperCase, ResultSink& view) {
+    const ChecksumList& list = outcome.plan.lists[index];
+    view.AppendText(std::u16string(GetString(u"MAINDLG_CHECK_LIST")) + u" " + list.path + u"\r\n");
+    if (!list.readable) {
+        view.AppendText(std::u16string(GetString(u"MAINDLG_CHECK_UNREADABLE")) + u"\r\n");
+    }
+    for (size_t i = 0; i < list.entries.size(); ++i) {
+        const FileHashResult& record = outcome.records[outcome.plan.fileOfEntry[index][i]];
+        RenderEntry(list.entries[i].entry, record, upperCase, view);
+    }
+    for (const UnderstoodNot& line : list.notUnderstood) {
+        view.AppendText(Counted(u"MAINDLG_CHECK_NOT_UNDERSTOOD", line.number) + u" " +
+                        Utf8ToUtf16(line.text) + u"\r\n");
+    }
+    view.AppendText(u"\r\n");
+}
+
+} // namespace
+
+std::u16string CheckCountsText(const CheckCounts& counts) {
+    const std::u16string separator = GetString(u"MAINDLG_CHECK_COUNT_SEPARATOR");
+    std::u16string text = Counted(u"MAINDLG_CHECK_COUNT_OK", counts.ok) + separator +
+                          Counted(u"MAINDLG_CHECK_COUNT_FAILED", counts.failed) + separator +
+                          Counted(u"MAINDLG_CHECK_COUNT_MISSING", counts.missing) + separator +
+                          Counted(counts.notUnderstood == 1 ? u"MAINDLG_CHECK_COUNT_LINE"
+                                                            : u"MAINDLG_CHECK_COUNT_LINES",
+                                  counts.notUnderstood);
+    if (counts.notChecked > 0) {
+        text += separator + Counted(u"MAINDLG_CHECK_COUNT_NOT_CHECKED", counts.notChecked);
+    }
+    return text;
+}
+
+void RenderCheckReport(const CheckOutcome& outcome, bool upperCase, ResultSink& view) {
+    for (size_t list = 0; list < outcome.plan.lists.size(); ++list) {
+        RenderList(outcome, list, upperCase, view);
+    }
+    const CheckCounts counts = CountCheck(outcome);
+    view.AppendText(CheckCountsText(counts) + u"\r\n");
+    view.AppendText(std::u16string(GetString(VerdictKey(VerdictOf(counts, outcome.stopped)))) +
+                    u"\r\n");
+}

@@ -1,0 +1,32 @@
+#include "app/StartupRequest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Paths = std::vector<std::u16string>;
+
+struct Case {
+    const char* name;
+    Paths arguments;
+    bool check;
+    Paths paths;
+};
+
+TEST(StartupRequest, CheckFirstMakesTheRestListsToCheck) {
+    for (const Case& c : {
+             Case{"files", {u"a.txt", u"b c.txt"}, false, {u"a.txt", u"b c.txt"}},
+             Case{"check", {u"/check", u"SHA256SUMS", u"x.md5"}, true, {u"SHA256SUMS", u"x.md5"}},
+             Case{"check in capitals", {u"/CHECK", u"x.sfv"}, true, {u"x.sfv"}},
+             Case{"check with no list", {u"/check"}, true, {}},
+             Case{"check later is a file", {u"a.txt", u"/check"}, false, {u"a.txt", u"/check"}},
+             Case{"a longer switch is a file", {u"/checks", u"x"}, false, {u"/checks", u"x"}},
+             Case{"nothing", {}, false, {}},
+         }) {
+        const StartupRequest request = StartupRequestOf(c.arguments);
+        EXPECT_EQ(request.check, c.check) << c.name;
+        EXPECT_EQ(request.paths, c.paths) << c.name;
+    }
+}
+
+} // namespace

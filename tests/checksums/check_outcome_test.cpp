@@ -1,0 +1,152 @@
+// An entry against its file's record, the counts of a check and its verdict.
+#include "checksums/CheckOutcome.h"
+#include "support/KnownRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+FileHashResult Record(ResultState state) {
+    if (state == ResultState::Hashed) {
+        return AbcRecord(u"abc");
+    }
+    FileHashResult record;
+    record.state = state;
+    record.path = u"abc";
+    return record;
+}
+
+struct StatusCase {
+    const char* name;
+    ChecksumEntry entry;
+    ResultState state;
+    EntryStatus status;
+};
+
+TEST(CheckOutcome, StatusOfAnEntry) {
+    const std::string otherSha256(64, '0');
+    for (const StatusCase& c : {
+             StatusCase{"sha256 equal",
+                        {DigestKind::Sha256, ABC_SHA256_ASCII, "abc"},
+                        ResultState::Hashed,
+                        EntryStatus::Ok},
+             StatusCase{"md5 equal",
+                        {DigestKind::Md5, ABC_MD5_ASCII, "abc"},
+                        ResultState::Hashed,
+                        EntryStatus::Ok},
+             StatusCase{"crc32 equal",
+                        {DigestKind::Crc32, ABC_CRC32_ASCII, "abc"},
+                        ResultState::Hashed,
+                        EntryStatus::Ok},
+             StatusCase{"sha256 differs",
+                        {DigestKind::Sha256, otherSha256, "abc"},
+                        ResultState::Hashed,
+                        EntryStatus::Failed},
+             StatusCase{"md5 digest under the sha256 kind",
+                        {DigestKind::Sha256, ABC_MD5_ASCII, "abc"},
+                        ResultState::Hashed,
+                        EntryStatus::Failed},
+             StatusCase{"cannot be opened",
+                        {DigestKind::Md5, ABC_MD5_ASCII, "abc"},
+                        ResultState::OpenFailed,
+                        EntryStatus::Missing},
+             StatusCase{"not reached",
+                        {DigestKind::Md5, ABC_MD5_ASCII, "abc"},
+                        ResultState::New,
+                        EntryStatus::NotChecked},
+             StatusCase{"stopped in the file",
+                        {DigestKind::Md5, ABC_MD5_ASCII, "abc"},
+                        ResultState::MetaReady,
+                        EntryStatus::NotChecked},
+         }) {
+        EXPECT_EQ(StatusOf(c.entry, Record(c.state)), c.status) << c.name;
+    }
+}
+
+TEST(CheckOutcome, CountsEveryEntryOfEveryListOnce) {
+    CheckOutcome outcome;
+    ChecksumList first;
+    first.readable = true;
+    first.entries = {{{DigestKind::Sha256, ABC_SHA256_ASCII, "a"}, u"a"},
+                     {{DigestKind::Md5, std::string(32, 'f'), "a"}, u"a"},
+                     {{DigestKind::Md5, ABC_MD5_ASCII, "gone"}, u"gone"}};
+    first.notUnderstood = {{3, "junk"}, {7, "more junk"}};
+    ChecksumList second;
+    second.readable = true;
+    second.entries = {{{DigestKind::Crc32, ABC_CRC32_ASCII, "a"}, u"a"},
+                      {{DigestKind::Crc32, ABC_CRC32_ASCII, "later"}, u"later"}};
+    ChecksumList unreadable;
+    outcome.plan = PlanCheck({first, second, unreadable});
+    outcome.records = {Record(ResultState::Hashed), Record(ResultState::OpenFailed),
+                       Record(ResultState::New)};
+
+    const CheckCounts counts = CountCheck(outcome);
+    EXPECT_EQ(counts.ok, 2u);
+    EXPECT_EQ(counts.failed, 1u);
+    EXPECT_EQ(counts.missing, 1u);
+    EXPECT_EQ(counts.notChecked, 1u);
+    EXPECT_EQ(counts.notUnderstood, 2u);
+    EXPECT_EQ(counts.unreadableLists, 1u);
+}
+
+// The run made records for the first two of three planned files; an earlier
+// run's records are not the check's.
+TEST(CheckOutcome, TheRunsRecordsStandForThePlansFilesInOrder) {
+    ChecksumList list;
+    list.readable = true;
+    list.entries = {{{DigestKind::Md5, ABC_MD5_ASCII, "a"}, u"a"},
+                    {{DigestKind::Md5, ABC_MD5_ASCII, "b"}, u"b"},
+                    {{DigestKind::Md5, ABC_MD5_ASCII, "c"}, u"c"}};
+    std::list<FileHashResult> results{Record(ResultState::OpenFailed), Record(ResultState::Hashed),
+                                      Record(ResultState::OpenFailed)};
+    const RecordRange run(std::next(results.begin()), results.end());
+
+    const CheckOutcome outcome = OutcomeOfRun(PlanCheck({list}), run, true);
+    ASSERT_EQ(outcome.records.size(), 3u);
+    EXPECT_EQ(outcome.records[0].state, ResultState::Hashed);
+    EXPECT_EQ(outcome.records[1].state, ResultState::OpenFailed);
+    EXPECT_EQ(outcome.records[2].state, ResultState::New);
+    EXPECT_TRUE(outcome.stopped);
+    const CheckCounts counts = CountCheck(outcome);
+    EXPECT_EQ(counts.ok, 1u);
+    EXPECT_EQ(counts.missing, 1u);
+    EXPECT_EQ(counts.notChecked, 1u);
+}
+
+struct VerdictCase {
+    const char* name;
+    CheckCounts counts;
+    bool stopped;
+    CheckVerdict verdict;
+};
+
+TEST(CheckOutcome, OnlyACompleteRunWithEveryEntryMatchingIsASuccess) {
+    for (const VerdictCase& c : {
+             VerdictCase{"all match", {.ok = 3}, false, CheckVerdict::AllMatch},
+             VerdictCase{"lines not understood beside matches",
+                         {.ok = 3, .notUnderstood = 2},
+                         false,
+                         CheckVerdict::AllMatch},
+             VerdictCase{"one failed", {.ok = 3, .failed = 1}, false, CheckVerdict::SomeDiffer},
+             VerdictCase{"one missing", {.ok = 3, .missing = 1}, false, CheckVerdict::SomeDiffer},
+             VerdictCase{
+                 "one not reached", {.ok = 3, .notChecked = 1}, false, CheckVerdict::SomeDiffer},
+             VerdictCase{"stopped after all matched", {.ok = 3}, true, CheckVerdict::Stopped},
+             VerdictCase{"stopped early", {.ok = 1, .notChecked = 2}, true, CheckVerdict::Stopped},
+             VerdictCase{
+                 "no checksum line", {.notUnderstood = 4}, false, CheckVerdict::NothingChecked},
+             VerdictCase{"empty list", {}, false, CheckVerdict::NothingChecked},
+             VerdictCase{"a list unreadable",
+                         {.ok = 3, .unreadableLists = 1},
+                         false,
+                         CheckVerdict::ListUnreadable},
+             VerdictCase{"unreadable and a failure",
+                         {.failed = 1, .unreadableLists = 1},
+                         false,
+                         CheckVerdict::SomeDiffer},
+         }) {
+        EXPECT_EQ(VerdictOf(c.counts, c.stopped), c.verdict) << c.name;
+    }
+}
+
+} // namespace

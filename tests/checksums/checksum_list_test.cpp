@@ -1,0 +1,125 @@
+// A whole list as the window and tallo-cli read it, the check's plan, and
+// the name rule for checksum lists.
+#include "checksums/CheckPlan.h"
+#include "checksums/ChecksumList.h"
+#include "checksums/ChecksumListName.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Digests of "x" and "", by sha256sum, md5sum and rhash --crc32.
+constexpr char SHA256_X[] = "2d711642b726b04401627ca9fbac32f5c8530fb1903cc4db02258717921a4881";
+constexpr char MD5_EMPTY[] = "d41d8cd98f00b204e9800998ecf8427e";
+constexpr char CRC32_X[] = "8cdc1683";
+
+#ifdef _WIN32
+constexpr char16_t LIST[] = u"C:\\dl\\SHA256SUMS";
+constexpr char16_t FOLDER[] = u"C:\\dl\\";
+constexpr char16_t ABSOLUTE_NAME[] = u"D:\\other\\x";
+constexpr char ABSOLUTE_NAME_IN_LIST[] = "D:\\other\\x";
+#else
+constexpr char16_t LIST[] = u"/dl/SHA256SUMS";
+constexpr char16_t FOLDER[] = u"/dl/";
+constexpr char16_t ABSOLUTE_NAME[] = u"/other/x";
+constexpr char ABSOLUTE_NAME_IN_LIST[] = "/other/x";
+#endif
+
+TEST(ChecksumList, ReadsMixedFormsAndNamesEveryLineItCannotRead) {
+    const std::string bytes = std::string("\xEF\xBB\xBF") + SHA256_X + "  a b.txt\r\n" +
+                              "# made by hand\r\n" + "MD5 (empty) = " + MD5_EMPTY + "\r\n" +
+                              "not a checksum line\r\n" + "\r\n" + "x.bin " + CRC32_X + "\n" +
+                              SHA256_X + " *" + ABSOLUTE_NAME_IN_LIST + "\n" + "0123  short\n";
+    const ChecksumList list = ParseChecksumList(LIST, bytes);
+
+    EXPECT_TRUE(list.readable);
+    EXPECT_EQ(list.path, LIST);
+    ASSERT_EQ(list.entries.size(), 4u);
+    EXPECT_EQ(list.entries[0].entry.kind, DigestKind::Sha256);
+    EXPECT_EQ(list.entries[0].file, std::u16string(FOLDER) + u"a b.txt");
+    EXPECT_EQ(list.entries[1].entry.kind, DigestKind::Md5);
+    EXPECT_EQ(list.entries[1].entry.hex, MD5_EMPTY);
+    EXPECT_EQ(list.entries[1].file, std::u16string(FOLDER) + u"empty");
+    EXPECT_EQ(list.entries[2].entry.kind, DigestKind::Crc32);
+    EXPECT_EQ(list.entries[2].file, std::u16string(FOLDER) + u"x.bin");
+    EXPECT_EQ(list.entries[3].file, ABSOLUTE_NAME);
+    ASSERT_EQ(list.notUnderstood.size(), 2u);
+    EXPECT_EQ(list.notUnderstood[0].number, 4u);
+    EXPECT_EQ(list.notUnderstood[0].text, "not a checksum line");
+    EXPECT_EQ(list.notUnderstood[1].number, 8u);
+    EXPECT_EQ(list.notUnderstood[1].text, "0123  short");
+}
+
+TEST(ChecksumList, ChineseNamesComeThroughAsUtf8) {
+    const ChecksumList list =
+        ParseChecksumList(LIST, std::string(SHA256_X) + "  快速的狐狸 1.txt\n");
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(list.entries[0].file, std::u16string(FOLDER) + u"快速的狐狸 1.txt");
+}
+
+TEST(ChecksumList, AFileThatCannotBeReadIsAnUnreadableListWithoutLines) {
+    const TempDir dir;
+    const ChecksumList list = ReadChecksumList((dir.Path() / "absent.sha256").u16string());
+    EXPECT_FALSE(list.readable);
+    EXPECT_TRUE(list.entries.empty());
+    EXPECT_TRUE(list.notUnderstood.empty());
+}
+
+TEST(ChecksumList, ReadsAListFromItsFile) {
+    const TempDir dir;
+    const std::string line = std::string("x ") + CRC32_X + "\n";
+    const ChecksumList list = ReadChecksumList(dir.Write("list.sfv", {line.begin(), line.end()}));
+    EXPECT_TRUE(list.readable);
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(list.entries[0].file, (dir.Path() / "x").u16string());
+}
+
+TEST(CheckPlan, HashesEachFileOnceInTheOrderLinesFirstNameIt) {
+    const ChecksumList first = ParseChecksumList(LIST, std::string(SHA256_X) + "  x\n" + "y " +
+                                                           CRC32_X + "\n" + "x " + CRC32_X + "\n");
+    const ChecksumList second = ParseChecksumList(LIST, std::string("MD5 (y) = ") + MD5_EMPTY +
+                                                            "\n" + "z " + CRC32_X + "\n");
+    const CheckPlan plan = PlanCheck({first, second});
+
+    const std::u16string folder = FOLDER;
+    EXPECT_EQ(plan.files,
+              (std::vector<std::u16string>{folder + u"x", folder + u"y", folder + u"z"}));
+    EXPECT_EQ(plan.fileOfEntry, (std::vector<std::vector<size_t>>{{0, 1, 0}, {1, 2}}));
+    EXPECT_EQ(plan.lists.size(), 2u);
+}
+
+struct NameCase {
+    std::u16string_view path;
+    bool isList;
+};
+
+TEST(ChecksumListName, ByExtensionOrByTheKnownNames) {
+    for (const NameCase& c : {
+             NameCase{u"setup.exe.sha256", true},
+             NameCase{u"files.MD5", true},
+             NameCase{u"a.sha1", true},
+             NameCase{u"release.SFV", true},
+             NameCase{u"SHA256SUMS", true},
+             NameCase{u"sha256sums.txt", true},
+             NameCase{u"MD5SUMS", true},
+             NameCase{u"Sha1Sums.TXT", true},
+             NameCase{u"CHECKSUMS", true},
+             NameCase{u"checksums.asc", true},
+             NameCase{u"C:\\dl\\SHA256SUMS", true},
+             NameCase{u"/dl/x.sfv", true},
+             NameCase{u"setup.exe", false},
+             NameCase{u"md5", false},
+             NameCase{u"x.sha256.txt", false},
+             NameCase{u"SHA512SUMS", false},
+             NameCase{u"mysha256sums", false},
+             NameCase{u"C:\\SHA256SUMS\\setup.exe", false},
+             NameCase{u"notes.txt", false},
+             NameCase{u"", false},
+         }) {
+        EXPECT_EQ(IsChecksumListName(c.path), c.isList)
+            << std::string(c.path.begin(), c.path.end());
+    }
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// The check report as the result view shows it, in the language this run
+// was started for, and the clipboard's verdict.
+#include "checksums/ChecksumList.h"
+#include "strings/UIStrings.h"
+#include "support/CheckReportTexts.h"
+#include "support/KnownRecords.h"
+#include "verify/CheckReport.h"
+#include "view/HashTextBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool Chinese() {
+    return WindowsStrings::GetLanguageId() == WindowsStrings::CHINESE_SIMPLIFIED_ID;
+}
+
+const CheckReportTexts& Expected() {
+    return ExpectedCheckTexts(Chinese());
+}
+
+std::u16string Counts(int ok, int failed, int missing, int lines, int notChecked = 0) {
+    return ExpectedCounts(Chinese(), ok, failed, missing, lines, notChecked);
+}
+
+std::u16string Wide(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
+}
+
+// "abc" with its SHA-256's last digit changed: a file with one byte changed.
+const std::string CHANGED_SHA256 = std::string(ABC_SHA256_ASCII).substr(0, 63) + "e";
+constexpr char16_t LIST_PATH[] = u"C:\\dl\\SHA256SUMS";
+
+// A list with an OK, a changed-byte, a missing and a malformed entry; a
+// second line for the first file, in SFV form.
+ChecksumList FixtureList() {
+    return ParseChecksumList(LIST_PATH, std::string(ABC_SHA256_ASCII) + "  abc.txt\n" +
+                                            CHANGED_SHA256 + "  changed.txt\n" +
+                                            "MD5 (gone.txt) = " + ABC_MD5_ASCII + "\n" +
+                                            "garbage line\n" + "abc.txt 352441C2\n");
+}
+
+FileHashResult Failed(const std::u16string& path) {
+    FileHashResult record;
+    record.state = ResultState::OpenFailed;
+    record.path = path;
+    return record;
+}
+
+CheckOutcome Outcome(std::vector<FileHashResult> records, bool stopped) {
+    CheckOutcome outcome{PlanCheck({FixtureList()}), std::move(records), stopped};
+    outcome.records.resize(outcome.plan.files.size());
+    return outcome;
+}
+
+class CheckReportTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { RegisterUIStrings(); }
+
+    std::u16string Report(const CheckOutcome& outcome, bool upperCase = false) {
+        RenderCheckReport(outcome, upperCase, view);
+        return view.GetText();
+    }
+
+    std::vector<std::u16string> Links() const {
+        const std::u16string text = view.GetText();
+        std::vector<LinkRange> ranges;
+        view.GetHashRanges(ranges);
+        std::vector<std::u16string> links;
+        for (const LinkRange& range : ranges) {
+            links.push_back(text.substr(range.start, range.length));
+        }
+        return links;
+    }
+
+    HashTextBuffer view;
+};
+
+TEST_F(CheckReportTest, NamesEveryEntrysStatusAndCountsThemInWords) {
+    const CheckReportTexts& t = Expected();
+    const CheckOutcome outcome =
+        Outcome({AbcRecord(u"abc.txt"), AbcRecord(u"changed.txt"), Failed(u"gone.txt")}, false);
+    EXPECT_EQ(Report(outcome),
+              t.list + LIST_PATH + u"\r\n" + t.ok + u"  abc.txt  " + Wide(ABC_SHA256_ASCII) +
+                  u"\r\n" + t.failed + u"  changed.txt  " + t.expected + Wide(CHANGED_SHA256) +
+                  u"  " + t.computed + Wide(ABC_SHA256_ASCII) + u"\r\n" + t.missing +
+                  u"  gone.txt  " + Wide(ABC_MD5_ASCII) + u"\r\n" + t.ok + u"  abc.txt  " +
+                  Wide(ABC_CRC32_ASCII) + u"\r\n" + t.NotUnderstood(u"4") +
+                  u"garbage line\r\n\r\n" + Counts(2, 1, 1, 1) + u"\r\n" + t.someDiffer + u"\r\n");
+    EXPECT_EQ(Links(), (std::vector<std::u16string>{Wide(ABC_SHA256_ASCII), Wide(CHANGED_SHA256),
+                                                    Wide(ABC_SHA256_ASCII), Wide(ABC_MD5_ASCII),
+                                                    Wide(ABC_CRC32_ASCII)}));
+}
+
+TEST_F(CheckReportTest, DigestsFollowTheChosenCase) {
+    const CheckOutcome outcome =
+        Outcome({AbcRecord(u"abc.txt"), AbcRecord(u"changed.txt"), Failed(u"gone.txt")}, false);
+    Report(outcome, true);
+    const std::u16string upper =
+        u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD";
+    EXPECT_EQ(Links().front(), upper);
+    EXPECT_EQ(Links().back(), u"352441C2");
+}
+
+TEST_F(CheckReportTest, EveryEntryMatchingIsASuccess) {
+    ChecksumList list = ParseChecksumList(LIST_PATH, std::string(ABC_SHA1_ASCII) + "  abc.txt\n");
+    const CheckOutcome outcome{PlanCheck({list}), {AbcRecord(u"abc.txt")}, false};
+    EXPECT_EQ(Report(outcome), Expected().list + LIST_PATH + u"\r\n" + Expected().ok +
+                                   u"  abc.txt  " + Wide(ABC_SHA1_ASCII) + u"\r\n\r\n" +
+                                   Counts(1, 0, 0, 0) + u"\r\n" + Expected().allMatch + u"\r\n");
+}
+
+// The files after the stop were never hashed: the report says so and is no success.
+TEST_F(CheckReportTest, AStoppedCheckIsNoSuccess) {
+    const std::u16string report = Report(Outcome({AbcRecord(u"abc.txt")}, true));
+    const std::u16string ending = Counts(2, 0, 0, 1, 2) + u"\r\n" + Expected().stopped + u"\r\n";
+    ASSERT_GE(report.size(), ending.size());
+    EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
+    EXPECT_NE(report.find(Expected().notChecked + u"  changed.txt  " + Wide(CHANGED_SHA256)),
+              std::u16string::npos);
+    EXPECT_EQ(report.find(Expected().allMatch), std::u16string::npos);
+}
+
+TEST_F(CheckReportTest, AListWithoutAChecksumLineIsNoSuccess) {
+    const ChecksumList list = ParseChecksumList(u"C:\\dl\\empty.sha256", "# nothing here\n");
+    EXPECT_EQ(Report({PlanCheck({list}), {}, false}),
+              Expected().list + u"C:\\dl\\empty.sha256\r\n\r\n" + Counts(0, 0, 0, 0) + u"\r\n" +
+                  Expected().nothingChecked + u"\r\n");
+}
+
+TEST_F(CheckReportTest, AListThatCannotBeReadIsNamedAndNoSuccess) {
+    ChecksumList unreadable;
+    unreadable.path = u"C:\\dl\\locked.md5";
+    ChecksumList good = ParseChecksumList(LIST_PATH, std::string(ABC_MD5_ASCII) + "  abc.txt\n");
+    const CheckOutcome outcome{PlanCheck({unreadable, good}), {AbcRecord(u"abc.txt")}, false};
+    const std::u16string report = Report(outcome);
+    EXPECT_EQ(report.substr(0, report.find(u"\r\n\r\n") + 4),
+              Expected().list + u"C:\\dl\\locked.md5\r\n" + Expected().unreadable + u"\r\n\r\n");
+    const std::u16string ending =
+        Counts(1, 0, 0, 0) + u"\r\n" + Expected().listUnreadable + u"\r\n";
+    EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
+}
+
+} // namespace

@@ -1,0 +1,479 @@
+// Checksum lists in the real window, in the language of this run: checked
+// when sent as the Explorer extension sends them, from the command line and
+// from the result view's own menu; saved and copied; and the clipboard's
+// digest judged at a run's end.
+#include "ClipboardText.h"
+#include "CommandTexts.h"
+#include "DialogDriving.h"
+#include "DialogHarness.h"
+#include "HeldRead.h"
+#include "TestFiles.h"
+#include "WindowProbe.h"
+#include "engine/HashJob.h"
+#include "platform/win/WideText.h"
+#include "res/resource.h"
+#include "shell/CopyDataKinds.h"
+#include "support/CheckReportTexts.h"
+#include "support/KnownDigests.h"
+#include "view/HyperEditHash.h"
+#include "win/KernelHandles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace WindowProbe;
+
+namespace {
+
+constexpr DWORD RUN_TIMEOUT_MS = 120000;
+constexpr DWORD WINDOW_TIMEOUT_MS = 30000;
+
+// sha256sum of the three bytes "abd": "abc" with its last byte changed.
+constexpr char ABD_SHA256[] = "a52d159f262b2c6ddb724a61840befc36eb30c88877a4030b65cbe86298449c9";
+
+const CheckReportTexts& Texts() {
+    return ExpectedCheckTexts(ExpectChinese());
+}
+
+std::u16string Counts(int ok, int failed, int missing, int lines, int notChecked = 0) {
+    return ExpectedCounts(ExpectChinese(), ok, failed, missing, lines, notChecked);
+}
+
+std::u16string Wide16(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
+}
+
+std::u16string ViewText(HWND dialog) {
+    return ItemText(dialog, IDC_RESULT_VIEW);
+}
+
+bool ShowsCheckReport(HWND dialog) {
+    return IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR)) &&
+           ViewText(dialog).rfind(Texts().list, 0) == 0;
+}
+
+// The report of lists whose every entry matched.
+std::u16string AllMatchReport(const std::u16string& list, const std::u16string& lines, int ok) {
+    return Texts().list + list + u"\r\n" + lines + u"\r\n" + Counts(ok, 0, 0, 0) + u"\r\n" +
+           Texts().allMatch + u"\r\n";
+}
+
+std::u16string OkLine(const std::u16string& name, const std::string& digest) {
+    return Texts().ok + u"  " + name + u"  " + Wide16(digest) + u"\r\n";
+}
+
+// A visible edit control inside a box whose text is `text`.
+HWND EditHolding(HWND box, const std::u16string& text) {
+    return FindChildWindow(box, L"Edit",
+                           [&](HWND window) { return WindowProbe::Text(window) == text; });
+}
+
+// Runs a program (a Windows one, or a Linux one by its path, which Wine
+// starts too) in a folder and returns its exit code.
+DWORD RunProgram(const std::u16string& commandLine, const std::u16string& folder) {
+    std::u16string line = commandLine;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, const_cast<wchar_t*>(Wide(line)), nullptr, nullptr, FALSE, 0,
+                        nullptr, Wide(folder), &startup, &started)) {
+        return GetLastError() | 0x80000000u;
+    }
+    const UniqueHandle process(started.hProcess);
+    const UniqueHandle thread(started.hThread);
+    WaitForSingleObject(process.get(), RUN_TIMEOUT_MS);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process.get(), &code);
+    return code;
+}
+
+// Runs a Linux tool on a file of a folder and returns its exit status. Wine
+// starts Linux programs but cannot wait for them, so a shell writes the
+// status to a file beside the file, which the test waits for.
+std::optional<int> RunLinuxTool(const std::u16string& tool, const std::u16string& folder,
+                                const std::u16string& file) {
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unixName = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unixName) {
+        return std::nullopt;
+    }
+    char* unixFolder = unixName(Wide(folder));
+    if (!unixFolder) {
+        return std::nullopt;
+    }
+    const std::string dir = unixFolder;
+    HeapFree(GetProcessHeap(), 0, unixFolder);
+    const std::u16string status = folder + u"\\tool-status";
+    DeleteFileW(Wide(status));
+    const std::u16string script = u"cd '" + Wide16(dir) + u"' && " + tool + u" '" + file +
+                                  u"' >/dev/null 2>&1; echo $? > tool-status";
+    if (RunProgram(u"/bin/sh -c \"" + script + u"\"", folder) & 0x80000000u) {
+        return std::nullopt;
+    }
+    std::string written;
+    WaitUntil(
+        [&] {
+            std::ifstream in(std::filesystem::path(status), std::ios::binary);
+            written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            return !written.empty() && written.back() == '\n';
+        },
+        RUN_TIMEOUT_MS);
+    if (written.empty()) {
+        return std::nullopt;
+    }
+    return std::stoi(written);
+}
+
+// Chooses a type in a file dialog's type box (the box of four), as a click
+// on it would.
+bool ChooseFileType(HWND box, int index) {
+    const HWND types = FindChildWindow(
+        box, L"ComboBox", [](HWND window) { return SendMessageW(window, CB_GETCOUNT, 0, 0) == 4; });
+    if (!types) {
+        return false;
+    }
+    SendMessageW(types, CB_SETCURSEL, index, 0);
+    SendMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(types), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(types));
+    return true;
+}
+
+// A menu of the dialog's thread opened from the result view.
+struct OpenMenu {
+    HWND window;
+    HMENU menu;
+};
+
+std::u16string MenuText(HMENU menu, UINT id) {
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, id, text, 64, MF_BYCOMMAND);
+    return reinterpret_cast<const char16_t*>(text);
+}
+
+bool IsGrayed(HMENU menu, UINT id) {
+    return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+}
+
+class ChecksumsTest : public ::testing::Test {
+  protected:
+    // Sends lists as the Explorer extension does and waits for the report.
+    void Check(HWND dialog, std::initializer_list<std::u16string> lists) {
+        ASSERT_EQ(SendFiles(dialog, QuotedList(lists), COPYDATA_CHECK_LISTS), TRUE);
+        ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    }
+
+    void RunFiles(HWND dialog, std::initializer_list<std::u16string> paths) {
+        ASSERT_EQ(SendFiles(dialog, QuotedList(paths)), TRUE);
+        ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
+        Settle(dialog);
+    }
+
+    // Asks the view for its menu as a right click or Shift+F10 does.
+    static OpenMenu RequestViewMenu(const RunningDialog& running, LPARAM at) {
+        const HWND view = GetDlgItem(running.Window(), IDC_RESULT_VIEW);
+        PostMessageW(view, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(view), at);
+        const HWND window = WaitForThreadWindow(running.ThreadId(), running.Window(), L"#32768");
+        if (!window) {
+            return {nullptr, nullptr};
+        }
+        return {window, reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0))};
+    }
+
+    static void Dismiss(const OpenMenu& open) {
+        PostMessageW(open.window, WM_KEYDOWN, VK_ESCAPE, 0);
+        WaitUntil([&] { return !IsWindowVisible(open.window); }, WINDOW_TIMEOUT_MS);
+    }
+
+    TestFiles m_files;
+};
+
+TEST_F(ChecksumsTest, ReportNamesOkChangedMissingAndMalformedEntries) {
+    m_files.Write(u"abc.txt", "abc");
+    m_files.Write(u"changed.txt", "abd");
+    const std::u16string list = m_files.Write(
+        u"SHA256SUMS", std::string(ABC_SHA256_ASCII) + "  abc.txt\n" + ABC_SHA256_ASCII +
+                           "  changed.txt\n" + "MD5 (gone.txt) = " + ABC_MD5_ASCII + "\n" +
+                           "not a checksum line\n" + "abc.txt 352441C2\n");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    Check(dialog, {list});
+
+    const CheckReportTexts& t = Texts();
+    EXPECT_EQ(ViewText(dialog),
+              t.list + list + u"\r\n" + OkLine(u"abc.txt", ABC_SHA256_ASCII) + t.failed +
+                  u"  changed.txt  " + t.expected + Wide16(ABC_SHA256_ASCII) + u"  " + t.computed +
+                  Wide16(ABD_SHA256) + u"\r\n" + t.missing + u"  gone.txt  " +
+                  Wide16(ABC_MD5_ASCII) + u"\r\n" + OkLine(u"abc.txt", ABC_CRC32_ASCII) +
+                  t.NotUnderstood(u"4") + u"not a checksum line\r\n\r\n" + Counts(2, 1, 1, 1) +
+                  u"\r\n" + t.someDiffer + u"\r\n");
+    EXPECT_EQ(ItemText(dialog, IDC_CLEAR), ClearVerifyCaption());
+
+    // Each file was hashed once, and Clear gives their blocks back.
+    Press(dialog, IDC_CLEAR);
+    const std::u16string blocks = ViewText(dialog);
+    for (const char16_t* name : {u"abc.txt", u"changed.txt", u"gone.txt"}) {
+        const std::u16string nameLine = NameLabel() + u" " + m_files.Folder() + u"\\" + name;
+        EXPECT_EQ(blocks.find(nameLine), blocks.rfind(nameLine)) << "once";
+        EXPECT_NE(blocks.find(nameLine), std::u16string::npos);
+    }
+    EXPECT_EQ(ItemText(dialog, IDC_CLEAR), ClearCaption());
+}
+
+struct FormCase {
+    const char* name;
+    const char16_t* list;
+    std::string bytes;
+    std::string digest;
+};
+
+class ListForms : public ChecksumsTest, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(ListForms, AreReadLikeTalloCli) {
+    m_files.Write(u"abc.txt", "abc");
+    const std::u16string list = m_files.Write(GetParam().list, GetParam().bytes);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    Check(dialog, {list});
+    EXPECT_EQ(ViewText(dialog), AllMatchReport(list, OkLine(u"abc.txt", GetParam().digest), 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListForms,
+    ::testing::Values(
+        FormCase{"Gnu", u"abc.sha256", std::string(ABC_SHA256_ASCII) + "  abc.txt\n",
+                 ABC_SHA256_ASCII},
+        FormCase{"BsdTag", u"abc.md5", "MD5 (abc.txt) = " + std::string(ABC_MD5_ASCII),
+                 ABC_MD5_ASCII},
+        FormCase{"Sfv", u"abc.sfv", "; made by hand\r\nabc.txt 352441C2\r\n", ABC_CRC32_ASCII},
+        FormCase{"BomCrLfAndBinaryMarker", u"CHECKSUMS.txt",
+                 "\xEF\xBB\xBF" + std::string(ABC_SHA1_ASCII) + " *abc.txt\r\n", ABC_SHA1_ASCII}),
+    [](const ::testing::TestParamInfo<FormCase>& info) { return info.param.name; });
+
+// The lines exactly as coreutils sha256sum wrote them for these two files.
+const std::string SHA256SUM_OUTPUT =
+    "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  a b.txt\n"
+    "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  \xE5\xBF\xAB\xE9\x80\x9F"
+    "\xE7\x9A\x84\xE7\x8B\x90\xE7\x8B\xB8 1.txt\n";
+
+TEST_F(ChecksumsTest, AListBySha256sumWithBlanksAndChineseNames) {
+    m_files.Write(u"a b.txt", "abc");
+    m_files.Write(u"快速的狐狸 1.txt", "abc");
+    const std::u16string list = m_files.Write(u"SHA256SUMS", SHA256SUM_OUTPUT);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    Check(dialog, {list});
+    EXPECT_EQ(ViewText(dialog), AllMatchReport(list,
+                                               OkLine(u"a b.txt", ABC_SHA256_ASCII) +
+                                                   OkLine(u"快速的狐狸 1.txt", ABC_SHA256_ASCII),
+                                               2));
+}
+
+TEST_F(ChecksumsTest, CheckFromTheCommandLine) {
+    m_files.Write(u"a b.txt", "abc");
+    m_files.Write(u"快速的狐狸 1.txt", "abc");
+    const std::u16string list = m_files.Write(u"SHA256SUMS", SHA256SUM_OUTPUT);
+    const RunningDialog running(u"/check \"" + list + u"\"");
+    const HWND dialog = running.Window();
+    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    EXPECT_EQ(ViewText(dialog), AllMatchReport(list,
+                                               OkLine(u"a b.txt", ABC_SHA256_ASCII) +
+                                                   OkLine(u"快速的狐狸 1.txt", ABC_SHA256_ASCII),
+                                               2));
+}
+
+// Nothing to hash: the report comes at once, and is no success.
+TEST_F(ChecksumsTest, AListWithoutAChecksumLineIsNoSuccess) {
+    const std::u16string list = m_files.Write(u"empty.sha256", "# nothing to check\n");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    Check(dialog, {list});
+    EXPECT_EQ(ViewText(dialog), Texts().list + list + u"\r\n\r\n" + Counts(0, 0, 0, 0) + u"\r\n" +
+                                    Texts().nothingChecked + u"\r\n");
+    EXPECT_EQ(ItemText(dialog, IDC_CLEAR), ClearVerifyCaption());
+}
+
+TEST_F(ChecksumsTest, AStoppedCheckIsNoSuccess) {
+    m_files.Write(u"big.bin", std::string(READ_BLOCK_SIZE + 1, 'x'));
+    m_files.Write(u"abc.txt", "abc");
+    const std::string zeros(64, '0');
+    const std::u16string list =
+        m_files.Write(u"SHA256SUMS", zeros + "  big.bin\n" + ABC_SHA256_ASCII + "  abc.txt\n");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    const HeldRead held(running.ThreadId());
+    ASSERT_EQ(SendFiles(dialog, QuotedList({list}), COPYDATA_CHECK_LISTS), TRUE);
+    ASSERT_TRUE(held.WaitUntilHeld(RUN_TIMEOUT_MS));
+    Press(dialog, IDC_OPEN);
+    held.Release();
+    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    const CheckReportTexts& t = Texts();
+    EXPECT_EQ(ViewText(dialog), t.list + list + u"\r\n" + t.notChecked + u"  big.bin  " +
+                                    Wide16(zeros) + u"\r\n" + t.notChecked + u"  abc.txt  " +
+                                    Wide16(ABC_SHA256_ASCII) + u"\r\n\r\n" + Counts(0, 0, 0, 0, 2) +
+                                    u"\r\n" + t.stopped + u"\r\n");
+}
+
+struct SaveCase {
+    const char* name;
+    int type; // in the dialog's list, from 0
+    std::u16string file;
+    std::u16string oracle;
+};
+
+class SavedFile : public ChecksumsTest, public ::testing::WithParamInterface<SaveCase> {};
+
+// Two hashed files and one that cannot be opened; the saved file passes the
+// tools of its form and tallo-cli's check.
+TEST_P(SavedFile, PassesTheToolsOfItsForm) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const std::u16string chinese = m_files.Write(u"快速的狐狸 1.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    RunFiles(dialog, {abc, m_files.Folder() + u"\\gone.txt", chinese});
+
+    PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_SAVE, 0);
+    const HWND box = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
+    ASSERT_NE(box, nullptr) << "the save dialog did not open";
+    const HWND name = EditHolding(box, u"checksums.sha256");
+    ASSERT_NE(name, nullptr) << "the proposed name is not in the dialog";
+    ASSERT_TRUE(ChooseFileType(box, GetParam().type));
+    const std::u16string file = GetParam().file;
+    SetWindowTextW(name, Wide(file));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, WINDOW_TIMEOUT_MS));
+    Settle(dialog);
+
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS),
+              ExpectChinese() ? u"已保存 " + file + u"（2 行，未写入 1 个失败的文件）。"
+                              : u"Saved " + file + u" (lines: 2; failed files left out: 1).");
+    EXPECT_EQ(RunLinuxTool(GetParam().oracle, m_files.Folder(), file), 0);
+    EXPECT_EQ(RunProgram(u"\"" TALLO_CLI_PATH u"\" --check \"" + file + u"\"", m_files.Folder()),
+              0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedFile,
+    ::testing::Values(SaveCase{"Sha256", 0, u"checksums.sha256", u"sha256sum --strict -c"},
+                      SaveCase{"Md5", 2, u"list.md5", u"md5sum --strict -c"},
+                      SaveCase{"Sfv", 3, u"list.sfv", u"rhash -c"}),
+    [](const ::testing::TestParamInfo<SaveCase>& info) { return info.param.name; });
+
+TEST_F(ChecksumsTest, CopyChecksumLinesPutsTheSha256LinesOnTheClipboard) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    RunFiles(dialog, {abc});
+    ASSERT_TRUE(PutOnClipboard(u"before"));
+    SendMessageW(dialog, WM_COMMAND, ID_VIEWMENU_COPY_LINES, 0);
+    EXPECT_EQ(ClipboardText(), Wide16(ABC_SHA256_ASCII) + u"  abc.txt\r\n");
+}
+
+struct MenuCase {
+    const char* name;
+    bool hashedFirst;
+    bool fromKeyboard;
+};
+
+class ViewMenu : public ChecksumsTest, public ::testing::WithParamInterface<MenuCase> {};
+
+// The edit control's own menu gives way to the view's, whose save items
+// wait for a hashed file.
+TEST_P(ViewMenu, ReplacesTheEditControlsOwn) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    if (GetParam().hashedFirst) {
+        RunFiles(dialog, {abc});
+    }
+    POINT at{4, 4};
+    ClientToScreen(GetDlgItem(dialog, IDC_RESULT_VIEW), &at);
+    const OpenMenu open =
+        RequestViewMenu(running, GetParam().fromKeyboard ? -1 : MAKELPARAM(at.x, at.y));
+    ASSERT_NE(open.menu, nullptr) << "the view's menu did not open";
+    EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_COPY), ExpectChinese() ? u"复制" : u"Copy");
+    EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_SELECT_ALL),
+              ExpectChinese() ? u"全选" : u"Select All");
+    EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_CHECK),
+              ExpectChinese() ? u"校验校验和文件..." : u"Check checksum file...");
+    EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_SAVE),
+              ExpectChinese() ? u"保存校验和文件..." : u"Save checksum file...");
+    EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_COPY_LINES),
+              ExpectChinese() ? u"复制校验和行" : u"Copy checksum lines");
+    DWORD selStart = 0;
+    DWORD selEnd = 0;
+    SendDlgItemMessageW(dialog, IDC_RESULT_VIEW, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
+                        reinterpret_cast<LPARAM>(&selEnd));
+    EXPECT_EQ(IsGrayed(open.menu, ID_VIEWMENU_COPY), selStart == selEnd);
+    EXPECT_FALSE(IsGrayed(open.menu, ID_VIEWMENU_SELECT_ALL));
+    EXPECT_FALSE(IsGrayed(open.menu, ID_VIEWMENU_CHECK));
+    EXPECT_EQ(IsGrayed(open.menu, ID_VIEWMENU_SAVE), !GetParam().hashedFirst);
+    EXPECT_EQ(IsGrayed(open.menu, ID_VIEWMENU_COPY_LINES), !GetParam().hashedFirst);
+    Dismiss(open);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ViewMenu,
+                         ::testing::Values(MenuCase{"RightClickAfterARun", true, false},
+                                           MenuCase{"KeyboardAfterARun", true, true},
+                                           MenuCase{"RightClickBeforeAnyRun", false, false}),
+                         [](const ::testing::TestParamInfo<MenuCase>& info) {
+                             return info.param.name;
+                         });
+
+// "Check checksum file..." opens the file dialog on checksum lists.
+TEST_F(ChecksumsTest, CheckFromTheViewsMenu) {
+    m_files.Write(u"abc.txt", "abc");
+    const std::u16string list =
+        m_files.Write(u"abc.sha256", std::string(ABC_SHA256_ASCII) + "  abc.txt\n");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK, 0);
+    const HWND box = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
+    ASSERT_NE(box, nullptr) << "the file dialog did not open";
+    const HWND name = EditHolding(box, u"");
+    ASSERT_NE(name, nullptr);
+    SetWindowTextW(name, Wide(list));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    EXPECT_EQ(ViewText(dialog), AllMatchReport(list, OkLine(u"abc.txt", ABC_SHA256_ASCII), 1));
+}
+
+struct ClipboardCase {
+    const char* name;
+    std::u16string clipboard;
+    std::u16string said; // empty: the label says nothing
+};
+
+class ClipboardVerdict : public ChecksumsTest,
+                         public ::testing::WithParamInterface<ClipboardCase> {};
+
+TEST_P(ClipboardVerdict, IsSaidAtTheRunsEnd) {
+    const std::u16string setup = m_files.Write(u"setup.exe", "abc");
+    ASSERT_TRUE(PutOnClipboard(GetParam().clipboard));
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    RunFiles(dialog, {setup});
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClipboardVerdict,
+    ::testing::Values(ClipboardCase{"Match", u"  " + Wide16(ABC_SHA256_ASCII) + u"\r\n",
+                                    ExpectChinese()
+                                        ? u"剪贴板与 setup.exe 的 SHA-256 一致"
+                                        : u"Clipboard matches the SHA-256 of setup.exe"},
+                      ClipboardCase{"Mismatch", Wide16(ABD_SHA256),
+                                    ExpectChinese()
+                                        ? u"剪贴板中的哈希值与本次计算的任何文件都不匹配"
+                                        : u"Clipboard digest matches no file of this run"},
+                      ClipboardCase{"PartialDigest", Wide16(ABC_SHA256_ASCII).substr(0, 16), u""},
+                      ClipboardCase{"NotADigest", u"Release notes for version 3", u""}),
+    [](const ::testing::TestParamInfo<ClipboardCase>& info) { return info.param.name; });
+
+} // namespace
