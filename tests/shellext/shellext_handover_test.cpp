@@ -127,10 +127,8 @@ TEST_F(HandOver, OneWindowShowsEverySelectedPathUnchanged) {
 // their report.
 TEST_F(HandOver, CheckWithTalloShowsTheListsReportInOneWindow) {
     files.Write(u"a b.txt", "abc");
-    files.Write(u"快速的狐狸.txt", FOX);
-    const std::u16string sums =
-        files.Write(u"SHA256SUMS",
-                    "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  a b.txt\n");
+    files.Write(u"快速的狐狸.txt", QUICK_FOX_TEXT);
+    const std::u16string sums = files.Write(u"SHA256SUMS", ABC_SHA256_ASCII "  a b.txt\n");
     const std::u16string sfv = files.Write(u"fox.sfv", "\xE5\xBF\xAB\xE9\x80\x9F\xE7\x9A\x84\xE7"
                                                        "\x8B\x90\xE7\x8B\xB8.txt 414FA339\n");
     EXPECT_EQ(InvokeAndReadResult({sums, sfv}, 1),
