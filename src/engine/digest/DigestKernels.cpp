@@ -32,34 +32,59 @@ DigestKernels PortableKernels() {
             {"portable", Crc32Portable}};
 }
 
+// What each accelerated path needs of the processor, in one place for the
+// sets and for the list of paths.
+bool RunsShaNi(const CpuFeatures& cpu) {
+    return cpu.sha && cpu.sse41 && cpu.ssse3;
+}
+bool RunsPclmul(const CpuFeatures& cpu) {
+    return cpu.pclmul && cpu.sse41;
+}
+bool RunsVpclmulAvx2(const CpuFeatures& cpu) {
+    return RunsPclmul(cpu) && cpu.vpclmul && cpu.avx2;
+}
+bool RunsVpclmulAvx512(const CpuFeatures& cpu) {
+    return RunsPclmul(cpu) && cpu.vpclmul && cpu.avx512;
+}
+
+constexpr const char* SHA_NI = "sha-ni";
+constexpr KernelChoice<Crc32UpdateFn> CRC32_PCLMUL{"pclmul", Crc32Pclmul, true};
+constexpr KernelChoice<Crc32UpdateFn> CRC32_VPCLMUL_AVX2{"vpclmul-avx2", Crc32VpclmulAvx2, true};
+constexpr KernelChoice<Crc32UpdateFn> CRC32_VPCLMUL_AVX512{"vpclmul-avx512", Crc32VpclmulAvx512,
+                                                           true};
+
 std::vector<KernelChoice<Crc32UpdateFn>> AcceleratedCrc32(const CpuFeatures& cpu) {
     std::vector<KernelChoice<Crc32UpdateFn>> choices;
-    if (!cpu.pclmul || !cpu.sse41) {
-        return choices;
+    if (RunsPclmul(cpu)) {
+        choices.push_back(CRC32_PCLMUL);
     }
-    choices.push_back({"pclmul", Crc32Pclmul});
-    if (cpu.vpclmul && cpu.avx2) {
-        choices.push_back({"vpclmul-avx2", Crc32VpclmulAvx2});
+    if (RunsVpclmulAvx2(cpu)) {
+        choices.push_back(CRC32_VPCLMUL_AVX2);
     }
-    if (cpu.vpclmul && cpu.avx512) {
-        choices.push_back({"vpclmul-avx512", Crc32VpclmulAvx512});
+    if (RunsVpclmulAvx512(cpu)) {
+        choices.push_back(CRC32_VPCLMUL_AVX512);
     }
     return choices;
 }
 
+// Adds the path to a name of paths joined by '+', once.
+template <class Fn> void AppendPath(std::string& name, const KernelChoice<Fn>& choice) {
+    const std::string token = std::string("+") + choice.path + "+";
+    if (!choice.accelerated || ("+" + name + "+").find(token) != std::string::npos) {
+        return;
+    }
+    if (!name.empty()) {
+        name += '+';
+    }
+    name += choice.path;
+}
+
 std::string JoinAcceleratedPaths(const DigestKernels& kernels) {
     std::string name;
-    for (const char* path :
-         {kernels.md5.path, kernels.sha1.path, kernels.sha256.path, kernels.crc32.path}) {
-        const std::string_view p(path);
-        if (p == "portable" || name.find(p) != std::string::npos) {
-            continue;
-        }
-        if (!name.empty()) {
-            name += '+';
-        }
-        name += p;
-    }
+    AppendPath(name, kernels.md5);
+    AppendPath(name, kernels.sha1);
+    AppendPath(name, kernels.sha256);
+    AppendPath(name, kernels.crc32);
     return name.empty() ? "portable" : name;
 }
 
@@ -69,14 +94,14 @@ std::vector<DigestKernels> BuildAvailable() {
     const CpuFeatures& cpu = GetCpuFeatures();
     const DigestKernels portable = PortableKernels();
     DigestKernels accelerated = portable;
-    if (cpu.sha && cpu.sse41 && cpu.ssse3) {
-        accelerated.sha1 = {"sha-ni", Sha1BlocksShaNi};
-        accelerated.sha256 = {"sha-ni", Sha256BlocksShaNi};
-        accelerated.sha1Sha256 = {"sha-ni", Sha1Sha256BlocksShaNi};
-        accelerated.md5Sha1Sha256 = {"sha-ni", Md5Sha1Sha256BlocksShaNi};
+    if (RunsShaNi(cpu)) {
+        accelerated.sha1 = {SHA_NI, Sha1BlocksShaNi, true};
+        accelerated.sha256 = {SHA_NI, Sha256BlocksShaNi, true};
+        accelerated.sha1Sha256 = {SHA_NI, Sha1Sha256BlocksShaNi, true};
+        accelerated.md5Sha1Sha256 = {SHA_NI, Md5Sha1Sha256BlocksShaNi, true};
     }
     std::vector<KernelChoice<Crc32UpdateFn>> crcChoices = AcceleratedCrc32(cpu);
-    if (crcChoices.empty() && accelerated.sha1.fn != portable.sha1.fn) {
+    if (crcChoices.empty() && accelerated.sha1.accelerated) {
         crcChoices.push_back(portable.crc32);
     }
     std::vector<DigestKernels> sets{portable};
@@ -101,6 +126,14 @@ std::atomic<const DigestKernels*>& ActiveSlot() {
 }
 
 } // namespace
+
+std::vector<DigestPathAvailability> AcceleratedDigestPaths() {
+    const CpuFeatures& cpu = GetCpuFeatures();
+    return {{SHA_NI, RunsShaNi(cpu)},
+            {CRC32_PCLMUL.path, RunsPclmul(cpu)},
+            {CRC32_VPCLMUL_AVX2.path, RunsVpclmulAvx2(cpu)},
+            {CRC32_VPCLMUL_AVX512.path, RunsVpclmulAvx512(cpu)}};
+}
 
 std::span<const DigestKernels> AvailableDigestKernels() {
     static const std::vector<DigestKernels> sets = BuildAvailable();

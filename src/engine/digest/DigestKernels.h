@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 using Md5BlocksFn = void (*)(uint32_t state[4], const uint8_t* data, size_t blockCount);
 using Sha1BlocksFn = void (*)(uint32_t state[5], const uint8_t* data, size_t blockCount);
@@ -14,10 +15,12 @@ using Md5Sha1Sha256BlocksFn = void (*)(uint32_t md5State[4], uint32_t sha1State[
                                        size_t blockCount);
 using Crc32UpdateFn = uint32_t (*)(uint32_t crc, const uint8_t* data, size_t length);
 
-// One engine's implementation and the name of its path ("portable", "sha-ni", ...).
+// One engine's implementation. Code that must know which path runs asks the
+// flag; the name ("portable", "sha-ni", ...) is for people.
 template <class Fn> struct KernelChoice {
     const char* path;
     Fn fn;
+    bool accelerated = false;
 };
 
 // The implementations the four engines use together.
@@ -32,6 +35,13 @@ struct DigestKernels {
     KernelChoice<Md5Sha1Sha256BlocksFn> md5Sha1Sha256;
     KernelChoice<Crc32UpdateFn> crc32;
 };
+
+// An accelerated path of this program, and whether this processor runs it.
+struct DigestPathAvailability {
+    const char* path;
+    bool available;
+};
+std::vector<DigestPathAvailability> AcceleratedDigestPaths();
 
 // Every set this processor can run: the portable one first, the fastest last.
 std::span<const DigestKernels> AvailableDigestKernels();
