@@ -13,6 +13,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -74,14 +75,16 @@ void Md5Sha1Sha256Updates(benchmark::State& state, const DigestKernels* kernels)
     CountBytes(state);
 }
 
-// Wall time, since the helper thread's work is not the caller's processor time.
+// Wall time, since the helper thread's work is not the caller's processor
+// time. Each block is copied in, as a read fills it.
 void FileDigestsUpdates(benchmark::State& state, const DigestKernels* kernels) {
     const ScopedDigestKernels use(*kernels);
     FileDigests digests;
     digests.Init();
     const uint32_t size = static_cast<uint32_t>(state.range(0));
     for (auto _ : state) {
-        digests.Update(Buffer().data(), size);
+        std::copy_n(Buffer().data(), size, digests.NextBlock());
+        digests.UpdateBlock(size);
     }
     CountBytes(state);
 }
