@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,7 +30,8 @@ DigestKernels PortableKernels() {
             {"portable", Sha256BlocksPortable},
             {"portable", Sha1Sha256BlocksPortable},
             {"portable", Md5Sha1Sha256BlocksPortable},
-            {"portable", Crc32Portable}};
+            {"portable", Crc32Portable},
+            {{"portable", Md5LanesPortable}, 1}};
 }
 
 // What each accelerated path needs of the processor, in one place for the
@@ -48,24 +50,12 @@ bool RunsVpclmulAvx512(const CpuFeatures& cpu) {
 }
 
 constexpr const char* SHA_NI = "sha-ni";
+const Md5LanesChoice MD5_LANES_AVX2{{"md5x8-avx2", Md5LanesAvx2, true}, 8};
+const Md5LanesChoice MD5_LANES_AVX512{{"md5x16-avx512", Md5LanesAvx512, true}, 16};
 constexpr KernelChoice<Crc32UpdateFn> CRC32_PCLMUL{"pclmul", Crc32Pclmul, true};
 constexpr KernelChoice<Crc32UpdateFn> CRC32_VPCLMUL_AVX2{"vpclmul-avx2", Crc32VpclmulAvx2, true};
 constexpr KernelChoice<Crc32UpdateFn> CRC32_VPCLMUL_AVX512{"vpclmul-avx512", Crc32VpclmulAvx512,
                                                            true};
-
-std::vector<KernelChoice<Crc32UpdateFn>> AcceleratedCrc32(const CpuFeatures& cpu) {
-    std::vector<KernelChoice<Crc32UpdateFn>> choices;
-    if (RunsPclmul(cpu)) {
-        choices.push_back(CRC32_PCLMUL);
-    }
-    if (RunsVpclmulAvx2(cpu)) {
-        choices.push_back(CRC32_VPCLMUL_AVX2);
-    }
-    if (RunsVpclmulAvx512(cpu)) {
-        choices.push_back(CRC32_VPCLMUL_AVX512);
-    }
-    return choices;
-}
 
 // Adds the path to a name of paths joined by '+', once.
 template <class Fn> void AppendPath(std::string& name, const KernelChoice<Fn>& choice) {
@@ -85,30 +75,46 @@ std::string JoinAcceleratedPaths(const DigestKernels& kernels) {
     AppendPath(name, kernels.sha1);
     AppendPath(name, kernels.sha256);
     AppendPath(name, kernels.crc32);
+    AppendPath(name, kernels.md5Lanes);
     return name.empty() ? "portable" : name;
 }
 
-// The portable set, then one accelerated set per CRC-32 path (each with the
-// SHA extensions where present), from the narrowest to the widest.
+void AddIfNew(std::vector<DigestKernels>& sets, DigestKernels set) {
+    set.name = JoinAcceleratedPaths(set);
+    if (set.name != sets.back().name) {
+        sets.push_back(std::move(set));
+    }
+}
+
+// The portable set, then per register width the widest paths up to it, each
+// set with the SHA extensions where present.
 std::vector<DigestKernels> BuildAvailable() {
     const CpuFeatures& cpu = GetCpuFeatures();
-    const DigestKernels portable = PortableKernels();
-    DigestKernels accelerated = portable;
+    std::vector<DigestKernels> sets{PortableKernels()};
+    DigestKernels set = sets.front();
     if (RunsShaNi(cpu)) {
-        accelerated.sha1 = {SHA_NI, Sha1BlocksShaNi, true};
-        accelerated.sha256 = {SHA_NI, Sha256BlocksShaNi, true};
-        accelerated.sha1Sha256 = {SHA_NI, Sha1Sha256BlocksShaNi, true};
-        accelerated.md5Sha1Sha256 = {SHA_NI, Md5Sha1Sha256BlocksShaNi, true};
+        set.sha1 = {SHA_NI, Sha1BlocksShaNi, true};
+        set.sha256 = {SHA_NI, Sha256BlocksShaNi, true};
+        set.sha1Sha256 = {SHA_NI, Sha1Sha256BlocksShaNi, true};
+        set.md5Sha1Sha256 = {SHA_NI, Md5Sha1Sha256BlocksShaNi, true};
     }
-    std::vector<KernelChoice<Crc32UpdateFn>> crcChoices = AcceleratedCrc32(cpu);
-    if (crcChoices.empty() && accelerated.sha1.accelerated) {
-        crcChoices.push_back(portable.crc32);
+    if (RunsPclmul(cpu)) {
+        set.crc32 = CRC32_PCLMUL;
     }
-    std::vector<DigestKernels> sets{portable};
-    for (const KernelChoice<Crc32UpdateFn>& crc : crcChoices) {
-        accelerated.crc32 = crc;
-        accelerated.name = JoinAcceleratedPaths(accelerated);
-        sets.push_back(accelerated);
+    AddIfNew(sets, set);
+    if (cpu.avx2) {
+        set.md5Lanes = MD5_LANES_AVX2;
+        if (RunsVpclmulAvx2(cpu)) {
+            set.crc32 = CRC32_VPCLMUL_AVX2;
+        }
+        AddIfNew(sets, set);
+    }
+    if (cpu.avx512) {
+        set.md5Lanes = MD5_LANES_AVX512;
+        if (RunsVpclmulAvx512(cpu)) {
+            set.crc32 = CRC32_VPCLMUL_AVX512;
+        }
+        AddIfNew(sets, set);
     }
     return sets;
 }
@@ -132,7 +138,9 @@ std::vector<DigestPathAvailability> AcceleratedDigestPaths() {
     return {{SHA_NI, RunsShaNi(cpu)},
             {CRC32_PCLMUL.path, RunsPclmul(cpu)},
             {CRC32_VPCLMUL_AVX2.path, RunsVpclmulAvx2(cpu)},
-            {CRC32_VPCLMUL_AVX512.path, RunsVpclmulAvx512(cpu)}};
+            {CRC32_VPCLMUL_AVX512.path, RunsVpclmulAvx512(cpu)},
+            {MD5_LANES_AVX2.path, cpu.avx2},
+            {MD5_LANES_AVX512.path, cpu.avx512}};
 }
 
 std::span<const DigestKernels> AvailableDigestKernels() {
