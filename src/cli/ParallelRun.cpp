@@ -1,9 +1,9 @@
 #include "cli/ParallelRun.h"
 
+#include "cli/LaneRun.h"
+#include "engine/digest/DigestKernels.h"
+
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
 #include <thread>
 
 namespace {
@@ -12,54 +12,19 @@ namespace {
 // is ahead waits for the one that holds up the order.
 constexpr size_t WAITING_PER_THREAD = 8;
 
-class OrderedOutcomes {
-  public:
-    OrderedOutcomes(size_t count, size_t window) : m_count(count), m_slots(window) {}
+// Below this many files per thread MD5 in lanes costs more than MD5 beside
+// the SHA instructions in the three-engine kernel: one step of the lanes
+// takes about three times as long as a scalar MD5 block.
+constexpr size_t MIN_FILES_PER_THREAD_FOR_LANES = 4;
 
-    // The next file index to hash, or nullopt when all are taken.
-    std::optional<size_t> Take() {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock,
-                       [&] { return m_next >= m_count || m_next < m_delivered + m_slots.size(); });
-        if (m_next >= m_count) {
-            return std::nullopt;
-        }
-        return m_next++;
-    }
-
-    // Stores the outcome; the thread that finds the next one in order ready
-    // delivers it and every one after it that is ready too, so no thread is
-    // woken for each file just to print it.
-    void Put(size_t index, FileOutcome&& outcome, const DeliverOutcome& deliver) {
-        std::unique_lock lock(m_mutex);
-        m_slots[index % m_slots.size()] = std::move(outcome);
-        if (m_delivering) {
-            return;
-        }
-        m_delivering = true;
-        // Slots hold only indices from m_delivered on (Take keeps to the window).
-        while (auto& slot = m_slots[m_delivered % m_slots.size()]) {
-            const size_t index = m_delivered;
-            FileOutcome next = std::move(*slot);
-            slot.reset();
-            lock.unlock();
-            deliver(index, next);
-            lock.lock();
-            ++m_delivered;
-            m_changed.notify_all();
-        }
-        m_delivering = false;
-    }
-
-  private:
-    const size_t m_count;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<std::optional<FileOutcome>> m_slots; // index modulo the window
-    size_t m_next = 0;
-    size_t m_delivered = 0;
-    bool m_delivering = false;
-};
+// Files each thread holds at once in MD5 lanes, or 0 when whole files one
+// after another are faster.
+size_t LaneFilesPerThread(size_t fileCount, size_t threadCount) {
+    const Md5LanesChoice& lanes = ActiveDigestKernels().md5Lanes;
+    const size_t share = (fileCount + threadCount - 1) / threadCount;
+    const size_t perThread = std::min(lanes.lanes, share);
+    return lanes.accelerated && perThread >= MIN_FILES_PER_THREAD_FOR_LANES ? perThread : 0;
+}
 
 } // namespace
 
@@ -75,8 +40,13 @@ void HashFilesInOrder(const std::vector<std::u16string>& paths, unsigned jobs, b
         return;
     }
     const size_t threadCount = std::min<size_t>(jobs, paths.size());
-    OrderedOutcomes outcomes(paths.size(), threadCount * WAITING_PER_THREAD);
+    const size_t laneFiles = LaneFilesPerThread(paths.size(), threadCount);
+    OrderedOutcomes outcomes(paths.size(), threadCount * (laneFiles + WAITING_PER_THREAD));
     const auto hashUntilAllTaken = [&] {
+        if (laneFiles != 0) {
+            HashFilesInLanes(outcomes, paths, upperCase, laneFiles, deliver);
+            return;
+        }
         while (const auto index = outcomes.Take()) {
             outcomes.Put(*index, HashOneFile(paths[*index], upperCase, false), deliver);
         }

@@ -31,6 +31,8 @@ class Md5Lanes {
     void Run();
     // The Done lane's digest in upper-case hexadecimal; frees the lane.
     std::string TakeText(size_t lane);
+    // Frees a lane whose message will not be finished (its file failed).
+    void Abandon(size_t lane) { m_lanes[lane].state = LaneState::Free; }
 
   private:
     struct Segment {
