@@ -63,7 +63,8 @@ void Md5Lanes::Run() {
         }
         // Lanes that sit this run out read some active lane's blocks.
         const uint8_t* any = blocks[std::countr_zero(active)];
-        std::replace(std::begin(blocks), std::end(blocks), static_cast<const uint8_t*>(nullptr), any);
+        std::replace(std::begin(blocks), std::end(blocks), static_cast<const uint8_t*>(nullptr),
+                     any);
         m_kernel(m_states, blocks, active, count);
         bool ranDry = false;
         for (size_t i = 0; i < m_laneCount; ++i) {
