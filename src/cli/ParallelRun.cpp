@@ -8,9 +8,12 @@
 
 namespace {
 
-// Outcomes finished but not yet delivered, per thread, before a thread that
-// is ahead waits for the one that holds up the order.
+// Outcomes finished but not yet delivered, per thread (whole files) or per
+// lane, before a thread that is ahead waits for the one that holds up the
+// order. In lanes, small files finish many at a time beside a large one
+// taken before them, and fewer would leave lanes idle.
 constexpr size_t WAITING_PER_THREAD = 8;
+constexpr size_t WAITING_PER_LANE = 6;
 
 // Below this many files per thread MD5 in lanes costs more than MD5 beside
 // the SHA instructions in the three-engine kernel: one step of the lanes
@@ -41,7 +44,8 @@ void HashFilesInOrder(const std::vector<std::u16string>& paths, unsigned jobs, b
     }
     const size_t threadCount = std::min<size_t>(jobs, paths.size());
     const size_t laneFiles = LaneFilesPerThread(paths.size(), threadCount);
-    OrderedOutcomes outcomes(paths.size(), threadCount * (laneFiles + WAITING_PER_THREAD));
+    const size_t waiting = laneFiles != 0 ? laneFiles * WAITING_PER_LANE : WAITING_PER_THREAD;
+    OrderedOutcomes outcomes(paths.size(), threadCount * waiting);
     const auto hashUntilAllTaken = [&] {
         if (laneFiles != 0) {
             HashFilesInLanes(outcomes, paths, upperCase, laneFiles, deliver);
