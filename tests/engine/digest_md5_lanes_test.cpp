@@ -1,5 +1,6 @@
 #include "digest_test_support.h"
-#include "md5_oracle.h"
+#include "lane_driver.h"
+#include "stream_oracle.h"
 
 #include "engine/digest/Md5Lanes.h"
 
@@ -9,50 +10,6 @@
 #include <set>
 
 namespace {
-
-using LaneState = Md5Lanes::LaneState;
-
-// Feeds the messages through the first usedLanes lanes as a scheduler would:
-// a lane that runs dry gets its message's next piece (a random number of
-// whole blocks, the rest last), a lane that is done gets the next message at
-// once. Returns each message's digest.
-std::vector<std::string> DigestsThroughLanes(Md5Lanes& lanes, size_t usedLanes,
-                                             const std::vector<std::vector<uint8_t>>& messages,
-                                             std::mt19937& rng) {
-    struct Job {
-        size_t message = 0;
-        size_t fed = 0;
-    };
-    std::vector<std::string> digests(messages.size());
-    std::vector<Job> jobs(usedLanes);
-    size_t next = 0;
-    for (;;) {
-        for (size_t lane = 0; lane < usedLanes; ++lane) {
-            Job& job = jobs[lane];
-            if (lanes.State(lane) == LaneState::Done) {
-                digests[job.message] = lanes.TakeText(lane);
-            }
-            if (lanes.State(lane) == LaneState::Free && next < messages.size()) {
-                job = {next++, 0};
-                lanes.Start(lane);
-            }
-            if (lanes.State(lane) == LaneState::Hungry) {
-                const std::vector<uint8_t>& message = messages[job.message];
-                const size_t rest = message.size() - job.fed;
-                const size_t piece = std::min<size_t>(rest, 64 * (1 + rng() % 50));
-                lanes.Feed(lane, message.data() + job.fed, piece, piece == rest);
-                job.fed += piece;
-            }
-        }
-        const bool allFree = std::all_of(jobs.begin(), jobs.end(), [&](const Job& job) {
-            return lanes.State(&job - jobs.data()) == LaneState::Free;
-        });
-        if (allFree && next == messages.size()) {
-            return digests;
-        }
-        lanes.Run();
-    }
-}
 
 // One set per lane path this processor runs.
 std::vector<size_t> LanePathSets() {
@@ -78,10 +35,11 @@ class Md5LanesTest : public testing::TestWithParam<size_t> {
         Md5Lanes lanes;
         ASSERT_EQ(lanes.LaneCount(), Kernels().md5Lanes.lanes);
         for (size_t used = 1; used <= lanes.LaneCount(); ++used) {
-            const std::vector<std::string> digests =
-                DigestsThroughLanes(lanes, used, messages, m_rng);
+            const std::vector<std::string> digests = ResultsThroughLanes(
+                lanes, used, messages, m_rng,
+                [](Md5Lanes& engine, size_t lane) { return engine.TakeText(lane); });
             for (size_t i = 0; i < messages.size(); ++i) {
-                EXPECT_EQ(digests[i], OracleMd5(messages[i]))
+                EXPECT_EQ(digests[i], OracleTexts(messages[i]).md5)
                     << what << ", message " << i << " of " << messages[i].size() << " bytes, "
                     << used << " lanes";
             }
@@ -137,7 +95,7 @@ TEST_P(Md5LanesTest, StartForgetsAnUnfinishedMessage) {
     lanes.Feed(0, message.data(), message.size(), true);
     lanes.Run();
     ASSERT_EQ(lanes.State(0), LaneState::Done);
-    EXPECT_EQ(lanes.TakeText(0), OracleMd5(message));
+    EXPECT_EQ(lanes.TakeText(0), OracleTexts(message).md5);
     EXPECT_EQ(lanes.State(0), LaneState::Free);
 }
 

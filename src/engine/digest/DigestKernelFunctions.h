@@ -15,6 +15,8 @@ void Sha1Sha256BlocksShaNi(uint32_t sha1State[5], uint32_t sha256State[8], const
                            size_t blockCount);
 void Md5Sha1Sha256BlocksShaNi(uint32_t md5State[4], uint32_t sha1State[5], uint32_t sha256State[8],
                               const uint8_t* data, size_t blockCount);
+void Md5Sha1Sha256PairBlocksShaNi(Md5Sha1Sha256State states[2], const uint8_t* const data[2],
+                                  size_t blockCount);
 
 // Lane functions: see Md5LanesFn.
 void Md5LanesPortable(Md5LaneStates& states, const uint8_t* const blocks[MD5_MAX_LANES],

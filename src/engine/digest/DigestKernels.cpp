@@ -23,6 +23,14 @@ void Md5Sha1Sha256BlocksPortable(uint32_t md5State[4], uint32_t sha1State[5],
     Sha1Sha256BlocksPortable(sha1State, sha256State, data, blockCount);
 }
 
+void Md5Sha1Sha256PairBlocksPortable(Md5Sha1Sha256State states[2], const uint8_t* const data[2],
+                                     size_t blockCount) {
+    for (int i = 0; i < 2; ++i) {
+        Md5Sha1Sha256BlocksPortable(states[i].md5, states[i].sha1, states[i].sha256, data[i],
+                                    blockCount);
+    }
+}
+
 DigestKernels PortableKernels() {
     return {"portable",
             {"portable", Md5Blocks},
@@ -30,6 +38,7 @@ DigestKernels PortableKernels() {
             {"portable", Sha256BlocksPortable},
             {"portable", Sha1Sha256BlocksPortable},
             {"portable", Md5Sha1Sha256BlocksPortable},
+            {"portable", Md5Sha1Sha256PairBlocksPortable},
             {"portable", Crc32Portable},
             {{"portable", Md5LanesPortable}, 1}};
 }
@@ -97,6 +106,7 @@ std::vector<DigestKernels> BuildAvailable() {
         set.sha256 = {SHA_NI, Sha256BlocksShaNi, true};
         set.sha1Sha256 = {SHA_NI, Sha1Sha256BlocksShaNi, true};
         set.md5Sha1Sha256 = {SHA_NI, Md5Sha1Sha256BlocksShaNi, true};
+        set.md5Sha1Sha256Pair = {SHA_NI, Md5Sha1Sha256PairBlocksShaNi, true};
     }
     if (RunsPclmul(cpu)) {
         set.crc32 = CRC32_PCLMUL;

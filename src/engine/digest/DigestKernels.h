@@ -15,6 +15,16 @@ using Md5Sha1Sha256BlocksFn = void (*)(uint32_t md5State[4], uint32_t sha1State[
                                        size_t blockCount);
 using Crc32UpdateFn = uint32_t (*)(uint32_t crc, const uint8_t* data, size_t length);
 
+// MD5, SHA-1 and SHA-256 of one message.
+struct Md5Sha1Sha256State {
+    uint32_t md5[4];
+    uint32_t sha1[5];
+    uint32_t sha256[8];
+};
+// The three of two messages together, blockCount blocks of each.
+using Md5Sha1Sha256PairBlocksFn = void (*)(Md5Sha1Sha256State states[2],
+                                           const uint8_t* const data[2], size_t blockCount);
+
 // MD5 states of up to MD5_MAX_LANES messages side by side, word-major, so that
 // one vector register holds one state word of every lane.
 inline constexpr size_t MD5_MAX_LANES = 16;
@@ -50,6 +60,7 @@ struct DigestKernels {
     // than one after the other.
     KernelChoice<Sha1Sha256BlocksFn> sha1Sha256;
     KernelChoice<Md5Sha1Sha256BlocksFn> md5Sha1Sha256;
+    KernelChoice<Md5Sha1Sha256PairBlocksFn> md5Sha1Sha256Pair;
     KernelChoice<Crc32UpdateFn> crc32;
     // MD5 of separate messages side by side; the portable path runs one lane.
     Md5LanesChoice md5Lanes;

@@ -1,6 +1,5 @@
 #include "engine/digest/Md5Lanes.h"
 
-#include "engine/digest/HexText.h"
 #include "engine/digest/Md5.h"
 
 #include <algorithm>
@@ -94,10 +93,10 @@ bool Md5Lanes::Advance(Lane& lane, size_t count) {
 }
 
 std::string Md5Lanes::TakeText(size_t index) {
-    uint8_t digest[16];
-    for (size_t i = 0; i < sizeof digest; ++i) {
-        digest[i] = static_cast<uint8_t>(m_states.words[i / 4][index] >> (8 * (i % 4)));
+    uint32_t state[4];
+    for (int i = 0; i < 4; ++i) {
+        state[i] = m_states.words[i][index];
     }
     m_lanes[index].state = LaneState::Free;
-    return HexText(digest, sizeof digest);
+    return CMD5::TextOfState(state);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/digest/BlockBuffer.h"
 #include "engine/digest/DigestKernels.h"
+#include "engine/digest/LaneState.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,15 +10,10 @@
 // MD5 of several messages at once, one per lane of the lane path in the
 // active kernels (Init takes it): the lanes run side by side in one vector
 // register, each a whole MD5 state, fed 64-byte blocks of its own message.
-//
-// A lane is Free until Start; then Hungry until fed, Queued while it holds
-// blocks Run has not compressed, and after its last piece Done until its
-// digest is taken, which frees it. Run compresses the queued lanes together
-// until one of them runs dry, so the caller can refill it at once.
+// Run compresses the queued lanes together until one of them runs dry, so
+// the caller can refill it at once.
 class Md5Lanes {
   public:
-    enum class LaneState { Free, Hungry, Queued, Done };
-
     Md5Lanes() { Init(); }
     void Init(); // every lane Free, on the active kernels' lane path
     size_t LaneCount() const { return m_laneCount; }
