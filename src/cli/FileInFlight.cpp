@@ -42,10 +42,7 @@ bool FileInFlight::Open(const std::u16string& path) {
     if (!m_block) {
         m_block = std::make_unique_for_overwrite<uint8_t[]>(READ_BLOCK_SIZE);
     }
-    m_sha1.Init();
-    m_sha256.Init();
     m_crc32.Init();
-    m_sha1Sha256 = ActiveDigestKernels().sha1Sha256.fn;
     m_hashed = 0;
     return true;
 }
@@ -58,7 +55,6 @@ std::optional<uint32_t> FileInFlight::ReadNext() {
         Fail(error);
         return std::nullopt;
     }
-    m_sha1.UpdateInStep(m_sha1Sha256, m_block.get(), count, m_sha256);
     m_crc32.Update(m_block.get(), count);
     m_hashed += count;
     if (count < READ_BLOCK_SIZE) {
@@ -68,15 +64,13 @@ std::optional<uint32_t> FileInFlight::ReadNext() {
 }
 
 // The size shown with the digests is the count they describe.
-void FileInFlight::Finish(const std::string& md5Text, bool upperCase) {
-    m_sha1.Final();
-    m_sha256.Final();
+void FileInFlight::Finish(const StreamTexts& texts, bool upperCase) {
     m_crc32.Final();
     FileHashResult& record = m_outcome.record;
     record.size = m_hashed;
-    record.md5 = Widen(md5Text);
-    record.sha1 = Widen(m_sha1.Text());
-    record.sha256 = Widen(m_sha256.Text());
+    record.md5 = Widen(texts.md5);
+    record.sha1 = Widen(texts.sha1);
+    record.sha256 = Widen(texts.sha256);
     record.crc32 = Widen(m_crc32.Text());
     record.state = ResultState::Hashed;
     RenderHashText(record, upperCase, *this);

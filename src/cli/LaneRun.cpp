@@ -2,20 +2,20 @@
 
 #include "cli/FileInFlight.h"
 #include "engine/HashJob.h"
-#include "engine/digest/Md5Lanes.h"
+#include "engine/digest/MultiStreamDigests.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
-
-using LaneState = Md5Lanes::LaneState;
 
 class LaneRun {
   public:
     LaneRun(OrderedOutcomes& outcomes, const std::vector<std::u16string>& paths, bool upperCase,
             size_t filesAtOnce, const DeliverOutcome& deliver)
         : m_outcomes(outcomes), m_paths(paths), m_upperCase(upperCase), m_deliver(deliver),
-          m_files(std::min(filesAtOnce, m_lanes.LaneCount())), m_indexes(m_files.size()) {}
+          m_lanes(MakeMultiStreamDigests()), m_files(std::min(filesAtOnce, m_lanes->LaneCount())),
+          m_indexes(m_files.size()) {}
 
     void Run() {
         for (;;) {
@@ -27,7 +27,7 @@ class LaneRun {
             if (!anyInFlight && !Serve(0, true)) {
                 return;
             }
-            m_lanes.Run();
+            m_lanes->Run();
         }
     }
 
@@ -36,11 +36,11 @@ class LaneRun {
     // into the lane as they complete; true while a file holds the lane.
     bool Serve(size_t lane, bool wait) {
         for (;;) {
-            switch (m_lanes.State(lane)) {
+            switch (m_lanes->State(lane)) {
             case LaneState::Queued:
                 return true;
             case LaneState::Done:
-                m_files[lane].Finish(m_lanes.TakeText(lane), m_upperCase);
+                m_files[lane].Finish(m_lanes->TakeTexts(lane), m_upperCase);
                 Deliver(lane);
                 break;
             case LaneState::Hungry:
@@ -65,7 +65,7 @@ class LaneRun {
         }
         m_indexes[lane] = *index;
         if (m_files[lane].Open(m_paths[*index])) {
-            m_lanes.Start(lane);
+            m_lanes->Start(lane);
         } else {
             Deliver(lane);
         }
@@ -77,11 +77,11 @@ class LaneRun {
         FileInFlight& file = m_files[lane];
         const auto count = file.ReadNext();
         if (!count) {
-            m_lanes.Abandon(lane);
+            m_lanes->Abandon(lane);
             Deliver(lane);
             return false;
         }
-        m_lanes.Feed(lane, file.Block(), *count, *count < READ_BLOCK_SIZE);
+        m_lanes->Feed(lane, file.Block(), *count, *count < READ_BLOCK_SIZE);
         return true;
     }
 
@@ -93,7 +93,7 @@ class LaneRun {
     const std::vector<std::u16string>& m_paths;
     const bool m_upperCase;
     const DeliverOutcome& m_deliver;
-    Md5Lanes m_lanes;
+    std::unique_ptr<MultiStreamDigests> m_lanes;
     std::vector<FileInFlight> m_files; // one per lane in use
     std::vector<size_t> m_indexes;     // the file index each lane holds
 };

@@ -5,9 +5,10 @@
 #include <vector>
 
 // Hashes files taken from `outcomes` on the calling thread, up to
-// `filesAtOnce` (at most the active MD5 lane path's lane count) at once: each
-// file's blocks go to SHA-1, SHA-256 and CRC-32 as they are read and to an MD5
-// lane of its own, and a file whose lane runs dry is read on at once, so the
-// lanes stay full. Outcomes go to `outcomes` as files complete.
+// `filesAtOnce` (at most the lane count of MakeMultiStreamDigests(), which
+// must give an engine) at once: each file's blocks go to CRC-32 as they are
+// read and to a lane of its own in the engine, and a file whose lane runs dry
+// is read on at once, so the lanes stay full. Outcomes go to `outcomes` as
+// files complete.
 void HashFilesInLanes(OrderedOutcomes& outcomes, const std::vector<std::u16string>& paths,
                       bool upperCase, size_t filesAtOnce, const DeliverOutcome& deliver);

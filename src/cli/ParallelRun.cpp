@@ -1,7 +1,7 @@
 #include "cli/ParallelRun.h"
 
 #include "cli/LaneRun.h"
-#include "engine/digest/DigestKernels.h"
+#include "engine/digest/MultiStreamDigests.h"
 
 #include <algorithm>
 #include <thread>
@@ -15,18 +15,16 @@ namespace {
 constexpr size_t WAITING_PER_THREAD = 8;
 constexpr size_t WAITING_PER_LANE = 6;
 
-// Below this many files per thread MD5 in lanes costs more than MD5 beside
-// the SHA instructions in the three-engine kernel: one step of the lanes
-// takes about three times as long as a scalar MD5 block.
-constexpr size_t MIN_FILES_PER_THREAD_FOR_LANES = 4;
-
-// Files each thread holds at once in MD5 lanes, or 0 when whole files one
-// after another are faster.
+// Files each thread holds at once in a multi-stream engine, or 0 when whole
+// files one after another are faster.
 size_t LaneFilesPerThread(size_t fileCount, size_t threadCount) {
-    const Md5LanesChoice& lanes = ActiveDigestKernels().md5Lanes;
+    const std::unique_ptr<MultiStreamDigests> engine = MakeMultiStreamDigests();
+    if (!engine) {
+        return 0;
+    }
     const size_t share = (fileCount + threadCount - 1) / threadCount;
-    const size_t perThread = std::min(lanes.lanes, share);
-    return lanes.accelerated && perThread >= MIN_FILES_PER_THREAD_FOR_LANES ? perThread : 0;
+    const size_t perThread = std::min(engine->LaneCount(), share);
+    return perThread >= engine->FewestWorthRunning() ? perThread : 0;
 }
 
 } // namespace

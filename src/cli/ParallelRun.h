@@ -7,8 +7,8 @@
 // Hashes the files on `jobs` threads (the calling one among them), and hands
 // each outcome to `deliver` in path order, one call at a time, as soon as it
 // and all before it are done; a call may come from any of the threads. Each
-// thread holds several files at once with their MD5 in vector lanes where the
-// processor has them and each thread gets enough files, else whole files one
-// after another. At most a few outcomes per thread wait unprinted.
+// thread holds several files at once in a multi-stream engine where the
+// processor has one and each thread gets enough files, else hashes whole
+// files one after another. At most a few outcomes per thread wait unprinted.
 void HashFilesInOrder(const std::vector<std::u16string>& paths, unsigned jobs, bool upperCase,
                       const DeliverOutcome& deliver);
