@@ -58,7 +58,9 @@ class BlockBuffer {
                          LengthOrder order, uint8_t out[2 * BLOCK_SIZE]) {
         const size_t blockCount = restLength + 1 + 8 > BLOCK_SIZE ? 2 : 1;
         const size_t end = blockCount * BLOCK_SIZE;
-        std::memcpy(out, rest, restLength);
+        if (restLength != 0) { // rest may be null then
+            std::memcpy(out, rest, restLength);
+        }
         out[restLength] = 0x80;
         std::memset(out + restLength + 1, 0, end - 8 - restLength - 1);
         const uint64_t bitCount = totalBytes * 8;

@@ -29,8 +29,8 @@ void PairStreamDigests::Feed(size_t index, const uint8_t* data, size_t length, b
     lane.next = data;
     lane.blocks = length / BlockBuffer::BLOCK_SIZE;
     lane.ending = last;
-    if (last) {
-        lane.restLength = length % BlockBuffer::BLOCK_SIZE;
+    lane.restLength = last ? length % BlockBuffer::BLOCK_SIZE : 0;
+    if (lane.restLength != 0) {
         std::memcpy(lane.rest, data + length - lane.restLength, lane.restLength);
     }
     lane.state = LaneState::Queued;
