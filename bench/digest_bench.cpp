@@ -121,6 +121,18 @@ void Md5LanesUpdates(benchmark::State& state, const DigestKernels* kernels) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size * lanes.LaneCount()));
 }
 
+// MD5, SHA-1 and SHA-256 of two messages in one kernel; bytes of both.
+void PairUpdates(benchmark::State& state, const DigestKernels* kernels) {
+    Md5Sha1Sha256State states[2] = {};
+    const uint8_t* const data[2] = {LaneBuffer(0), LaneBuffer(1)};
+    const size_t size = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        kernels->md5Sha1Sha256Pair.fn(states, data, size / 64);
+    }
+    benchmark::DoNotOptimize(states);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size * 2));
+}
+
 void OpenSslUpdates(benchmark::State& state, const EVP_MD* md) {
     EVP_MD_CTX* context = EVP_MD_CTX_new();
     EVP_DigestInit_ex(context, md, nullptr);
@@ -171,6 +183,7 @@ void RegisterAll() {
     RegisterEngine("SHA-1+SHA-256", &DigestKernels::sha1Sha256, Sha1Sha256Updates);
     RegisterEngine("MD5+SHA-1+SHA-256", &DigestKernels::md5Sha1Sha256, Md5Sha1Sha256Updates);
     RegisterEngine("CRC-32", &DigestKernels::crc32, EngineUpdates<CCRC32>);
+    RegisterEngine("MD5+SHA-1+SHA-256-pair", &DigestKernels::md5Sha1Sha256Pair, PairUpdates);
     RegisterEngine("MD5-lanes", &DigestKernels::md5Lanes, Md5LanesUpdates);
     for (const DigestKernels& kernels : AvailableDigestKernels()) {
         const std::string name = "FileDigests/" + kernels.name;
