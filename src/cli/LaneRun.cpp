@@ -32,7 +32,7 @@ class LaneRun {
     }
 
   private:
-    // Takes the lane's file as far as it goes without MD5, taking new files
+    // Takes the lane's file as far as it goes without the engine, taking new files
     // into the lane as they complete; true while a file holds the lane.
     bool Serve(size_t lane, bool wait) {
         for (;;) {

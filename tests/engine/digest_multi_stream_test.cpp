@@ -67,9 +67,9 @@ TEST_P(MultiStreamDigestsTest, EqualTheOracleForEveryLaneCount) {
     const std::vector<std::vector<uint8_t>> messages = Messages(rng);
     const std::unique_ptr<MultiStreamDigests> engine = Make(GetParam().engine);
     for (size_t used = 1; used <= engine->LaneCount(); ++used) {
-        const std::vector<StreamTexts> texts =
-            ResultsThroughLanes(*engine, used, messages, rng,
-                                [](MultiStreamDigests& e, size_t lane) { return e.TakeTexts(lane); });
+        const std::vector<StreamTexts> texts = ResultsThroughLanes(
+            *engine, used, messages, rng,
+            [](MultiStreamDigests& e, size_t lane) { return e.TakeTexts(lane); });
         for (size_t i = 0; i < messages.size(); ++i) {
             const StreamTexts expected = OracleTexts(messages[i]);
             EXPECT_EQ(texts[i].md5, expected.md5) << messages[i].size() << " bytes, " << used;
@@ -100,7 +100,8 @@ TEST_P(MultiStreamDigestsTest, AbandonedLaneStartsAfresh) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPath, MultiStreamDigestsTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<EngineCase>& info) {
-                             const DigestKernels& kernels = AvailableDigestKernels()[info.param.set];
+                             const DigestKernels& kernels =
+                                 AvailableDigestKernels()[info.param.set];
                              return std::string(info.param.engine == Engine::Lanes ? "lanes_"
                                                                                    : "pair_") +
                                     KernelsTestName(kernels);
