@@ -7,14 +7,9 @@
 #include <iterator>
 #include <limits>
 
-void Md5Lanes::Init() {
-    const Md5LanesChoice& choice = ActiveDigestKernels().md5Lanes;
-    m_kernel = choice.fn;
-    m_laneCount = choice.lanes;
-    for (Lane& lane : m_lanes) {
-        lane = Lane{};
-    }
-}
+Md5Lanes::Md5Lanes()
+    : m_kernel(ActiveDigestKernels().md5Lanes.fn),
+      m_laneCount(ActiveDigestKernels().md5Lanes.lanes) {}
 
 void Md5Lanes::Start(size_t lane) {
     for (int i = 0; i < 4; ++i) {

@@ -8,14 +8,13 @@
 #include <string>
 
 // MD5 of several messages at once, one per lane of the lane path in the
-// active kernels (Init takes it): the lanes run side by side in one vector
+// active kernels when it is made: the lanes run side by side in one vector
 // register, each a whole MD5 state, fed 64-byte blocks of its own message.
 // Run compresses the queued lanes together until one of them runs dry, so
 // the caller can refill it at once.
 class Md5Lanes {
   public:
-    Md5Lanes() { Init(); }
-    void Init(); // every lane Free, on the active kernels' lane path
+    Md5Lanes(); // every lane Free
     size_t LaneCount() const { return m_laneCount; }
     LaneState State(size_t lane) const { return m_lanes[lane].state; }
 
