@@ -8,7 +8,6 @@
 #include "engine/digest/Sha1.h"
 #include "engine/digest/Sha256.h"
 
-#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -61,6 +60,8 @@ struct FileDigests::Impl {
         return ticket;
     }
 
+    uint8_t* Block(size_t index) const { return blocks.get() + index * size_t{READ_BLOCK_SIZE}; }
+
     void UpdateHelperShare(const uint8_t* data, uint32_t length) {
         md5.Update(data, length);
         if (helperRunsSha1) {
@@ -103,16 +104,7 @@ void FileDigests::Init() {
     const DigestKernels& kernels = ActiveDigestKernels();
     m_impl->sha1Sha256 = kernels.sha1Sha256.fn;
     m_impl->md5Sha1Sha256 = kernels.md5Sha1Sha256.fn;
-    m_impl->helperRunsSha1 = std::string_view(kernels.sha1.path) == "portable";
-}
-
-void FileDigests::Update(const uint8_t* data, uint32_t length) {
-    if (!m_impl->helper || length < PARALLEL_MIN_LENGTH) {
-        m_impl->UpdateInTurn(data, length);
-        return;
-    }
-    m_impl->StartUpdate(data, length);
-    m_impl->AwaitHelper();
+    m_impl->helperRunsSha1 = !kernels.sha1.accelerated;
 }
 
 uint8_t* FileDigests::NextBlock() {
@@ -123,11 +115,11 @@ uint8_t* FileDigests::NextBlock() {
     if (m_impl->helper) {
         m_impl->helper->WaitFor(m_impl->blockTickets[m_impl->nextBlock]);
     }
-    return m_impl->blocks.get() + m_impl->nextBlock * size_t{READ_BLOCK_SIZE};
+    return m_impl->Block(m_impl->nextBlock);
 }
 
 void FileDigests::UpdateBlock(uint32_t length) {
-    const uint8_t* block = NextBlock();
+    const uint8_t* block = m_impl->Block(m_impl->nextBlock);
     if (!m_impl->helper || length < PARALLEL_MIN_LENGTH) {
         m_impl->UpdateInTurn(block, length);
         return;

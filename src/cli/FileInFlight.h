@@ -1,0 +1,43 @@
+#pragma once
+#include "cli/FileOutcome.h"
+#include "engine/digest/Crc32.h"
+#include "engine/digest/MultiStreamDigests.h"
+#include "platform/InputFile.h"
+#include "report/ResultSink.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+// One file taken through the worker's steps for a file (name, open,
+// metadata, reads, final record, each rendered as the worker's bridge
+// renders it), but step by step, so that one thread can keep several files
+// in flight while their MD5, SHA-1 and SHA-256 run in a multi-stream engine.
+// CRC-32 takes each block as it is read.
+class FileInFlight : private ResultSink {
+  public:
+    // Names the file, opens it and reads its metadata; false when that
+    // failed, the outcome then final.
+    bool Open(const std::u16string& path);
+    // Reads the next block into Block(); its length, or nullopt when the read
+    // failed, the outcome then final. A block shorter than READ_BLOCK_SIZE is
+    // the file's last.
+    std::optional<uint32_t> ReadNext();
+    const uint8_t* Block() const { return m_block.get(); }
+    // The final record, with the other digests of every byte read.
+    void Finish(const StreamTexts& texts, bool upperCase);
+
+    FileOutcome& Outcome() { return m_outcome; }
+
+  private:
+    void Fail(const FileError& error);
+    void AppendText(const std::u16string& text) override { m_outcome.blockText += text; }
+    void AppendHash(const std::u16string& text) override { AppendText(text); }
+
+    FileOutcome m_outcome;
+    std::optional<InputFile> m_file;
+    std::unique_ptr<uint8_t[]> m_block; // made on first use, kept for the next file
+    CCRC32 m_crc32;
+    uint64_t m_hashed = 0;
+};
