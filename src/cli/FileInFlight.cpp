@@ -3,7 +3,6 @@
 #include "engine/FileErrorMessage.h"
 #include "engine/FileVersion.h"
 #include "engine/HashJob.h"
-#include "report/ResultRenderer.h"
 
 namespace {
 
@@ -14,11 +13,10 @@ std::u16string Widen(const std::string& ascii) {
 } // namespace
 
 bool FileInFlight::Open(const std::u16string& path) {
-    m_outcome = {};
-    FileHashResult& record = m_outcome.record;
+    m_record = {};
+    FileHashResult& record = m_record;
     record.path = path;
     record.state = ResultState::Named;
-    RenderNameText(record, *this);
 
     m_file.emplace(path);
     FileError error;
@@ -37,7 +35,6 @@ bool FileInFlight::Open(const std::u16string& path) {
     }
     record.version = GetFileVersionText(path);
     record.state = ResultState::MetaReady;
-    RenderMetaText(record, *this);
 
     if (!m_block) {
         m_block = std::make_unique_for_overwrite<uint8_t[]>(READ_BLOCK_SIZE);
@@ -64,21 +61,18 @@ std::optional<uint32_t> FileInFlight::ReadNext() {
 }
 
 // The size shown with the digests is the count they describe.
-void FileInFlight::Finish(const StreamTexts& texts, bool upperCase) {
+void FileInFlight::Finish(const StreamTexts& texts) {
     m_crc32.Final();
-    FileHashResult& record = m_outcome.record;
+    FileHashResult& record = m_record;
     record.size = m_hashed;
     record.md5 = Widen(texts.md5);
     record.sha1 = Widen(texts.sha1);
     record.sha256 = Widen(texts.sha256);
     record.crc32 = Widen(m_crc32.Text());
     record.state = ResultState::Hashed;
-    RenderHashText(record, upperCase, *this);
 }
 
 void FileInFlight::Fail(const FileError& error) {
-    FileHashResult& record = m_outcome.record;
-    record.errorText = FileErrorMessage(error);
-    record.state = ResultState::OpenFailed;
-    RenderErrorText(record, *this);
+    m_record.errorText = FileErrorMessage(error);
+    m_record.state = ResultState::OpenFailed;
 }

@@ -3,7 +3,6 @@
 #include "engine/digest/Crc32.h"
 #include "engine/digest/MultiStreamDigests.h"
 #include "platform/InputFile.h"
-#include "report/ResultSink.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,11 +10,10 @@
 #include <string>
 
 // One file taken through the worker's steps for a file (name, open,
-// metadata, reads, final record, each rendered as the worker's bridge
-// renders it), but step by step, so that one thread can keep several files
-// in flight while their MD5, SHA-1 and SHA-256 run in a multi-stream engine.
-// CRC-32 takes each block as it is read.
-class FileInFlight : private ResultSink {
+// metadata, reads, final record), but step by step, so that one thread can
+// keep several files in flight while their MD5, SHA-1 and SHA-256 run in a
+// multi-stream engine. CRC-32 takes each block as it is read.
+class FileInFlight {
   public:
     // Names the file, opens it and reads its metadata; false when that
     // failed, the outcome then final.
@@ -26,16 +24,14 @@ class FileInFlight : private ResultSink {
     std::optional<uint32_t> ReadNext();
     const uint8_t* Block() const { return m_block.get(); }
     // The final record, with the other digests of every byte read.
-    void Finish(const StreamTexts& texts, bool upperCase);
+    void Finish(const StreamTexts& texts);
 
-    FileOutcome& Outcome() { return m_outcome; }
+    FileHashResult& Record() { return m_record; }
 
   private:
     void Fail(const FileError& error);
-    void AppendText(const std::u16string& text) override { m_outcome.blockText += text; }
-    void AppendHash(const std::u16string& text) override { AppendText(text); }
 
-    FileOutcome m_outcome;
+    FileHashResult m_record;
     std::optional<InputFile> m_file;
     std::unique_ptr<uint8_t[]> m_block; // made on first use, kept for the next file
     CCRC32 m_crc32;

@@ -40,7 +40,7 @@ class LaneRun {
             case LaneState::Queued:
                 return true;
             case LaneState::Done:
-                m_files[lane].Finish(m_lanes->TakeTexts(lane), m_upperCase);
+                m_files[lane].Finish(m_lanes->TakeTexts(lane));
                 Deliver(lane);
                 break;
             case LaneState::Hungry:
@@ -85,8 +85,10 @@ class LaneRun {
         return true;
     }
 
+    // The block is the final record's, as for a file the worker hashed.
     void Deliver(size_t lane) {
-        m_outcomes.Put(m_indexes[lane], std::move(m_files[lane].Outcome()), m_deliver);
+        m_outcomes.Put(m_indexes[lane], OutcomeOf(std::move(m_files[lane].Record()), m_upperCase),
+                       m_deliver);
     }
 
     OrderedOutcomes& m_outcomes;
