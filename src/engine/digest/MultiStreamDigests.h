@@ -1,16 +1,10 @@
 #pragma once
 #include "engine/digest/LaneState.h"
+#include "engine/digest/StreamTexts.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
-
-// Upper-case hexadecimal digests of one message.
-struct StreamTexts {
-    std::string md5, sha1, sha256;
-    bool operator==(const StreamTexts&) const = default;
-};
 
 // MD5, SHA-1 and SHA-256 of several messages at once, one per lane (see
 // LaneState), for a caller that reads several files on one thread. Run
