@@ -29,7 +29,7 @@ bool FileRecorder::Open() {
 
 bool FileRecorder::ReadMetadata() {
     int64_t time = 0;
-    if (InputFile::GetModifiedTime(m_record.path, time)) {
+    if (m_file.GetModifiedTime(time)) {
         m_record.modifiedTime = FormatModifiedTime(time);
     }
     FileError error;
@@ -37,7 +37,7 @@ bool FileRecorder::ReadMetadata() {
         EndFailed(error);
         return false;
     }
-    m_record.version = GetFileVersionText(m_record.path);
+    m_record.version = GetFileVersionText(m_file);
     m_record.state = ResultState::MetaReady;
     return true;
 }
