@@ -30,7 +30,7 @@ class HashRun {
     void Run() {
         Begin();
         m_bridge.CalcPreparing();
-        if (m_job.fileCount < PRESCAN_LIMIT && !PreScan()) {
+        if (m_job.preScan && m_job.fileCount < PRESCAN_LIMIT && !PreScan()) {
             return StopExit();
         }
         m_bridge.CalcPrepared();
