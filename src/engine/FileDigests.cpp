@@ -34,9 +34,10 @@ struct FileDigests::Impl {
     Md5Sha1Sha256BlocksFn md5Sha1Sha256 = nullptr;
     bool helperRunsSha1 = false;
     // A ring of blocks for the read loop, so the helper always has the next
-    // one queued while the caller reads; made on first use.
+    // one queued while the caller reads; each made on first use, so a run
+    // without the helper, or of small files only, makes just the first.
     static constexpr size_t BLOCK_COUNT = DigestHelperThread::QUEUE_LENGTH;
-    std::unique_ptr<uint8_t[]> blocks;
+    std::unique_ptr<uint8_t[]> blocks[BLOCK_COUNT];
     size_t nextBlock = 0;
     uint64_t blockTickets[BLOCK_COUNT] = {};    // the helper's ticket for each block's last use
     std::unique_ptr<DigestHelperThread> helper; // after the blocks: gone before them
@@ -59,8 +60,6 @@ struct FileDigests::Impl {
         UpdateCallerShare(data, length);
         return ticket;
     }
-
-    uint8_t* Block(size_t index) const { return blocks.get() + index * size_t{READ_BLOCK_SIZE}; }
 
     void UpdateHelperShare(const uint8_t* data, uint32_t length) {
         md5.Update(data, length);
@@ -108,18 +107,18 @@ void FileDigests::Init() {
 }
 
 uint8_t* FileDigests::NextBlock() {
-    if (!m_impl->blocks) {
-        m_impl->blocks =
-            std::make_unique_for_overwrite<uint8_t[]>(Impl::BLOCK_COUNT * size_t{READ_BLOCK_SIZE});
+    std::unique_ptr<uint8_t[]>& block = m_impl->blocks[m_impl->nextBlock];
+    if (!block) {
+        block = std::make_unique_for_overwrite<uint8_t[]>(READ_BLOCK_SIZE);
     }
     if (m_impl->helper) {
         m_impl->helper->WaitFor(m_impl->blockTickets[m_impl->nextBlock]);
     }
-    return m_impl->Block(m_impl->nextBlock);
+    return block.get();
 }
 
 void FileDigests::UpdateBlock(uint32_t length) {
-    const uint8_t* block = m_impl->Block(m_impl->nextBlock);
+    const uint8_t* block = m_impl->blocks[m_impl->nextBlock].get();
     if (!m_impl->helper || length < PARALLEL_MIN_LENGTH) {
         m_impl->UpdateInTurn(block, length);
         return;
