@@ -9,8 +9,8 @@
 
 // Takes one file from a named record to a final one, step by step, for
 // whoever feeds the digests: the worker one file at a time, the command line
-// several at once. The record's rules live here once: the metadata is the
-// open file's, the size of a hashed record is the count of bytes hashed
+// several at once. The record's rules live here once: the metadata is taken
+// once the file is open, a hashed record's size is the count of bytes hashed
 // (also where the system reports none, as for /proc, or the file changed
 // while it was read), and a failure after the name ends the record like a
 // failed open, with the message of its cause.
