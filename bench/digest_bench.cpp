@@ -6,6 +6,7 @@
 #include "engine/digest/Crc32.h"
 #include "engine/digest/DigestKernels.h"
 #include "engine/digest/Md5.h"
+#include "engine/digest/Md5Lanes.h"
 #include "engine/digest/Sha1.h"
 #include "engine/digest/Sha256.h"
 
@@ -13,6 +14,7 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -74,16 +76,61 @@ void Md5Sha1Sha256Updates(benchmark::State& state, const DigestKernels* kernels)
     CountBytes(state);
 }
 
-// Wall time, since the helper thread's work is not the caller's processor time.
+// Wall time, since the helper thread's work is not the caller's processor
+// time. Each block is copied in, as a read fills it.
 void FileDigestsUpdates(benchmark::State& state, const DigestKernels* kernels) {
     const ScopedDigestKernels use(*kernels);
     FileDigests digests;
     digests.Init();
     const uint32_t size = static_cast<uint32_t>(state.range(0));
     for (auto _ : state) {
-        digests.Update(Buffer().data(), size);
+        std::copy_n(Buffer().data(), size, digests.NextBlock());
+        digests.UpdateBlock(size);
     }
     CountBytes(state);
+}
+
+// Each lane's own 1 MiB, so the lanes read as much memory as separate files do.
+const uint8_t* LaneBuffer(size_t lane) {
+    static const std::vector<uint8_t> buffers = [] {
+        std::vector<uint8_t> bytes(MD5_MAX_LANES * UPDATE_SIZES[2]);
+        std::mt19937 rng(2);
+        for (uint8_t& b : bytes) {
+            b = static_cast<uint8_t>(rng());
+        }
+        return bytes;
+    }();
+    return buffers.data() + lane * UPDATE_SIZES[2];
+}
+
+// MD5 of as many messages as the path has lanes, each fed pieces of the
+// update size; bytes of all lanes together.
+void Md5LanesUpdates(benchmark::State& state, const DigestKernels* kernels) {
+    const ScopedDigestKernels use(*kernels);
+    Md5Lanes lanes;
+    for (size_t lane = 0; lane < lanes.LaneCount(); ++lane) {
+        lanes.Start(lane);
+    }
+    const size_t size = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        for (size_t lane = 0; lane < lanes.LaneCount(); ++lane) {
+            lanes.Feed(lane, LaneBuffer(lane), size, false);
+        }
+        lanes.Run();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size * lanes.LaneCount()));
+}
+
+// MD5, SHA-1 and SHA-256 of two messages in one kernel; bytes of both.
+void PairUpdates(benchmark::State& state, const DigestKernels* kernels) {
+    Md5Sha1Sha256State states[2] = {};
+    const uint8_t* const data[2] = {LaneBuffer(0), LaneBuffer(1)};
+    const size_t size = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        kernels->md5Sha1Sha256Pair.fn(states, data, size / 64);
+    }
+    benchmark::DoNotOptimize(states);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size * 2));
 }
 
 void OpenSslUpdates(benchmark::State& state, const EVP_MD* md) {
@@ -116,12 +163,11 @@ template <class Benchmark> void WithUpdateSizes(Benchmark* benchmark) {
 using KernelsBenchmark = void (*)(benchmark::State&, const DigestKernels*);
 
 // Each engine once per distinct implementation, named after its path.
-template <class Fn>
-void RegisterEngine(const char* engineName, KernelChoice<Fn> DigestKernels::*choice,
-                    KernelsBenchmark run) {
-    std::set<Fn> seen;
+template <class Choice>
+void RegisterEngine(const char* engineName, Choice DigestKernels::*choice, KernelsBenchmark run) {
+    std::set<decltype(Choice::fn)> seen;
     for (const DigestKernels& kernels : AvailableDigestKernels()) {
-        const KernelChoice<Fn>& c = kernels.*choice;
+        const Choice& c = kernels.*choice;
         if (!seen.insert(c.fn).second) {
             continue;
         }
@@ -137,6 +183,8 @@ void RegisterAll() {
     RegisterEngine("SHA-1+SHA-256", &DigestKernels::sha1Sha256, Sha1Sha256Updates);
     RegisterEngine("MD5+SHA-1+SHA-256", &DigestKernels::md5Sha1Sha256, Md5Sha1Sha256Updates);
     RegisterEngine("CRC-32", &DigestKernels::crc32, EngineUpdates<CCRC32>);
+    RegisterEngine("MD5+SHA-1+SHA-256-pair", &DigestKernels::md5Sha1Sha256Pair, PairUpdates);
+    RegisterEngine("MD5-lanes", &DigestKernels::md5Lanes, Md5LanesUpdates);
     for (const DigestKernels& kernels : AvailableDigestKernels()) {
         const std::string name = "FileDigests/" + kernels.name;
         WithUpdateSizes(benchmark::RegisterBenchmark(name.c_str(), FileDigestsUpdates, &kernels)

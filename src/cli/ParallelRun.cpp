@@ -1,65 +1,31 @@
 #include "cli/ParallelRun.h"
 
+#include "cli/LaneRun.h"
+#include "engine/digest/MultiStreamDigests.h"
+
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
 #include <thread>
 
 namespace {
 
-// Outcomes finished but not yet delivered, per thread, before a thread that
-// is ahead waits for the one that holds up the order.
+// Outcomes finished but not yet delivered, per thread (whole files) or per
+// lane, before a thread that is ahead waits for the one that holds up the
+// order. In lanes, small files finish many at a time beside a large one
+// taken before them, and fewer would leave lanes idle.
 constexpr size_t WAITING_PER_THREAD = 8;
+constexpr size_t WAITING_PER_LANE = 6;
 
-class OrderedOutcomes {
-  public:
-    OrderedOutcomes(size_t count, size_t window) : m_count(count), m_slots(window) {}
-
-    // The next file index to hash, or nullopt when all are taken.
-    std::optional<size_t> Take() {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock,
-                       [&] { return m_next >= m_count || m_next < m_delivered + m_slots.size(); });
-        if (m_next >= m_count) {
-            return std::nullopt;
-        }
-        return m_next++;
+// Files each thread holds at once in a multi-stream engine, or 0 when whole
+// files one after another are faster.
+size_t LaneFilesPerThread(size_t fileCount, size_t threadCount) {
+    const std::unique_ptr<MultiStreamDigests> engine = MakeMultiStreamDigests();
+    if (!engine) {
+        return 0;
     }
-
-    // Stores the outcome; the thread that finds the next one in order ready
-    // delivers it and every one after it that is ready too, so no thread is
-    // woken for each file just to print it.
-    void Put(size_t index, FileOutcome&& outcome, const DeliverOutcome& deliver) {
-        std::unique_lock lock(m_mutex);
-        m_slots[index % m_slots.size()] = std::move(outcome);
-        if (m_delivering) {
-            return;
-        }
-        m_delivering = true;
-        // Slots hold only indices from m_delivered on (Take keeps to the window).
-        while (auto& slot = m_slots[m_delivered % m_slots.size()]) {
-            const size_t index = m_delivered;
-            FileOutcome next = std::move(*slot);
-            slot.reset();
-            lock.unlock();
-            deliver(index, next);
-            lock.lock();
-            ++m_delivered;
-            m_changed.notify_all();
-        }
-        m_delivering = false;
-    }
-
-  private:
-    const size_t m_count;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<std::optional<FileOutcome>> m_slots; // index modulo the window
-    size_t m_next = 0;
-    size_t m_delivered = 0;
-    bool m_delivering = false;
-};
+    const size_t share = (fileCount + threadCount - 1) / threadCount;
+    const size_t perThread = std::min(engine->LaneCount(), share);
+    return perThread >= engine->FewestWorthRunning() ? perThread : 0;
+}
 
 } // namespace
 
@@ -75,8 +41,14 @@ void HashFilesInOrder(const std::vector<std::u16string>& paths, unsigned jobs, b
         return;
     }
     const size_t threadCount = std::min<size_t>(jobs, paths.size());
-    OrderedOutcomes outcomes(paths.size(), threadCount * WAITING_PER_THREAD);
+    const size_t laneFiles = LaneFilesPerThread(paths.size(), threadCount);
+    const size_t waiting = laneFiles != 0 ? laneFiles * WAITING_PER_LANE : WAITING_PER_THREAD;
+    OrderedOutcomes outcomes(paths.size(), threadCount * waiting);
     const auto hashUntilAllTaken = [&] {
+        if (laneFiles != 0) {
+            HashFilesInLanes(outcomes, paths, upperCase, laneFiles, deliver);
+            return;
+        }
         while (const auto index = outcomes.Take()) {
             outcomes.Put(*index, HashOneFile(paths[*index], upperCase, false), deliver);
         }

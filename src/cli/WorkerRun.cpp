@@ -9,6 +9,7 @@ std::list<FileHashResult> RunWorker(UIBridgeBase& bridge, std::vector<std::u16st
     job.fileCount = static_cast<uint32_t>(paths.size());
     job.paths = std::move(paths);
     job.digestHelper = digestHelper;
+    job.preScan = false;
     job.MarkStarting(upperCase);
     HashThreadProc(&job);
     return std::move(job.results);

@@ -8,7 +8,6 @@
 #include "engine/digest/Sha1.h"
 #include "engine/digest/Sha256.h"
 
-#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -35,9 +34,10 @@ struct FileDigests::Impl {
     Md5Sha1Sha256BlocksFn md5Sha1Sha256 = nullptr;
     bool helperRunsSha1 = false;
     // A ring of blocks for the read loop, so the helper always has the next
-    // one queued while the caller reads; made on first use.
+    // one queued while the caller reads; each made on first use, so a run
+    // without the helper, or of small files only, makes just the first.
     static constexpr size_t BLOCK_COUNT = DigestHelperThread::QUEUE_LENGTH;
-    std::unique_ptr<uint8_t[]> blocks;
+    std::unique_ptr<uint8_t[]> blocks[BLOCK_COUNT];
     size_t nextBlock = 0;
     uint64_t blockTickets[BLOCK_COUNT] = {};    // the helper's ticket for each block's last use
     std::unique_ptr<DigestHelperThread> helper; // after the blocks: gone before them
@@ -103,31 +103,22 @@ void FileDigests::Init() {
     const DigestKernels& kernels = ActiveDigestKernels();
     m_impl->sha1Sha256 = kernels.sha1Sha256.fn;
     m_impl->md5Sha1Sha256 = kernels.md5Sha1Sha256.fn;
-    m_impl->helperRunsSha1 = std::string_view(kernels.sha1.path) == "portable";
-}
-
-void FileDigests::Update(const uint8_t* data, uint32_t length) {
-    if (!m_impl->helper || length < PARALLEL_MIN_LENGTH) {
-        m_impl->UpdateInTurn(data, length);
-        return;
-    }
-    m_impl->StartUpdate(data, length);
-    m_impl->AwaitHelper();
+    m_impl->helperRunsSha1 = !kernels.sha1.accelerated;
 }
 
 uint8_t* FileDigests::NextBlock() {
-    if (!m_impl->blocks) {
-        m_impl->blocks =
-            std::make_unique_for_overwrite<uint8_t[]>(Impl::BLOCK_COUNT * size_t{READ_BLOCK_SIZE});
+    std::unique_ptr<uint8_t[]>& block = m_impl->blocks[m_impl->nextBlock];
+    if (!block) {
+        block = std::make_unique_for_overwrite<uint8_t[]>(READ_BLOCK_SIZE);
     }
     if (m_impl->helper) {
         m_impl->helper->WaitFor(m_impl->blockTickets[m_impl->nextBlock]);
     }
-    return m_impl->blocks.get() + m_impl->nextBlock * size_t{READ_BLOCK_SIZE};
+    return block.get();
 }
 
 void FileDigests::UpdateBlock(uint32_t length) {
-    const uint8_t* block = NextBlock();
+    const uint8_t* block = m_impl->blocks[m_impl->nextBlock].get();
     if (!m_impl->helper || length < PARALLEL_MIN_LENGTH) {
         m_impl->UpdateInTurn(block, length);
         return;

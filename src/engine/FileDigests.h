@@ -13,16 +13,14 @@ class FileDigests {
     FileDigests& operator=(const FileDigests&) = delete;
 
     void Init();
-    // Every engine has taken the bytes when it returns.
-    void Update(const uint8_t* data, uint32_t length);
-    void Final();
-
-    // The read loop's ring of blocks: NextBlock gives a buffer of
-    // READ_BLOCK_SIZE bytes that no engine is reading; UpdateBlock feeds the
-    // first `length` bytes of it and may return while MD5 still works on
-    // them and on blocks before, so the caller can read the next meanwhile.
+    // The one way in, a ring of blocks for a read loop: NextBlock gives a
+    // buffer of READ_BLOCK_SIZE bytes that no engine is reading; UpdateBlock
+    // feeds the first `length` bytes of it and may return while MD5 still
+    // works on them and on blocks before, so the caller can read the next
+    // meanwhile.
     uint8_t* NextBlock();
     void UpdateBlock(uint32_t length);
+    void Final();
 
     // Upper-case hexadecimal texts, valid after Final.
     std::string Md5Text() const;

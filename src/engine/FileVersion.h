@@ -9,5 +9,10 @@ using FileVersionParts = std::array<uint16_t, 4>;
 // "%d.%d.%d.%d" of the parts, each unsigned and without leading zeros.
 std::u16string FormatFileVersion(const FileVersionParts& parts);
 
+class InputFile;
+
 // "%d.%d.%d.%d" of the file version resource, or empty.
 std::u16string GetFileVersionText(const std::u16string& path);
+// The same of a file open for hashing: on POSIX read from it, with no
+// second open; on Windows the system's version functions take its path.
+std::u16string GetFileVersionText(const InputFile& file);

@@ -67,3 +67,7 @@ std::u16string GetFileVersionText(const std::u16string& path) {
     return FormatFileVersion({HIWORD(info.dwFileVersionMS), LOWORD(info.dwFileVersionMS),
                               HIWORD(info.dwFileVersionLS), LOWORD(info.dwFileVersionLS)});
 }
+
+std::u16string GetFileVersionText(const InputFile& file) {
+    return GetFileVersionText(file.Path());
+}

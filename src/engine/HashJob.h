@@ -30,6 +30,10 @@ struct HashJob {
     // MD5 of large blocks on a helper thread. Callers that already keep every
     // core busy with files of their own turn it off.
     bool digestHelper = true;
+    // Runs of fewer than PRESCAN_LIMIT files measure every file first, for the
+    // run's progress by bytes; callers that show no run progress turn it off
+    // and save an open of every file.
+    bool preScan = true;
 
     // What every starter does right before the worker runs: the job counts as
     // running from here on, so a stop asked for before the worker begins is kept.

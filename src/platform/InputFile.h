@@ -18,12 +18,23 @@ class InputFile {
     bool Open(FileError* error = nullptr);
     void Close();
     bool IsOpen() const { return m_open; }
+    const std::u16string& Path() const { return m_path; }
+    // The length of the open file; on POSIX as it was when opened.
     bool GetLength(uint64_t& length, FileError* error = nullptr);
     // Reads up to n bytes; count 0 means end of file.
     bool Read(void* buffer, uint32_t n, uint32_t& count, FileError* error = nullptr);
 
     // Last-write time of `path` by name, in seconds since 1970 UTC.
     static bool GetModifiedTime(const std::u16string& path, int64_t& time);
+    // Last-write time of the open file: on POSIX as it was when opened, with
+    // no call to the system; on Windows the path's, by name.
+    bool GetModifiedTime(int64_t& time) const;
+
+#ifndef _WIN32
+    // Up to n bytes from `offset`, never past the length the file had when
+    // opened, without moving the read position; fewer when a read fails.
+    size_t ReadAt(uint64_t offset, void* buffer, size_t n) const;
+#endif
 
   private:
     void Fail(FileError* error, FileErrorCause cause) const;
@@ -33,6 +44,10 @@ class InputFile {
     void* m_file = nullptr;
 #else
     int m_file = -1;
+    // What the open learnt about the file anyway, so that its metadata costs
+    // no further call.
+    uint64_t m_length = 0;
+    int64_t m_modifiedTime = 0;
 #endif
     bool m_open = false;
 };

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Several files at once print exactly what one after another prints, blocks
-and checksum lines alike, for a tree with empty files, files of 1 MiB and one
-byte either side, a folder, a dangling link, a missing file, /proc files
-whose length reads 0 and one whose read fails; and -r walks folders sorted,
-depth first, without following links into directories.
+and checksum lines alike, for a tree with empty and tiny files (every length
+around the 64-byte block edges), files of 1 MiB and one byte either side, a
+folder (it opens but cannot be read), a dangling link, a missing file, /proc
+files whose length reads 0 and one whose read fails: with many files per
+thread (several files in one kernel), with few (whole files per thread) and on
+the portable engines; and -r walks folders sorted, depth first, without
+following links into directories.
 
 Usage: cli_parallel_test.py COMMAND...   (COMMAND runs tallo-cli)
 """
@@ -23,6 +26,7 @@ FAILING_READ = "/proc/self/mem"
 def make_tree(root):
     rng = random.Random(11)
     sizes = [0, 0, MIB - 1, MIB, MIB + 1, 64 * 1024 - 1, 64 * 1024, 3 * MIB + 7]
+    sizes += [1, 2, 55, 56, 57, 63, 64, 65, 119, 120, 127, 128, 129]
     sizes += [rng.randrange(64, 111 * 1024) for _ in range(150)]
     os.makedirs(os.path.join(root, "b", "deeper"))
     paths = []
@@ -67,13 +71,22 @@ def main():
         odd = [os.path.join(d, "b"), os.path.join(d, "dangling"), os.path.join(d, "missing.bin")]
         odd += [p for p in PROC_FILES + [FAILING_READ] if os.path.exists(p)]
         args = paths[:5] + odd + paths[5:]
+        few = paths[:3] + odd + paths[8:10]
+        portable = dict(os.environ, TALLO_PORTABLE_DIGESTS="1")
+        runs = [(jobs, args, None, "") for jobs in ("2", "4")]
+        runs += [("2", few, None, "few files per thread"), ("3", args, portable, "portable")]
         for mode in ([], ["--lower"], ["--sum", "sha256,crc32"], ["--sum", "md5", "--tag"]):
-            serial = subprocess.run(command + mode + ["-j", "1"] + args, capture_output=True)
-            for jobs in ("2", "4"):
-                parallel = subprocess.run(command + mode + ["-j", jobs] + args, capture_output=True)
-                expect("-j %s %s equals -j 1" % (jobs, mode), (parallel.returncode, parallel.stdout),
-                       (serial.returncode, serial.stdout))
-            expect("a run with failures exits 1 %s" % mode, serial.returncode, 1)
+            serials = {}
+            for jobs, files, env, what in runs:
+                if id(files) not in serials:
+                    serials[id(files)] = subprocess.run(command + mode + ["-j", "1"] + files,
+                                                        capture_output=True)
+                serial = serials[id(files)]
+                parallel = subprocess.run(command + mode + ["-j", jobs] + files,
+                                          capture_output=True, env=env)
+                expect("-j %s %s %s equals -j 1" % (jobs, mode, what),
+                       (parallel.returncode, parallel.stdout), (serial.returncode, serial.stdout))
+                expect("a run with failures exits 1 %s" % mode, serial.returncode, 1)
         walked = subprocess.run(command + ["-r", "--sum", "sha256", d], capture_output=True)
         expected = subprocess.run(["sha256sum"] + walk_order(d), capture_output=True)
         expect("-r lists the tree sorted, depth first", (walked.returncode, walked.stdout),

@@ -22,24 +22,13 @@ std::vector<size_t> ReadSizes(size_t length) {
     return reads;
 }
 
+// Fed as the worker's read loop feeds it: each piece copied into the buffer
+// NextBlock gives, while MD5 of the pieces before may still be running.
 DigestTexts FileDigestsOf(FileDigests& digests, const std::vector<uint8_t>& data,
                           const std::vector<size_t>& pieces) {
     digests.Init();
     size_t offset = 0;
     for (size_t piece : pieces) {
-        digests.Update(data.data() + offset, static_cast<uint32_t>(piece));
-        offset += piece;
-    }
-    digests.Final();
-    return TextsOf(digests);
-}
-
-// Fed as the worker's read loop feeds it: each block copied into the buffer
-// NextBlock gives, while MD5 of the blocks before may still be running.
-DigestTexts BlockDigestsOf(FileDigests& digests, const std::vector<uint8_t>& data) {
-    digests.Init();
-    size_t offset = 0;
-    for (size_t piece : ReadSizes(data.size())) {
         std::copy_n(data.data() + offset, piece, digests.NextBlock());
         digests.UpdateBlock(static_cast<uint32_t>(piece));
         offset += piece;
@@ -71,14 +60,15 @@ TEST_F(FileDigestsTest, BlockRingGivesTheSameDigests) {
         for (size_t length : {size_t{0}, size_t{65535}, size_t{65536}, MIB, MIB + 1,
                               3 * MIB + 65535, 9 * MIB + 1}) {
             const std::vector<uint8_t> data = RandomBytes(length, m_rng);
-            EXPECT_EQ(BlockDigestsOf(digests, data), EngineDigests(data))
+            EXPECT_EQ(FileDigestsOf(digests, data, ReadSizes(length)), EngineDigests(data))
                 << "length " << length << " helper " << helper;
         }
     }
     ScopedDigestKernels portable(AvailableDigestKernels().front());
     const std::vector<uint8_t> data = RandomBytes(2 * MIB + 3, m_rng);
     FileDigests digests;
-    EXPECT_EQ(BlockDigestsOf(digests, data), EngineDigests(data)) << "portable";
+    EXPECT_EQ(FileDigestsOf(digests, data, ReadSizes(data.size())), EngineDigests(data))
+        << "portable";
 }
 
 // A file abandoned after a block (a stop or a read error) leaves MD5 perhaps
@@ -89,7 +79,7 @@ TEST_F(FileDigestsTest, InitAfterAnAbandonedBlock) {
     digests.Init();
     std::fill_n(digests.NextBlock(), MIB, uint8_t{7});
     digests.UpdateBlock(MIB);
-    EXPECT_EQ(BlockDigestsOf(digests, data), EngineDigests(data));
+    EXPECT_EQ(FileDigestsOf(digests, data, ReadSizes(data.size())), EngineDigests(data));
 }
 
 TEST_F(FileDigestsTest, InitStartsAFreshMessage) {
@@ -98,7 +88,8 @@ TEST_F(FileDigestsTest, InitStartsAFreshMessage) {
     FileDigests digests;
     // Left unfinished: Init must forget it.
     digests.Init();
-    digests.Update(large.data(), MIB);
+    std::copy_n(large.data(), MIB, digests.NextBlock());
+    digests.UpdateBlock(MIB);
     for (const std::vector<uint8_t>* file : {&large, &small, &large}) {
         EXPECT_EQ(FileDigestsOf(digests, *file, ReadSizes(file->size())), EngineDigests(*file))
             << "length " << file->size();

@@ -66,6 +66,21 @@ TEST_P(DigestPathsTest, RandomLengthsInRandomPieces) {
     }
 }
 
+bool SetHoldsPath(const DigestKernels& kernels, const char* path) {
+    return ("+" + kernels.name + "+").find(std::string("+") + path + "+") != std::string::npos;
+}
+
+// A path the processor runs is tested in some set; one it lacks in none.
+TEST(AcceleratedDigestPaths, EachRunsInASetExactlyWhenAvailable) {
+    for (const DigestPathAvailability& p : AcceleratedDigestPaths()) {
+        bool inASet = false;
+        for (const DigestKernels& kernels : AvailableDigestKernels()) {
+            inASet = inASet || SetHoldsPath(kernels, p.path);
+        }
+        EXPECT_EQ(inASet, p.available) << p.path;
+    }
+}
+
 std::vector<size_t> AcceleratedSets() {
     std::vector<size_t> indexes;
     for (size_t i = 1; i < AvailableDigestKernels().size(); ++i) {

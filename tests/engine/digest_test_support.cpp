@@ -5,7 +5,10 @@
 #include "engine/digest/Sha1.h"
 #include "engine/digest/Sha256.h"
 
+#include <gtest/gtest.h>
+
 #include <cctype>
+#include <cstdio>
 
 std::ostream& operator<<(std::ostream& out, const DigestTexts& texts) {
     return out << "{MD5 " << texts.md5 << ", SHA-1 " << texts.sha1 << ", SHA-256 " << texts.sha256
@@ -68,3 +71,26 @@ std::string KernelsTestName(const DigestKernels& kernels) {
     }
     return name;
 }
+
+namespace {
+
+// Says once per test program which accelerated paths its tests ran and which
+// they skipped because the processor lacks them.
+class DigestPathReport : public testing::Environment {
+  public:
+    void SetUp() override {
+        std::string ran = "portable", skipped;
+        for (const DigestPathAvailability& p : AcceleratedDigestPaths()) {
+            std::string& list = p.available ? ran : skipped;
+            list += list.empty() ? "" : ", ";
+            list += p.path;
+        }
+        std::printf("digest paths run: %s; skipped, the processor lacks them: %s\n", ran.c_str(),
+                    skipped.empty() ? "none" : skipped.c_str());
+    }
+};
+
+[[maybe_unused]] testing::Environment* const PATH_REPORT =
+    testing::AddGlobalTestEnvironment(new DigestPathReport);
+
+} // namespace

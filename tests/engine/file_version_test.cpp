@@ -38,6 +38,19 @@ TEST_F(FileVersionTextTest, FilesWithoutAVersionGiveEmptyText) {
     EXPECT_EQ(GetFileVersionText(m_dir.Path().u16string()), u"");
 }
 
+// The worker asks the file it has open, which it then reads from the start.
+TEST_F(FileVersionTextTest, OpenFileGivesItsVersionAndIsReadFromTheStart) {
+    InputFile file(m_dir.Write("a.dll", BuildSyntheticPe(PeKind::Pe32Plus, {10, 0, 19041, 1})));
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ(GetFileVersionText(file), u"10.0.19041.1");
+    uint8_t mark[2] = {};
+    uint32_t count = 0;
+    ASSERT_TRUE(file.Read(mark, sizeof mark, count));
+    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(mark[0], 'M');
+    EXPECT_EQ(mark[1], 'Z');
+}
+
 #ifndef _WIN32
 // On Windows the system's loader decides what a damaged file shows.
 TEST_F(FileVersionTextTest, TruncatedExecutableGivesEmptyText) {

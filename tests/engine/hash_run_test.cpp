@@ -253,6 +253,29 @@ TEST_F(HashRunTest, RunOf200FilesCountsProgressByFiles) {
     EXPECT_EQ(job.totalSize, 199u);
 }
 
+// Callers that show no run progress skip the pre-scan: nothing is measured
+// before the first file, and a short run counts its progress by files.
+TEST_F(HashRunTest, RunWithoutPreScanMeasuresNothingFirstAndCountsProgressByFiles) {
+    job.preScan = false;
+    uint64_t totalWhenPrepared = 1;
+    bridge.onCall = [&](const std::string& call) {
+        if (call == "CalcPrepared") {
+            totalWhenPrepared = job.totalSize;
+        }
+    };
+    Run({dir.Write("a", 1000), dir.Write("b", 10), dir.Write("c", 10)});
+    EXPECT_EQ(totalWhenPrepared, 0u);
+    Calls totals;
+    for (const auto& c : bridge.Announcements()) {
+        if (c.rfind("UpdateTotalProgress", 0) == 0) {
+            totals.push_back(c);
+        }
+    }
+    EXPECT_EQ(totals, (Calls{"UpdateTotalProgress 33", "UpdateTotalProgress 66",
+                             "UpdateTotalProgress 100"}));
+    EXPECT_EQ(job.totalSize, 1020u);
+}
+
 TEST_F(HashRunTest, FileThatGrewAfterThePreScanRaisesTheTotal) {
     const std::u16string grows = dir.Write("grows", 10);
     const std::u16string shrinks = dir.Write("shrinks", 100);

@@ -177,6 +177,24 @@ TEST_F(ModifiedTimeTest, LastWriteBefore1970IsKeptAndShown) {
     EXPECT_EQ(text.substr(0, 9), u"1969-07-2");
 }
 
+// The worker asks the file it has open: the same whole second as by name,
+// before 1970 too.
+TEST_F(ModifiedTimeTest, OpenFileGivesTheTimeItsNameGives) {
+    struct Case {
+        UtcInstant lastWrite;
+        int64_t time;
+    };
+    for (const Case c : {Case{{2020, 3, 5, 13, 7, 59, 500}, 1583413679},
+                         Case{{1969, 7, 20, 20, 17, 40, 500}, -14182940}}) {
+        InputFile file(m_dir.Write("data.bin", 10));
+        ASSERT_TRUE(SetLastWrite(m_dir.Path() / "data.bin", c.lastWrite));
+        ASSERT_TRUE(file.Open());
+        int64_t time = 0;
+        ASSERT_TRUE(file.GetModifiedTime(time));
+        EXPECT_EQ(time, c.time);
+    }
+}
+
 TEST_F(ModifiedTimeTest, MissingFileLeavesTheTimeAlone) {
     int64_t time = 42;
     EXPECT_FALSE(InputFile::GetModifiedTime((m_dir.Path() / "missing.bin").u16string(), time));

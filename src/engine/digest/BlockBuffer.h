@@ -46,20 +46,29 @@ class BlockBuffer {
 
     // Appends the 0x80 marker, zeros and the 64-bit bit count, and compresses.
     template <class Compress> void Pad(LengthOrder order, Compress compress) {
-        const uint64_t bitCount = m_totalBytes * 8;
-        m_block[m_used++] = 0x80;
-        if (m_used > BLOCK_SIZE - 8) {
-            std::memset(m_block + m_used, 0, BLOCK_SIZE - m_used);
-            compress(m_block, 1);
-            m_used = 0;
+        uint8_t blocks[2 * BLOCK_SIZE];
+        compress(blocks, PadEnd(m_block, m_used, m_totalBytes, order, blocks));
+        m_used = 0;
+    }
+
+    // The last blocks of a message of totalBytes whose final `restLength`
+    // (< BLOCK_SIZE) bytes are rest: they, the 0x80 marker, zeros and the
+    // 64-bit bit count. Returns how many blocks (1 or 2) it wrote to out.
+    static size_t PadEnd(const uint8_t* rest, size_t restLength, uint64_t totalBytes,
+                         LengthOrder order, uint8_t out[2 * BLOCK_SIZE]) {
+        const size_t blockCount = restLength + 1 + 8 > BLOCK_SIZE ? 2 : 1;
+        const size_t end = blockCount * BLOCK_SIZE;
+        if (restLength != 0) { // rest may be null then
+            std::memcpy(out, rest, restLength);
         }
-        std::memset(m_block + m_used, 0, BLOCK_SIZE - 8 - m_used);
+        out[restLength] = 0x80;
+        std::memset(out + restLength + 1, 0, end - 8 - restLength - 1);
+        const uint64_t bitCount = totalBytes * 8;
         for (int i = 0; i < 8; ++i) {
             const int shift = order == LengthOrder::LittleEndian ? 8 * i : 8 * (7 - i);
-            m_block[BLOCK_SIZE - 8 + i] = static_cast<uint8_t>(bitCount >> shift);
+            out[end - 8 + i] = static_cast<uint8_t>(bitCount >> shift);
         }
-        compress(m_block, 1);
-        m_used = 0;
+        return blockCount;
     }
 
   private:

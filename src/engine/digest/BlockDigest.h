@@ -29,11 +29,15 @@ template <class Traits> class BlockDigest {
     void Final();
     std::string Text() const; // 2 * DIGEST_SIZE upper-case hexadecimal digits
 
+    // The digest text of a final state, for engines that keep states of their own.
+    static std::string TextOfState(const uint32_t state[STATE_WORDS]);
+
   private:
     template <class> friend class BlockDigest;
     using BlocksFn = decltype(Traits::Kernel(ActiveDigestKernels()));
 
     void Compress(const uint8_t* blocks, size_t count) { m_blocks(m_state, blocks, count); }
+    static void DigestOfState(const uint32_t state[STATE_WORDS], uint8_t digest[DIGEST_SIZE]);
 
     BlocksFn m_blocks = nullptr;
     uint32_t m_state[STATE_WORDS] = {};
@@ -69,13 +73,26 @@ void BlockDigest<Traits>::UpdateInStep(CompressAll compressAll, const uint8_t* d
 template <class Traits> void BlockDigest<Traits>::Final() {
     m_buffer.Pad(Traits::WORD_ORDER,
                  [this](const uint8_t* blocks, size_t count) { Compress(blocks, count); });
-    const bool littleEndian = Traits::WORD_ORDER == BlockBuffer::LengthOrder::LittleEndian;
-    for (size_t i = 0; i < DIGEST_SIZE; ++i) {
-        const size_t shift = littleEndian ? 8 * (i % 4) : 24 - 8 * (i % 4);
-        m_digest[i] = static_cast<uint8_t>(m_state[i / 4] >> shift);
-    }
+    DigestOfState(m_state, m_digest);
 }
 
 template <class Traits> std::string BlockDigest<Traits>::Text() const {
     return HexText(m_digest, DIGEST_SIZE);
+}
+
+template <class Traits>
+std::string BlockDigest<Traits>::TextOfState(const uint32_t state[STATE_WORDS]) {
+    uint8_t digest[DIGEST_SIZE];
+    DigestOfState(state, digest);
+    return HexText(digest, DIGEST_SIZE);
+}
+
+template <class Traits>
+void BlockDigest<Traits>::DigestOfState(const uint32_t state[STATE_WORDS],
+                                        uint8_t digest[DIGEST_SIZE]) {
+    const bool littleEndian = Traits::WORD_ORDER == BlockBuffer::LengthOrder::LittleEndian;
+    for (size_t i = 0; i < DIGEST_SIZE; ++i) {
+        const size_t shift = littleEndian ? 8 * (i % 4) : 24 - 8 * (i % 4);
+        digest[i] = static_cast<uint8_t>(state[i / 4] >> shift);
+    }
 }

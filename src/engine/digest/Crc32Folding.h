@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/digest/Crc32FoldConstants.h"
+#include "engine/digest/InstructionSets.h"
 
 #include <immintrin.h>
 
@@ -9,23 +10,22 @@
 
 namespace crc32fold {
 
-__attribute__((target("pclmul,sse4.1"), always_inline)) inline __m128i PairVector(FoldPair pair) {
+TALLO_PCLMUL TALLO_ALWAYS_INLINE __m128i PairVector(FoldPair pair) {
     return _mm_set_epi64x(static_cast<long long>(pair.high), static_cast<long long>(pair.low));
 }
 
-__attribute__((target("pclmul,sse4.1"), always_inline)) inline __m128i Load128(const uint8_t* p) {
+TALLO_PCLMUL TALLO_ALWAYS_INLINE __m128i Load128(const uint8_t* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
 // x moved forward by the distance its multipliers were made for.
-__attribute__((target("pclmul,sse4.1"), always_inline)) inline __m128i Fold128(__m128i x,
-                                                                               __m128i pair) {
+TALLO_PCLMUL TALLO_ALWAYS_INLINE __m128i Fold128(__m128i x, __m128i pair) {
     return _mm_xor_si128(_mm_clmulepi64_si128(x, pair, 0x00), _mm_clmulepi64_si128(x, pair, 0x11));
 }
 
 // The CRC register after the message bits that x stands for: 128 bits are
 // folded to 96, then 64, and a Barrett reduction leaves the 32-bit remainder.
-__attribute__((target("pclmul,sse4.1"), always_inline)) inline uint32_t ReduceToCrc(__m128i x) {
+TALLO_PCLMUL TALLO_ALWAYS_INLINE uint32_t ReduceToCrc(__m128i x) {
     const __m128i low32 = _mm_set_epi32(0, 0, 0, -1);
     const __m128i by128 = PairVector(FoldOver(128));
     x = _mm_xor_si128(_mm_srli_si128(x, 8), _mm_clmulepi64_si128(by128, x, 0x01));

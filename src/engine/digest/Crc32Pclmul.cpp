@@ -5,8 +5,7 @@ using namespace crc32fold;
 
 // Four 128-bit lanes folded forward 512 bits per step keep the multiplier
 // busy; the lanes are then folded into one and reduced to the CRC.
-__attribute__((target("pclmul,sse4.1"))) uint32_t Crc32Pclmul(uint32_t crc, const uint8_t* data,
-                                                              size_t length) {
+TALLO_PCLMUL uint32_t Crc32Pclmul(uint32_t crc, const uint8_t* data, size_t length) {
     constexpr size_t STEP = 64;
     if (length < STEP) {
         return Crc32Portable(crc, data, length);

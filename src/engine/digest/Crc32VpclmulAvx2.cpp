@@ -5,27 +5,23 @@ using namespace crc32fold;
 
 namespace {
 
-__attribute__((target("avx2,vpclmulqdq,pclmul"), always_inline)) inline __m256i
-Load256(const uint8_t* p) {
+TALLO_VPCLMUL_AVX2 TALLO_ALWAYS_INLINE __m256i Load256(const uint8_t* p) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
 }
 
-__attribute__((target("avx2,vpclmulqdq,pclmul"), always_inline)) inline __m256i
-Fold256(__m256i x, __m256i pair) {
+TALLO_VPCLMUL_AVX2 TALLO_ALWAYS_INLINE __m256i Fold256(__m256i x, __m256i pair) {
     return _mm256_xor_si256(_mm256_clmulepi64_epi128(x, pair, 0x00),
                             _mm256_clmulepi64_epi128(x, pair, 0x11));
 }
 
-__attribute__((target("avx2,vpclmulqdq,pclmul"), always_inline)) inline __m256i
-PairVector256(FoldPair pair) {
+TALLO_VPCLMUL_AVX2 TALLO_ALWAYS_INLINE __m256i PairVector256(FoldPair pair) {
     return _mm256_broadcastsi128_si256(PairVector(pair));
 }
 
 } // namespace
 
 // As the 128-bit form, with four 256-bit registers of two lanes each.
-__attribute__((target("avx2,vpclmulqdq,pclmul"))) uint32_t
-Crc32VpclmulAvx2(uint32_t crc, const uint8_t* data, size_t length) {
+TALLO_VPCLMUL_AVX2 uint32_t Crc32VpclmulAvx2(uint32_t crc, const uint8_t* data, size_t length) {
     constexpr size_t STEP = 128;
     if (length < STEP) {
         return Crc32Pclmul(crc, data, length);

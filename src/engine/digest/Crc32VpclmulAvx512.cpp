@@ -5,20 +5,17 @@ using namespace crc32fold;
 
 namespace {
 
-__attribute__((target("avx512f,avx512bw,avx512vl,vpclmulqdq,pclmul"), always_inline)) inline __m512i
-Load512(const uint8_t* p) {
+TALLO_VPCLMUL_AVX512 TALLO_ALWAYS_INLINE __m512i Load512(const uint8_t* p) {
     return _mm512_loadu_si512(p);
 }
 
 // x folded forward, with the next data mixed in by one three-way XOR.
-__attribute__((target("avx512f,avx512bw,avx512vl,vpclmulqdq,pclmul"), always_inline)) inline __m512i
-Fold512Xor(__m512i x, __m512i pair, __m512i next) {
+TALLO_VPCLMUL_AVX512 TALLO_ALWAYS_INLINE __m512i Fold512Xor(__m512i x, __m512i pair, __m512i next) {
     return _mm512_ternarylogic_epi64(_mm512_clmulepi64_epi128(x, pair, 0x00),
                                      _mm512_clmulepi64_epi128(x, pair, 0x11), next, 0x96);
 }
 
-__attribute__((target("avx512f,avx512bw,avx512vl,vpclmulqdq,pclmul"), always_inline)) inline __m512i
-PairVector512(FoldPair pair) {
+TALLO_VPCLMUL_AVX512 TALLO_ALWAYS_INLINE __m512i PairVector512(FoldPair pair) {
     const auto low = static_cast<long long>(pair.low);
     const auto high = static_cast<long long>(pair.high);
     return _mm512_set_epi64(high, low, high, low, high, low, high, low);
@@ -26,8 +23,7 @@ PairVector512(FoldPair pair) {
 
 // The four lanes of x folded into one, each over its distance from the last.
 // (The zero-masked extracts spare an undefined pass-through operand.)
-__attribute__((target("avx512f,avx512bw,avx512vl,vpclmulqdq,pclmul"), always_inline)) inline __m128i
-FoldLanes(__m512i x) {
+TALLO_VPCLMUL_AVX512 TALLO_ALWAYS_INLINE __m128i FoldLanes(__m512i x) {
     __m128i y = _mm512_maskz_extracti32x4_epi32(0xF, x, 3);
     y = _mm_xor_si128(
         y, Fold128(_mm512_maskz_extracti32x4_epi32(0xF, x, 2), PairVector(FoldOver(128))));
@@ -40,8 +36,7 @@ FoldLanes(__m512i x) {
 } // namespace
 
 // As the 128-bit form, with four 512-bit registers of four lanes each.
-__attribute__((target("avx512f,avx512bw,avx512vl,vpclmulqdq,pclmul"))) uint32_t
-Crc32VpclmulAvx512(uint32_t crc, const uint8_t* data, size_t length) {
+TALLO_VPCLMUL_AVX512 uint32_t Crc32VpclmulAvx512(uint32_t crc, const uint8_t* data, size_t length) {
     constexpr size_t STEP = 256;
     if (length < STEP) {
         return Crc32Pclmul(crc, data, length);

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/digest/DigestKernels.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -13,6 +15,16 @@ void Sha1Sha256BlocksShaNi(uint32_t sha1State[5], uint32_t sha256State[8], const
                            size_t blockCount);
 void Md5Sha1Sha256BlocksShaNi(uint32_t md5State[4], uint32_t sha1State[5], uint32_t sha256State[8],
                               const uint8_t* data, size_t blockCount);
+void Md5Sha1Sha256PairBlocksShaNi(Md5Sha1Sha256State states[2], const uint8_t* const data[2],
+                                  size_t blockCount);
+
+// Lane functions: see Md5LanesFn.
+void Md5LanesPortable(Md5LaneStates& states, const uint8_t* const blocks[MD5_MAX_LANES],
+                      uint32_t activeLanes, size_t blockCount);
+void Md5LanesAvx2(Md5LaneStates& states, const uint8_t* const blocks[MD5_MAX_LANES],
+                  uint32_t activeLanes, size_t blockCount);
+void Md5LanesAvx512(Md5LaneStates& states, const uint8_t* const blocks[MD5_MAX_LANES],
+                    uint32_t activeLanes, size_t blockCount);
 
 // CRC-32 functions advance the CRC register (the complemented running value)
 // over length bytes and return it.

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,6 +23,14 @@ void Md5Sha1Sha256BlocksPortable(uint32_t md5State[4], uint32_t sha1State[5],
     Sha1Sha256BlocksPortable(sha1State, sha256State, data, blockCount);
 }
 
+void Md5Sha1Sha256PairBlocksPortable(Md5Sha1Sha256State states[2], const uint8_t* const data[2],
+                                     size_t blockCount) {
+    for (int i = 0; i < 2; ++i) {
+        Md5Sha1Sha256BlocksPortable(states[i].md5, states[i].sha1, states[i].sha256, data[i],
+                                    blockCount);
+    }
+}
+
 DigestKernels PortableKernels() {
     return {"portable",
             {"portable", Md5Blocks},
@@ -29,61 +38,93 @@ DigestKernels PortableKernels() {
             {"portable", Sha256BlocksPortable},
             {"portable", Sha1Sha256BlocksPortable},
             {"portable", Md5Sha1Sha256BlocksPortable},
-            {"portable", Crc32Portable}};
+            {"portable", Md5Sha1Sha256PairBlocksPortable},
+            {"portable", Crc32Portable},
+            {{"portable", Md5LanesPortable}, 1}};
 }
 
-std::vector<KernelChoice<Crc32UpdateFn>> AcceleratedCrc32(const CpuFeatures& cpu) {
-    std::vector<KernelChoice<Crc32UpdateFn>> choices;
-    if (!cpu.pclmul || !cpu.sse41) {
-        return choices;
+// What each accelerated path needs of the processor, in one place for the
+// sets and for the list of paths.
+bool RunsShaNi(const CpuFeatures& cpu) {
+    return cpu.sha && cpu.sse41 && cpu.ssse3;
+}
+bool RunsPclmul(const CpuFeatures& cpu) {
+    return cpu.pclmul && cpu.sse41;
+}
+bool RunsVpclmulAvx2(const CpuFeatures& cpu) {
+    return RunsPclmul(cpu) && cpu.vpclmul && cpu.avx2;
+}
+bool RunsVpclmulAvx512(const CpuFeatures& cpu) {
+    return RunsPclmul(cpu) && cpu.vpclmul && cpu.avx512;
+}
+
+constexpr const char* SHA_NI = "sha-ni";
+const Md5LanesChoice MD5_LANES_AVX2{{"md5x8-avx2", Md5LanesAvx2, true}, 8};
+const Md5LanesChoice MD5_LANES_AVX512{{"md5x16-avx512", Md5LanesAvx512, true}, 16};
+constexpr KernelChoice<Crc32UpdateFn> CRC32_PCLMUL{"pclmul", Crc32Pclmul, true};
+constexpr KernelChoice<Crc32UpdateFn> CRC32_VPCLMUL_AVX2{"vpclmul-avx2", Crc32VpclmulAvx2, true};
+constexpr KernelChoice<Crc32UpdateFn> CRC32_VPCLMUL_AVX512{"vpclmul-avx512", Crc32VpclmulAvx512,
+                                                           true};
+
+// Adds the path to a name of paths joined by '+', once.
+template <class Fn> void AppendPath(std::string& name, const KernelChoice<Fn>& choice) {
+    const std::string token = std::string("+") + choice.path + "+";
+    if (!choice.accelerated || ("+" + name + "+").find(token) != std::string::npos) {
+        return;
     }
-    choices.push_back({"pclmul", Crc32Pclmul});
-    if (cpu.vpclmul && cpu.avx2) {
-        choices.push_back({"vpclmul-avx2", Crc32VpclmulAvx2});
+    if (!name.empty()) {
+        name += '+';
     }
-    if (cpu.vpclmul && cpu.avx512) {
-        choices.push_back({"vpclmul-avx512", Crc32VpclmulAvx512});
-    }
-    return choices;
+    name += choice.path;
 }
 
 std::string JoinAcceleratedPaths(const DigestKernels& kernels) {
     std::string name;
-    for (const char* path :
-         {kernels.md5.path, kernels.sha1.path, kernels.sha256.path, kernels.crc32.path}) {
-        const std::string_view p(path);
-        if (p == "portable" || name.find(p) != std::string::npos) {
-            continue;
-        }
-        if (!name.empty()) {
-            name += '+';
-        }
-        name += p;
-    }
+    AppendPath(name, kernels.md5);
+    AppendPath(name, kernels.sha1);
+    AppendPath(name, kernels.sha256);
+    AppendPath(name, kernels.crc32);
+    AppendPath(name, kernels.md5Lanes);
     return name.empty() ? "portable" : name;
 }
 
-// The portable set, then one accelerated set per CRC-32 path (each with the
-// SHA extensions where present), from the narrowest to the widest.
+void AddIfNew(std::vector<DigestKernels>& sets, DigestKernels set) {
+    set.name = JoinAcceleratedPaths(set);
+    if (set.name != sets.back().name) {
+        sets.push_back(std::move(set));
+    }
+}
+
+// The portable set, then per register width the widest paths up to it, each
+// set with the SHA extensions where present.
 std::vector<DigestKernels> BuildAvailable() {
     const CpuFeatures& cpu = GetCpuFeatures();
-    const DigestKernels portable = PortableKernels();
-    DigestKernels accelerated = portable;
-    if (cpu.sha && cpu.sse41 && cpu.ssse3) {
-        accelerated.sha1 = {"sha-ni", Sha1BlocksShaNi};
-        accelerated.sha256 = {"sha-ni", Sha256BlocksShaNi};
-        accelerated.sha1Sha256 = {"sha-ni", Sha1Sha256BlocksShaNi};
-        accelerated.md5Sha1Sha256 = {"sha-ni", Md5Sha1Sha256BlocksShaNi};
+    std::vector<DigestKernels> sets{PortableKernels()};
+    DigestKernels set = sets.front();
+    if (RunsShaNi(cpu)) {
+        set.sha1 = {SHA_NI, Sha1BlocksShaNi, true};
+        set.sha256 = {SHA_NI, Sha256BlocksShaNi, true};
+        set.sha1Sha256 = {SHA_NI, Sha1Sha256BlocksShaNi, true};
+        set.md5Sha1Sha256 = {SHA_NI, Md5Sha1Sha256BlocksShaNi, true};
+        set.md5Sha1Sha256Pair = {SHA_NI, Md5Sha1Sha256PairBlocksShaNi, true};
     }
-    std::vector<KernelChoice<Crc32UpdateFn>> crcChoices = AcceleratedCrc32(cpu);
-    if (crcChoices.empty() && accelerated.sha1.fn != portable.sha1.fn) {
-        crcChoices.push_back(portable.crc32);
+    if (RunsPclmul(cpu)) {
+        set.crc32 = CRC32_PCLMUL;
     }
-    std::vector<DigestKernels> sets{portable};
-    for (const KernelChoice<Crc32UpdateFn>& crc : crcChoices) {
-        accelerated.crc32 = crc;
-        accelerated.name = JoinAcceleratedPaths(accelerated);
-        sets.push_back(accelerated);
+    AddIfNew(sets, set);
+    if (cpu.avx2) {
+        set.md5Lanes = MD5_LANES_AVX2;
+        if (RunsVpclmulAvx2(cpu)) {
+            set.crc32 = CRC32_VPCLMUL_AVX2;
+        }
+        AddIfNew(sets, set);
+    }
+    if (cpu.avx512) {
+        set.md5Lanes = MD5_LANES_AVX512;
+        if (RunsVpclmulAvx512(cpu)) {
+            set.crc32 = CRC32_VPCLMUL_AVX512;
+        }
+        AddIfNew(sets, set);
     }
     return sets;
 }
@@ -101,6 +142,16 @@ std::atomic<const DigestKernels*>& ActiveSlot() {
 }
 
 } // namespace
+
+std::vector<DigestPathAvailability> AcceleratedDigestPaths() {
+    const CpuFeatures& cpu = GetCpuFeatures();
+    return {{SHA_NI, RunsShaNi(cpu)},
+            {CRC32_PCLMUL.path, RunsPclmul(cpu)},
+            {CRC32_VPCLMUL_AVX2.path, RunsVpclmulAvx2(cpu)},
+            {CRC32_VPCLMUL_AVX512.path, RunsVpclmulAvx512(cpu)},
+            {MD5_LANES_AVX2.path, cpu.avx2},
+            {MD5_LANES_AVX512.path, cpu.avx512}};
+}
 
 std::span<const DigestKernels> AvailableDigestKernels() {
     static const std::vector<DigestKernels> sets = BuildAvailable();

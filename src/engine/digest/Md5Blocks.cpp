@@ -6,8 +6,8 @@
 namespace {
 
 template <int... I>
-TALLO_MD5_INLINE void Md5Block(Md5Registers& r, const uint8_t* block,
-                               std::integer_sequence<int, I...>) {
+TALLO_ALWAYS_INLINE void Md5Block(Md5Registers& r, const uint8_t* block,
+                                  std::integer_sequence<int, I...>) {
     Md5BlockBegin(r, block);
     (Md5Step<I>(r), ...);
     Md5BlockEnd(r);

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/digest/InstructionSets.h"
+
 #include <cstdint>
 
 // MD5 (RFC 1321) one step at a time, so that a kernel can interleave other
@@ -6,8 +8,6 @@
 // operations through its 64 steps, so each round function is arranged to let
 // the newest value (b) enter as late as possible: everything that depends only
 // on older values, the message word and the constant is ready before b is.
-
-#define TALLO_MD5_INLINE __attribute__((always_inline)) inline
 
 inline constexpr int MD5_STEPS = 64;
 
@@ -46,7 +46,7 @@ struct Md5Registers {
     uint32_t words[16];
 };
 
-TALLO_MD5_INLINE void Md5BlockBegin(Md5Registers& r, const uint8_t* block) {
+TALLO_ALWAYS_INLINE void Md5BlockBegin(Md5Registers& r, const uint8_t* block) {
     for (int i = 0; i < 16; ++i) {
         const uint8_t* p = block + 4 * i;
         r.words[i] =
@@ -57,7 +57,7 @@ TALLO_MD5_INLINE void Md5BlockBegin(Md5Registers& r, const uint8_t* block) {
     }
 }
 
-template <int I> TALLO_MD5_INLINE void Md5Step(Md5Registers& r) {
+template <int I> TALLO_ALWAYS_INLINE void Md5Step(Md5Registers& r) {
     uint32_t& a = r.abcd[(64 - I) % 4];
     const uint32_t b = r.abcd[(65 - I) % 4];
     const uint32_t c = r.abcd[(66 - I) % 4];
@@ -80,7 +80,7 @@ template <int I> TALLO_MD5_INLINE void Md5Step(Md5Registers& r) {
     a = ((a << s) | (a >> (32 - s))) + b;
 }
 
-TALLO_MD5_INLINE void Md5BlockEnd(Md5Registers& r) {
+TALLO_ALWAYS_INLINE void Md5BlockEnd(Md5Registers& r) {
     for (int i = 0; i < 4; ++i) {
         r.abcd[i] += r.before[i];
     }

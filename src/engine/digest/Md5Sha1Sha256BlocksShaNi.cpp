@@ -17,8 +17,8 @@ namespace {
 // sixteen (five per round, twenty in all), a SHA-256 group after every fourth
 // (sixteen in all).
 template <int I>
-TALLO_SHA_NI_INLINE void Step(Md5Registers& md5, Sha1Registers& sha1, Sha256Registers& sha256,
-                              const uint8_t* block) {
+TALLO_SHA_NI TALLO_ALWAYS_INLINE void Step(Md5Registers& md5, Sha1Registers& sha1,
+                                           Sha256Registers& sha256, const uint8_t* block) {
     Md5Step<I>(md5);
     constexpr int stepInRound = I % 16;
     if constexpr (stepInRound % 3 == 0 && stepInRound != 0) {
@@ -30,8 +30,9 @@ TALLO_SHA_NI_INLINE void Step(Md5Registers& md5, Sha1Registers& sha1, Sha256Regi
 }
 
 template <int... I>
-TALLO_SHA_NI_INLINE void Block(Md5Registers& md5, Sha1Registers& sha1, Sha256Registers& sha256,
-                               const uint8_t* block, std::integer_sequence<int, I...>) {
+TALLO_SHA_NI TALLO_ALWAYS_INLINE void Block(Md5Registers& md5, Sha1Registers& sha1,
+                                            Sha256Registers& sha256, const uint8_t* block,
+                                            std::integer_sequence<int, I...>) {
     static_assert(MD5_STEPS / 16 * 5 == SHA1_GROUPS && MD5_STEPS / 4 == SHA256_GROUPS);
     Md5BlockBegin(md5, block);
     Sha1BlockBegin(sha1);
@@ -44,9 +45,9 @@ TALLO_SHA_NI_INLINE void Block(Md5Registers& md5, Sha1Registers& sha1, Sha256Reg
 
 } // namespace
 
-TALLO_SHA_NI_KERNEL void Md5Sha1Sha256BlocksShaNi(uint32_t md5State[4], uint32_t sha1State[5],
-                                                  uint32_t sha256State[8], const uint8_t* data,
-                                                  size_t blockCount) {
+TALLO_SHA_NI void Md5Sha1Sha256BlocksShaNi(uint32_t md5State[4], uint32_t sha1State[5],
+                                           uint32_t sha256State[8], const uint8_t* data,
+                                           size_t blockCount) {
     Md5Registers md5{{md5State[0], md5State[1], md5State[2], md5State[3]}, {}, {}};
     Sha1Registers sha1 = Sha1Load(sha1State);
     Sha256Registers sha256 = Sha256Load(sha256State);

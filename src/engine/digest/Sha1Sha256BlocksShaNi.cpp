@@ -14,7 +14,8 @@ namespace {
 
 // Group I of SHA-1 beside group I of SHA-256, which has four groups fewer.
 template <int I>
-TALLO_SHA_NI_INLINE void BothGroups(Sha1Registers& r1, Sha256Registers& r2, const uint8_t* block) {
+TALLO_SHA_NI TALLO_ALWAYS_INLINE void BothGroups(Sha1Registers& r1, Sha256Registers& r2,
+                                                 const uint8_t* block) {
     Sha1Group<I>(r1, block);
     if constexpr (I < SHA256_GROUPS) {
         Sha256Group<I>(r2, block);
@@ -22,8 +23,9 @@ TALLO_SHA_NI_INLINE void BothGroups(Sha1Registers& r1, Sha256Registers& r2, cons
 }
 
 template <int... I>
-TALLO_SHA_NI_INLINE void BothBlocks(Sha1Registers& r1, Sha256Registers& r2, const uint8_t* block,
-                                    std::integer_sequence<int, I...>) {
+TALLO_SHA_NI TALLO_ALWAYS_INLINE void BothBlocks(Sha1Registers& r1, Sha256Registers& r2,
+                                                 const uint8_t* block,
+                                                 std::integer_sequence<int, I...>) {
     Sha1BlockBegin(r1);
     Sha256BlockBegin(r2);
     (BothGroups<I>(r1, r2, block), ...);
@@ -33,8 +35,8 @@ TALLO_SHA_NI_INLINE void BothBlocks(Sha1Registers& r1, Sha256Registers& r2, cons
 
 } // namespace
 
-TALLO_SHA_NI_KERNEL void Sha1Sha256BlocksShaNi(uint32_t sha1State[5], uint32_t sha256State[8],
-                                               const uint8_t* data, size_t blockCount) {
+TALLO_SHA_NI void Sha1Sha256BlocksShaNi(uint32_t sha1State[5], uint32_t sha256State[8],
+                                        const uint8_t* data, size_t blockCount) {
     static_assert(SHA1_GROUPS > SHA256_GROUPS);
     Sha1Registers r1 = Sha1Load(sha1State);
     Sha256Registers r2 = Sha256Load(sha256State);

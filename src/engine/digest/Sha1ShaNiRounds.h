@@ -17,25 +17,26 @@ struct Sha1Registers {
     __m128i eBefore; // E of the block before, in the top lane
 };
 
-TALLO_SHA_NI_INLINE Sha1Registers Sha1Load(const uint32_t state[5]) {
+TALLO_SHA_NI TALLO_ALWAYS_INLINE Sha1Registers Sha1Load(const uint32_t state[5]) {
     Sha1Registers r;
     r.abcd = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0x1B);
     r.eBefore = _mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0);
     return r;
 }
 
-TALLO_SHA_NI_INLINE void Sha1Store(const Sha1Registers& r, uint32_t state[5]) {
+TALLO_SHA_NI TALLO_ALWAYS_INLINE void Sha1Store(const Sha1Registers& r, uint32_t state[5]) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_shuffle_epi32(r.abcd, 0x1B));
     state[4] = static_cast<uint32_t>(_mm_extract_epi32(r.eBefore, 3));
 }
 
-TALLO_SHA_NI_INLINE void Sha1BlockBegin(Sha1Registers& r) {
+TALLO_SHA_NI TALLO_ALWAYS_INLINE void Sha1BlockBegin(Sha1Registers& r) {
     r.abcdBefore = r.abcd;
     r.e[0] = r.eBefore;
 }
 
 // Rounds 4i to 4i+3, with the schedule work of the neighbouring groups.
-template <int I> TALLO_SHA_NI_INLINE void Sha1Group(Sha1Registers& r, const uint8_t* block) {
+template <int I>
+TALLO_SHA_NI TALLO_ALWAYS_INLINE void Sha1Group(Sha1Registers& r, const uint8_t* block) {
     __m128i& w = r.msg[I % 4];
     if constexpr (I < 4) {
         w = LoadMessageWords(block + 16 * I,
@@ -61,7 +62,7 @@ template <int I> TALLO_SHA_NI_INLINE void Sha1Group(Sha1Registers& r, const uint
 
 inline constexpr int SHA1_GROUPS = 20;
 
-TALLO_SHA_NI_INLINE void Sha1BlockEnd(Sha1Registers& r) {
+TALLO_SHA_NI TALLO_ALWAYS_INLINE void Sha1BlockEnd(Sha1Registers& r) {
     r.eBefore = _mm_sha1nexte_epu32(r.e[0], r.eBefore);
     r.abcd = _mm_add_epi32(r.abcd, r.abcdBefore);
 }

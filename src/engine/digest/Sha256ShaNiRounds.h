@@ -20,7 +20,7 @@ struct Sha256Registers {
 };
 
 // From the state words a..h in memory order to ABEF and CDGH.
-TALLO_SHA_NI_INLINE Sha256Registers Sha256Load(const uint32_t state[8]) {
+TALLO_SHA_NI TALLO_ALWAYS_INLINE Sha256Registers Sha256Load(const uint32_t state[8]) {
     const __m128i dcba = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state));
     const __m128i hgfe = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state + 4));
     const __m128i cdab = _mm_shuffle_epi32(dcba, 0xB1);
@@ -31,20 +31,21 @@ TALLO_SHA_NI_INLINE Sha256Registers Sha256Load(const uint32_t state[8]) {
     return r;
 }
 
-TALLO_SHA_NI_INLINE void Sha256Store(const Sha256Registers& r, uint32_t state[8]) {
+TALLO_SHA_NI TALLO_ALWAYS_INLINE void Sha256Store(const Sha256Registers& r, uint32_t state[8]) {
     const __m128i feba = _mm_shuffle_epi32(r.abef, 0x1B);
     const __m128i dchg = _mm_shuffle_epi32(r.cdgh, 0xB1);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(state), _mm_blend_epi16(feba, dchg, 0xF0));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(state + 4), _mm_alignr_epi8(dchg, feba, 8));
 }
 
-TALLO_SHA_NI_INLINE void Sha256BlockBegin(Sha256Registers& r) {
+TALLO_SHA_NI TALLO_ALWAYS_INLINE void Sha256BlockBegin(Sha256Registers& r) {
     r.abefBefore = r.abef;
     r.cdghBefore = r.cdgh;
 }
 
 // Rounds 4i to 4i+3, with the schedule work of the neighbouring groups.
-template <int I> TALLO_SHA_NI_INLINE void Sha256Group(Sha256Registers& r, const uint8_t* block) {
+template <int I>
+TALLO_SHA_NI TALLO_ALWAYS_INLINE void Sha256Group(Sha256Registers& r, const uint8_t* block) {
     __m128i& w = r.msg[I % 4];
     if constexpr (I < 4) {
         w = LoadMessageWords(block + 16 * I,
@@ -67,7 +68,7 @@ template <int I> TALLO_SHA_NI_INLINE void Sha256Group(Sha256Registers& r, const 
 
 inline constexpr int SHA256_GROUPS = 16;
 
-TALLO_SHA_NI_INLINE void Sha256BlockEnd(Sha256Registers& r) {
+TALLO_SHA_NI TALLO_ALWAYS_INLINE void Sha256BlockEnd(Sha256Registers& r) {
     r.abef = _mm_add_epi32(r.abef, r.abefBefore);
     r.cdgh = _mm_add_epi32(r.cdgh, r.cdghBefore);
 }

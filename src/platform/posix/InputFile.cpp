@@ -2,6 +2,7 @@
 #include "platform/TextConversion.h"
 #include "platform/posix/FileErrorCause.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -60,6 +61,8 @@ bool InputFile::Open(FileError* error) {
         fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
     }
     m_file = file;
+    m_length = static_cast<uint64_t>(info.st_size);
+    m_modifiedTime = static_cast<int64_t>(info.st_mtime);
     m_open = true;
     return true;
 }
@@ -73,18 +76,41 @@ void InputFile::Close() {
 }
 
 bool InputFile::GetLength(uint64_t& length, FileError* error) {
-    struct stat info {};
     // Without a handle, fail as Windows does for an invalid handle.
     if (!m_open) {
         Fail(error, FileErrorCause::FileNotFound);
         return false;
     }
-    if (fstat(m_file, &info) != 0) {
-        Fail(error, FileErrorCauseFromErrno(errno));
+    length = m_length;
+    return true;
+}
+
+bool InputFile::GetModifiedTime(int64_t& time) const {
+    if (!m_open) {
         return false;
     }
-    length = static_cast<uint64_t>(info.st_size);
+    time = m_modifiedTime;
     return true;
+}
+
+size_t InputFile::ReadAt(uint64_t offset, void* buffer, size_t n) const {
+    if (!m_open || offset >= m_length) {
+        return 0;
+    }
+    n = static_cast<size_t>(std::min<uint64_t>(n, m_length - offset));
+    size_t filled = 0;
+    while (filled < n) {
+        const ssize_t done = pread(m_file, static_cast<uint8_t*>(buffer) + filled, n - filled,
+                                   static_cast<off_t>(offset + filled));
+        if (done < 0 && errno == EINTR) {
+            continue;
+        }
+        if (done <= 0) {
+            break;
+        }
+        filled += static_cast<size_t>(done);
+    }
+    return filled;
 }
 
 bool InputFile::Read(void* buffer, uint32_t n, uint32_t& count, FileError* error) {

@@ -75,6 +75,11 @@ bool InputFile::GetModifiedTime(const std::u16string& path, int64_t& time) {
     return SecondsSince1970(attributes.ftLastWriteTime, time);
 }
 
+// On Windows the time is the path's, read by name from its attributes.
+bool InputFile::GetModifiedTime(int64_t& time) const {
+    return GetModifiedTime(m_path, time);
+}
+
 std::u16string FormatModifiedTime(int64_t time) {
     FILETIME fileTime{};
     SYSTEMTIME utc{};

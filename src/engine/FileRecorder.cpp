@@ -1,0 +1,72 @@
+#include "engine/FileRecorder.h"
+
+#include "engine/FileErrorMessage.h"
+#include "engine/FileVersion.h"
+#include "engine/HashJob.h"
+
+namespace {
+
+std::u16string Widen(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
+}
+
+} // namespace
+
+FileRecorder::FileRecorder(FileHashResult& record, const std::u16string& path)
+    : m_record(record), m_file(path) {
+    m_record.path = path;
+    m_record.state = ResultState::Named;
+}
+
+bool FileRecorder::Open() {
+    FileError error;
+    if (!m_file.Open(&error)) {
+        EndFailed(error);
+        return false;
+    }
+    return true;
+}
+
+bool FileRecorder::ReadMetadata() {
+    int64_t time = 0;
+    if (m_file.GetModifiedTime(time)) {
+        m_record.modifiedTime = FormatModifiedTime(time);
+    }
+    FileError error;
+    if (!m_file.GetLength(m_record.size, &error)) {
+        EndFailed(error);
+        return false;
+    }
+    m_record.version = GetFileVersionText(m_file);
+    m_record.state = ResultState::MetaReady;
+    return true;
+}
+
+std::optional<uint32_t> FileRecorder::ReadBlock(uint8_t* block) {
+    uint32_t count = 0;
+    FileError error;
+    if (!m_file.Read(block, READ_BLOCK_SIZE, count, &error)) {
+        EndFailed(error);
+        return std::nullopt;
+    }
+    m_hashed += count;
+    if (count < READ_BLOCK_SIZE) {
+        m_file.Close();
+    }
+    return count;
+}
+
+void FileRecorder::EndHashed(const StreamTexts& texts, const std::string& crc32) {
+    m_record.size = m_hashed;
+    m_record.md5 = Widen(texts.md5);
+    m_record.sha1 = Widen(texts.sha1);
+    m_record.sha256 = Widen(texts.sha256);
+    m_record.crc32 = Widen(crc32);
+    m_record.state = ResultState::Hashed;
+}
+
+void FileRecorder::EndFailed(const FileError& error) {
+    m_file.Close();
+    m_record.errorText = FileErrorMessage(error);
+    m_record.state = ResultState::OpenFailed;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/FileHashResult.h"
+#include "engine/digest/StreamTexts.h"
+#include "platform/InputFile.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Takes one file from a named record to a final one, step by step, for
+// whoever feeds the digests: the worker one file at a time, the command line
+// several at once. The record's rules live here once: the metadata is taken
+// once the file is open, a hashed record's size is the count of bytes hashed
+// (also where the system reports none, as for /proc, or the file changed
+// while it was read), and a failure after the name ends the record like a
+// failed open, with the message of its cause.
+class FileRecorder {
+  public:
+    // Names `record` after `path`; the record must outlive the recorder.
+    FileRecorder(FileHashResult& record, const std::u16string& path);
+
+    // Opens the file; false when it cannot be, the record then failed.
+    bool Open();
+    // The last-write time, length and version into the record, which is then
+    // MetaReady; false when the length cannot be had, the record then failed.
+    bool ReadMetadata();
+    // Reads the next block of up to READ_BLOCK_SIZE bytes into `block`; its
+    // length, or nullopt when the read failed, the record then failed. A
+    // block shorter than READ_BLOCK_SIZE is the file's last, and closes it.
+    std::optional<uint32_t> ReadBlock(uint8_t* block);
+    // The record hashed, with the digests of every byte read.
+    void EndHashed(const StreamTexts& texts, const std::string& crc32);
+
+    uint64_t HashedBytes() const { return m_hashed; }
+
+  private:
+    void EndFailed(const FileError& error);
+
+    FileHashResult& m_record;
+    InputFile m_file;
+    uint64_t m_hashed = 0;
+};
