@@ -23,11 +23,7 @@ FileHashResult Hashed() {
 }
 
 FileHashResult Failed() {
-    FileHashResult record;
-    record.state = ResultState::OpenFailed;
-    record.path = u"C:\\locked.bin";
-    record.errorText = u"Access is denied.";
-    return record;
+    return FailedRecord(u"C:\\locked.bin", u"Access is denied.");
 }
 
 // The blocks and the report as the view shows them, written out by hand.

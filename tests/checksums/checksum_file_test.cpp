@@ -39,11 +39,7 @@ constexpr char SIBLING_ESCAPED[] = "/data2/abc.txt";
 #endif
 
 FileHashResult Failed(const std::u16string& path) {
-    FileHashResult record;
-    record.state = ResultState::OpenFailed;
-    record.path = path;
-    record.errorText = u"cannot open";
-    return record;
+    return FailedRecord(path, u"cannot open");
 }
 
 std::list<FileHashResult> Records() {

@@ -44,10 +44,7 @@ ChecksumList FixtureList() {
 }
 
 FileHashResult Failed(const std::u16string& path) {
-    FileHashResult record;
-    record.state = ResultState::OpenFailed;
-    record.path = path;
-    return record;
+    return FailedRecord(path, u"cannot open");
 }
 
 CheckOutcome Outcome(std::vector<FileHashResult> records, bool stopped) {
