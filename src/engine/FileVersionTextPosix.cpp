@@ -11,8 +11,14 @@ namespace {
 constexpr size_t HEADER_READ_LIMIT = 64 * 1024;
 constexpr size_t SECTION_READ_LIMIT = 64 * 1024 * 1024;
 
+// Sized by what the file holds there: a header may claim a section far larger
+// than the file.
 std::vector<uint8_t> ReadAt(const InputFile& file, uint64_t offset, size_t count) {
-    std::vector<uint8_t> bytes(count);
+    uint64_t length = 0;
+    if (!file.GetLength(length) || offset >= length) {
+        return {};
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(count, length - offset)));
     bytes.resize(file.ReadAt(offset, bytes.data(), count));
     return bytes;
 }

@@ -20,7 +20,7 @@ class InputFile {
     bool IsOpen() const { return m_open; }
     const std::u16string& Path() const { return m_path; }
     // The length of the open file; on POSIX as it was when opened.
-    bool GetLength(uint64_t& length, FileError* error = nullptr);
+    bool GetLength(uint64_t& length, FileError* error = nullptr) const;
     // Reads up to n bytes; count 0 means end of file.
     bool Read(void* buffer, uint32_t n, uint32_t& count, FileError* error = nullptr);
 

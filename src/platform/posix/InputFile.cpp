@@ -75,7 +75,7 @@ void InputFile::Close() {
     }
 }
 
-bool InputFile::GetLength(uint64_t& length, FileError* error) {
+bool InputFile::GetLength(uint64_t& length, FileError* error) const {
     // Without a handle, fail as Windows does for an invalid handle.
     if (!m_open) {
         Fail(error, FileErrorCause::FileNotFound);

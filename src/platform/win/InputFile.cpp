@@ -30,7 +30,7 @@ void InputFile::Close() {
     }
 }
 
-bool InputFile::GetLength(uint64_t& length, FileError* error) {
+bool InputFile::GetLength(uint64_t& length, FileError* error) const {
     LARGE_INTEGER size{};
     // Without a handle the system would answer "invalid handle".
     if (!m_open) {
