@@ -10,7 +10,7 @@ constexpr std::u16string_view PATH_MARK = u"%1";
 constexpr std::u16string_view UNNAMED_FILE = u"an unnamed file";
 
 // Indexed by FileErrorCause; the texts are the same in every interface language.
-constexpr std::array<std::u16string_view, 15> MESSAGE_TEMPLATES = {
+constexpr std::array<std::u16string_view, 16> MESSAGE_TEMPLATES = {
     u"No error occurred.",
     u"An unknown error occurred while accessing %1.",
     u"%1 was not found.",
@@ -26,6 +26,7 @@ constexpr std::array<std::u16string_view, 15> MESSAGE_TEMPLATES = {
     u"Encountered a locking violation while accessing %1.",
     u"Disk full while accessing %1.",
     u"Attempted to access %1 past its end.",
+    u"%1: not a file",
 };
 
 std::u16string_view TemplateOf(FileErrorCause cause) {

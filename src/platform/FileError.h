@@ -19,6 +19,8 @@ enum class FileErrorCause : int {
     LockViolation = 12,
     DiskFull = 13,
     EndOfFile = 14,
+    // A pipe, a console, a port or a device: only disk files are read.
+    NotAFile = 15,
 };
 
 struct FileError {

@@ -2,6 +2,7 @@
 #include "engine/FileErrorMessage.h"
 #include "platform/InputFile.h"
 #include "platform/TextConversion.h"
+#include "support/PipeServer.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,31 @@ TEST_F(InputFileTest, FileOpenForWritingIsASharingViolation) {
     CloseHandle(writer);
 }
 
+// The system would open "a.bin" for "a.bin\0b.bin" and read another file.
+TEST_F(InputFileTest, PathWithANulIsAnIncorrectPath) {
+    const std::u16string path = m_dir.Write("a.bin", 10);
+    const std::u16string withNul = path + std::u16string(1, u'\0') + u"b.bin";
+    InputFile file(withNul);
+    FileError error;
+    EXPECT_FALSE(file.Open(&error));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(error.cause, FileErrorCause::BadPath);
+}
+
+TEST_F(InputFileTest, NamesThatAreNotDiskFilesAreNotAFile) {
+    const std::u16string pipeName = PrivatePipeName(u"input-file");
+    const PipeServer server(pipeName, 1);
+    ASSERT_TRUE(server.IsListening());
+    for (const std::u16string& path : {pipeName, std::u16string(u"\\\\.\\NUL")}) {
+        InputFile file(path);
+        FileError error;
+        EXPECT_FALSE(file.Open(&error)) << std::string(path.begin(), path.end());
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(error.cause, FileErrorCause::NotAFile);
+        EXPECT_EQ(FileErrorMessage(error), path + u": not a file");
+    }
+}
+
 TEST_F(InputFileTest, OpenFileKeepsWritersOutUntilClosed) {
     const std::u16string path = m_dir.Write("data.bin", 10);
     InputFile file(path);
@@ -253,15 +279,20 @@ TEST_F(InputFileTest, ReadAtStaysWithinTheLengthAndLeavesTheReadPosition) {
     EXPECT_EQ(file.ReadAt(0, &byte, 1), 0u);
 }
 
-TEST_F(InputFileTest, FifoWithoutWriterDoesNotHang) {
-    const auto path = m_dir.Path() / "pipe";
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    InputFile file(path.u16string());
-    ASSERT_TRUE(file.Open());
-    uint8_t buffer[16];
-    uint32_t count = 1;
-    EXPECT_TRUE(file.Read(buffer, sizeof buffer, count));
-    EXPECT_EQ(count, 0u);
+// A FIFO without a writer must not hang the open; a read of /dev/zero would
+// never end.
+TEST_F(InputFileTest, FifosAndDevicesAreNotAFile) {
+    const auto fifo = m_dir.Path() / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::u16string& path :
+         {fifo.u16string(), std::u16string(u"/dev/null"), std::u16string(u"/dev/zero")}) {
+        InputFile file(path);
+        FileError error;
+        EXPECT_FALSE(file.Open(&error)) << std::string(path.begin(), path.end());
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(error.cause, FileErrorCause::NotAFile);
+        EXPECT_EQ(FileErrorMessage(error), path + u": not a file");
+    }
 }
 
 // Root reads any file, so the open runs in a child as an unprivileged user.

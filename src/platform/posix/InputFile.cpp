@@ -20,10 +20,14 @@ FileErrorCause TakeReaderLock(int file) {
     return FileErrorCause::None;
 }
 
-// A directory opens on POSIX; it must fail as it does on Windows.
+// A directory opens on POSIX; it must fail as it does on Windows. A FIFO or
+// a device could keep a read waiting without end: only regular files are read.
 FileErrorCause CheckReadable(int file, const struct stat& info) {
     if (S_ISDIR(info.st_mode)) {
         return FileErrorCause::AccessDenied;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return FileErrorCause::NotAFile;
     }
     return TakeReaderLock(file);
 }
@@ -42,7 +46,8 @@ bool InputFile::Open(FileError* error) {
         Fail(error, FileErrorCause::BadPath);
         return false;
     }
-    // Non-blocking only while opening, so a FIFO without a writer cannot hang it.
+    // Non-blocking, so that a FIFO without a writer cannot hang the open; reads
+    // of the regular files that pass the check never wait on the flag.
     const int file = open(name->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (file < 0) {
         Fail(error, FileErrorCauseFromErrno(errno));
@@ -55,10 +60,6 @@ bool InputFile::Open(FileError* error) {
         close(file);
         Fail(error, cause);
         return false;
-    }
-    // Reads of regular files never wait on the flag; a FIFO's must.
-    if (!S_ISREG(info.st_mode)) {
-        fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
     }
     m_file = file;
     m_length = static_cast<uint64_t>(info.st_size);

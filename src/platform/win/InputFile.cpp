@@ -4,9 +4,18 @@
 
 #include <windows.h>
 
+namespace {
+
+// The system would open the name only up to a NUL: another file.
+bool IsOpenablePath(const std::u16string& path) {
+    return path.size() < MAX_INPUT_PATH && path.find(u'\0') == std::u16string::npos;
+}
+
+} // namespace
+
 bool InputFile::Open(FileError* error) {
     Close();
-    if (m_path.size() >= MAX_INPUT_PATH) {
+    if (!IsOpenablePath(m_path)) {
         Fail(error, FileErrorCause::BadPath);
         return false;
     }
@@ -15,6 +24,12 @@ bool InputFile::Open(FileError* error) {
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         Fail(error, FileErrorCauseFromSystemError(GetLastError()));
+        return false;
+    }
+    // A read of a pipe, a console or a port can wait without end.
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        Fail(error, FileErrorCause::NotAFile);
         return false;
     }
     m_file = file;
