@@ -5,6 +5,7 @@
 #include "cli/Console.h"
 #include "cli/ParallelRun.h"
 #include "platform/TextConversion.h"
+#include "report/ErrorText.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ class CheckRun {
         case EntryStatus::Missing:
         case EntryStatus::NotChecked:
             ++tally.unread;
-            WriteDiagnostic(Utf16ToUtf8(record.errorText));
+            WriteDiagnostic(Utf16ToUtf8(ErrorText(record)));
             WriteOutLines(name + ": FAILED open or read\r\n");
             break;
         }

@@ -6,6 +6,7 @@
 #include "cli/Console.h"
 #include "cli/ParallelRun.h"
 #include "platform/TextConversion.h"
+#include "report/ErrorText.h"
 
 bool WriteChecksumLines(const CliOptions& options, const std::vector<std::u16string>& files,
                         unsigned jobs) {
@@ -13,7 +14,7 @@ bool WriteChecksumLines(const CliOptions& options, const std::vector<std::u16str
     HashFilesInOrder(files, jobs, true, [&](size_t, FileOutcome& outcome) {
         const FileHashResult& record = outcome.record;
         if (record.state != ResultState::Hashed) {
-            WriteDiagnostic(Utf16ToUtf8(record.errorText));
+            WriteDiagnostic(Utf16ToUtf8(ErrorText(record)));
             allWritten = false;
         } else if (const auto lines = RecordLines(record, options.sums, options.sumForm,
                                                   NameInList(record.path))) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/FileError.h"
+
 #include <cstdint>
 #include <string>
 
@@ -23,4 +25,6 @@ struct FileHashResult {
     std::u16string sha256;
     std::u16string crc32;
     std::u16string errorText;
+    // Why a failed record failed, for the views that word a cause themselves.
+    FileErrorCause errorCause = FileErrorCause::None;
 };

@@ -68,5 +68,6 @@ void FileRecorder::EndHashed(const StreamTexts& texts, const std::string& crc32)
 void FileRecorder::EndFailed(const FileError& error) {
     m_file.Close();
     m_record.errorText = FileErrorMessage(error);
+    m_record.errorCause = error.cause;
     m_record.state = ResultState::OpenFailed;
 }

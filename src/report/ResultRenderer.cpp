@@ -2,6 +2,7 @@
 
 #include "engine/TextHelpers.h"
 #include "platform/TextConversion.h"
+#include "report/ErrorText.h"
 #include "strings/AsciiCase.h"
 #include "strings/WindowsStrings.h"
 
@@ -82,7 +83,7 @@ void RenderHashText(const FileHashResult& record, bool upperCase, ResultSink& vi
 }
 
 void RenderErrorText(const FileHashResult& record, ResultSink& view) {
-    view.AppendText(record.errorText);
+    view.AppendText(ErrorText(record));
     view.AppendText(u"\r\n\r\n");
 }
 

@@ -10,6 +10,7 @@ UIStringsBase::UIStringsBase() {
     Set(u"FILESIZE_STRING", u"File Size:");
     Set(u"MODIFYTIME_STRING", u"Modified Date:");
     Set(u"VERSION_STRING", u"Version:");
+    Set(u"FILE_NOT_A_FILE", u"%1: not a file");
     Set(u"SECOND_STRING", u"s");
     Set(u"BUTTON_OK", u"OK");
     Set(u"BUTTON_CANCEL", u"Cancel");

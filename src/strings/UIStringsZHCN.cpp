@@ -25,6 +25,7 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"FILESIZE_STRING", u"文件大小:");
     Set(u"MODIFYTIME_STRING", u"修改日期:");
     Set(u"VERSION_STRING", u"版本:");
+    Set(u"FILE_NOT_A_FILE", u"%1：不是文件");
     Set(u"SECOND_STRING", u"秒");
     Set(u"BUTTON_OK", u"确定");
     Set(u"BUTTON_CANCEL", u"取消");

@@ -58,6 +58,16 @@ TEST_F(RenderTest, OpenFailedBlockShowsTheMessageWithoutALabel) {
     EXPECT_TRUE(Ranges().empty());
 }
 
+// The record keeps the fixed English message; the block words the refusal in
+// the interface language.
+TEST_F(RenderTest, NotAFileIsWordedByTheInterfaceLanguage) {
+    FileHashResult record = InState(ResultState::OpenFailed);
+    record.errorText = u"fixed message";
+    record.errorCause = FileErrorCause::NotAFile;
+    RenderResultText(record, true, m_view);
+    EXPECT_EQ(m_view.GetText(), NAME_LINE + PATH + u": not a file\r\n\r\n");
+}
+
 TEST_F(RenderTest, NewRecordRendersNothing) {
     RenderResultText(InState(ResultState::New), true, m_view);
     EXPECT_EQ(m_view.GetText(), u"");

@@ -16,4 +16,14 @@ TEST_F(RenderTest, ChineseLabels) {
     EXPECT_EQ(Ranges(), DigestRanges(expected, true));
 }
 
+TEST_F(RenderTest, ChineseNotAFile) {
+    FileHashResult record = HashedRecord(u"\\\\.\\pipe\\管道");
+    record.state = ResultState::OpenFailed;
+    record.errorText = u"fixed message";
+    record.errorCause = FileErrorCause::NotAFile;
+    RenderResultText(record, true, m_view);
+    EXPECT_EQ(m_view.GetText(), u"文件名: \\\\.\\pipe\\管道\r\n"
+                                u"\\\\.\\pipe\\管道：不是文件\r\n\r\n");
+}
+
 } // namespace

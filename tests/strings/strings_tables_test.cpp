@@ -28,7 +28,7 @@ struct Row {
     std::u16string chinese;
 };
 
-// The 82 keys of the main program and the 8 of the Explorer extension library,
+// The 83 keys of the main program and the 8 of the Explorer extension library,
 // with their texts, written out independently of the tables.
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
@@ -39,6 +39,7 @@ const std::vector<Row>& Rows() {
         {u"FILESIZE_STRING", u"File Size:", u"文件大小:"},
         {u"MODIFYTIME_STRING", u"Modified Date:", u"修改日期:"},
         {u"VERSION_STRING", u"Version:", u"版本:"},
+        {u"FILE_NOT_A_FILE", u"%1: not a file", u"%1：不是文件"},
         {u"SECOND_STRING", u"s", u"秒"},
         {u"BUTTON_OK", u"OK", u"确定"},
         {u"BUTTON_CANCEL", u"Cancel", u"取消"},
