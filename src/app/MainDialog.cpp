@@ -146,7 +146,8 @@ void MainDialog::OnCommand(int id, int code) {
         CopyTextToClipboard(m_resultView.LastClick().digest);
         break;
     case ID_HASHMENU_SEARCH_WEB:
-        OpenWithShell(WebSearchAddress(m_resultView.LastClick().digest));
+        OpenWithShell(
+            WebSearchAddress(m_resultView.LastClick().digest, WindowsStrings::GetLanguageId()));
         break;
     case ID_HASHMENU_SEARCH_VIRUSTOTAL:
         OpenWithShell(VirusTotalSearchAddress(m_resultView.LastClick().digest));

@@ -1,5 +1,7 @@
 #include "app/SearchAddress.h"
 
+#include "strings/WindowsStrings.h"
+
 namespace {
 
 constexpr char16_t DIGEST_PLACE[] = u"%s";
@@ -11,8 +13,11 @@ std::u16string FillDigest(std::u16string format, const std::u16string& digest) {
 
 } // namespace
 
-std::u16string WebSearchAddress(const std::u16string& digest) {
-    return FillDigest(u"https://" TALLO_WEB_SEARCH_HOST "/s?wd=%s", digest);
+std::u16string WebSearchAddress(const std::u16string& digest, uint16_t languageId) {
+    if (languageId == WindowsStrings::CHINESE_SIMPLIFIED_ID) {
+        return FillDigest(u"https://" TALLO_BAIDU_SEARCH_HOST "/s?wd=%s", digest);
+    }
+    return FillDigest(u"https://" TALLO_GOOGLE_SEARCH_HOST "/search?q=%s", digest);
 }
 
 std::u16string VirusTotalSearchAddress(const std::u16string& digest) {
