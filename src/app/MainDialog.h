@@ -90,7 +90,6 @@ class MainDialog : public CDialogBase {
     void PublishResultView(ViewScroll scroll);
     void InitTaskbarProgress();
     void SetProgress(int32_t value);
-    void ShowElapsedTime();
     void ShowAverageSpeed(uint64_t bytes);
 
     HICON m_hIcon;

@@ -28,13 +28,12 @@ void MainDialog::SetProgress(int32_t value) {
 // messages wait while the window is busy and late ones are not repeated, so
 // counting ticks would fall far behind during a run of many files.
 void MainDialog::OnElapsedTick() {
+    const std::optional<float> seconds = m_runs->ElapsedAtTick(GetTickCount64());
+    if (!seconds) {
+        return;
+    }
     PublishUnpublishedText();
-    ShowElapsedTime();
-}
-
-void MainDialog::ShowElapsedTime() {
-    const float seconds = m_runs->ElapsedSeconds(GetTickCount64());
-    m_timeValue.SetText(FormatElapsedText(seconds, GetString(u"SECOND_STRING")));
+    m_timeValue.SetText(FormatElapsedText(*seconds, GetString(u"SECOND_STRING")));
 }
 
 void MainDialog::ShowAverageSpeed(uint64_t bytes) {

@@ -107,6 +107,13 @@ float RunController::ElapsedSeconds(uint64_t now) const {
     return static_cast<float>(now - m_runStart) / 1000.0f;
 }
 
+std::optional<float> RunController::ElapsedAtTick(uint64_t now) const {
+    if (!IsRunActive()) {
+        return std::nullopt;
+    }
+    return ElapsedSeconds(now);
+}
+
 bool RunController::ShouldPublish(uint64_t now, bool noticesWaiting) {
     if (noticesWaiting || now - m_lastPublished < PUBLISH_INTERVAL_MS) {
         return false;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,6 +78,10 @@ class RunController {
     // The bytes of the last run, for its average speed.
     uint64_t TotalSize() const { return m_job.totalSize; }
     float ElapsedSeconds(uint64_t now) const;
+    // The elapsed time to show at a tick of the clock's timer, or nothing when
+    // no run is active: a tick posted before a stop can arrive after it, and
+    // KillTimer does not take it back.
+    std::optional<float> ElapsedAtTick(uint64_t now) const;
 
     // The throttle. A text notice arrived:
     void NoteTextChanged() { m_textChanged = true; }

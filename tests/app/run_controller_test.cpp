@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -176,6 +177,31 @@ TEST_F(RunControllerTest, ElapsedTimeCountsFromTheStart) {
     WaitForCall(bridge, "CalcFinished");
     runs.OnRunEnded();
     EXPECT_FLOAT_EQ(runs.ElapsedSeconds(7500), 2.5f);
+}
+
+// A tick posted before the end notice arrives after it; it must not write a
+// time into the display that the end emptied (a stopped run) or filled with
+// the final time (a finished one).
+TEST_F(RunControllerTest, ElapsedTickShowsATimeOnlyWhileARunIsActive) {
+    EXPECT_EQ(runs.ElapsedAtTick(1000), std::nullopt) << "no run yet";
+    WorkerGate gate;
+    gate.HoldAt(bridge, "ShowFileName");
+    ASSERT_TRUE(runs.TakeFiles({FileOf("a", "a")}));
+    ASSERT_TRUE(runs.StartRun(false, 5000));
+    gate.WaitUntilHeld();
+    EXPECT_EQ(runs.ElapsedAtTick(6500), std::optional<float>(1.5f));
+    runs.RequestStop();
+    EXPECT_EQ(runs.ElapsedAtTick(6600), std::optional<float>(1.6f))
+        << "stopping, until the end notice is handled";
+    gate.Open();
+    WaitForCall(bridge, "CalcStopped");
+    runs.OnRunEnded();
+    EXPECT_EQ(runs.ElapsedAtTick(7000), std::nullopt) << "a late tick after the stop";
+    ASSERT_TRUE(runs.TakeFiles({FileOf("b", "b")}));
+    ASSERT_TRUE(runs.StartRun(false, 8000));
+    WaitForCall(bridge, "CalcFinished");
+    runs.OnRunEnded();
+    EXPECT_EQ(runs.ElapsedAtTick(9000), std::nullopt) << "a late tick after the end";
 }
 
 // The job must outlive its worker however the window ends: the destructor
