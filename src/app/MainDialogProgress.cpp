@@ -32,6 +32,9 @@ void MainDialog::OnElapsedTick() {
     if (!seconds) {
         return;
     }
+    if (m_runs->StopRequested()) {
+        m_runs->RequestStop();
+    }
     PublishUnpublishedText();
     m_timeValue.SetText(FormatElapsedText(*seconds, GetString(u"SECOND_STRING")));
 }

@@ -52,7 +52,10 @@ bool RunController::StartRun(bool upperCase, uint64_t now) {
     m_recordsBeforeRun = m_job.results.size();
     m_textChanged = false;
     try {
-        m_worker = std::thread([this] { HashThreadProc(&m_job); });
+        m_worker = std::thread([this] {
+            const ReadingThread::Scope reading(m_reads);
+            HashThreadProc(&m_job);
+        });
     } catch (const std::system_error&) {
         m_job.running = false;
         return false;
@@ -63,6 +66,7 @@ bool RunController::StartRun(bool upperCase, uint64_t now) {
 void RunController::RequestStop() {
     if (m_job.running) {
         m_job.stopRequested = true;
+        m_reads.CancelRead();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/HashJob.h"
 #include "engine/RecordRange.h"
+#include "platform/ReadingThread.h"
 
 #include <cstdint>
 #include <list>
@@ -60,6 +61,9 @@ class RunController {
     // could be started.
     bool StartRun(bool upperCase, uint64_t now);
 
+    // Asks the worker to stop and ends a read it waits in. A read begun just
+    // after the request is not ended: asking again (at each tick while the
+    // stop is pending) ends it.
     void RequestStop();
     // True when the window may close now; otherwise the run is stopped and the
     // close is carried out at its end.
@@ -97,6 +101,7 @@ class RunController {
     void CollectWorker();
 
     HashJob m_job;
+    ReadingThread m_reads;
     std::thread m_worker;
     int m_openBoxes = 0;
     bool m_closeAfterStop = false;
