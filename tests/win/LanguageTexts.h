@@ -39,3 +39,6 @@ inline std::u16string ModifiedLabel() {
 inline std::u16string SecondText() {
     return ExpectChinese() ? u"秒" : u"s";
 }
+inline std::u16string NotAFileText(const std::u16string& path) {
+    return path + (ExpectChinese() ? u"：不是文件" : u": not a file");
+}

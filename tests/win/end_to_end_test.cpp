@@ -7,6 +7,7 @@
 #include "res/resource.h"
 #include "support/ExpectedVersion.h"
 #include "support/KnownDigests.h"
+#include "support/PipeServer.h"
 #include "win/KernelHandles.h"
 
 #include <gtest/gtest.h>
@@ -60,13 +61,13 @@ bool IsDateLine(const std::u16string& text, size_t at) {
 // Tallo.exe started from the test's working folder, where ctest puts it.
 class TalloProcess {
   public:
-    TalloProcess() {
+    explicit TalloProcess(const std::u16string& arguments = u"") {
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        wchar_t commandLine[] = L"Tallo.exe";
+        std::u16string commandLine = u"Tallo.exe " + arguments;
         PROCESS_INFORMATION process{};
-        if (!CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                            &startup, &process)) {
+        if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(commandLine.data()), nullptr,
+                            nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
             return;
         }
         m_process.reset(process.hProcess);
@@ -131,6 +132,40 @@ TEST(EndToEnd, FilesSentToTheRunningProgramShowTheirDigests) {
         at += file.digests.size();
     }
     EXPECT_EQ(at, text.size());
+
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    EXPECT_EQ(tallo.WaitForExit(), 0);
+}
+
+std::u16string RefusedBlock(const std::u16string& path) {
+    return u"Name: " + path + u"\r\n" + path + u": not a file\r\n\r\n";
+}
+
+// A read of a pipe waits until something is written to it, so a run that
+// read one could neither end nor be stopped, and the window never closed. A
+// pipe on the command line, and a pipe, a FIFO without a writer and a
+// character device (Linux's, through Wine's drive Z:) sent by another
+// program, are refused as "not a file"; the run ends and the window closes.
+TEST(EndToEnd, NamesThatAreNotFilesAreRefusedAndTheRunEnds) {
+    const std::u16string pipe = PrivatePipeName(u"end-to-end");
+    // The run opens each name twice: once to count the bytes, once to read.
+    const PipeServer server(pipe, 4);
+    ASSERT_TRUE(server.IsListening());
+
+    const TalloProcess tallo(u"\"" + pipe + u"\"");
+    const HWND dialog = tallo.Dialog();
+    ASSERT_NE(dialog, nullptr) << "Tallo's window did not appear";
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, TIMEOUT_MS));
+    EXPECT_EQ(ItemText(dialog, IDC_RESULT_VIEW), RefusedBlock(pipe)) << "from the command line";
+
+    SendDlgItemMessageW(dialog, IDC_CLEAR, BM_CLICK, 0, 0);
+    const std::u16string fifo = TALLO_TEST_FIFO;
+    const std::u16string device = u"Z:\\dev\\null";
+    ASSERT_EQ(SendFiles(dialog, QuotedList({pipe, fifo, device})), TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, TIMEOUT_MS));
+    EXPECT_EQ(ItemText(dialog, IDC_RESULT_VIEW),
+              RefusedBlock(pipe) + RefusedBlock(fifo) + RefusedBlock(device))
+        << "sent by another program";
 
     PostMessageW(dialog, WM_CLOSE, 0, 0);
     EXPECT_EQ(tallo.WaitForExit(), 0);

@@ -6,11 +6,13 @@
 #include "HeldRead.h"
 #include "TestFiles.h"
 #include "WindowProbe.h"
+#include "app/MainDialog.h"
 #include "engine/HashJob.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
 #include "support/ExpectedVersion.h"
 #include "support/KnownDigests.h"
+#include "support/PipeServer.h"
 #include "support/TextSearch.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +231,42 @@ TEST_F(MainDialogTest, StopMidFileEndsTheTextWithAnEmptyLineAndEmptiesTheDisplay
     EXPECT_EQ(ProgressPosition(dialog), 0);
     EXPECT_EQ(ItemText(dialog, IDC_OPEN), OpenCaption());
     EXPECT_TRUE(IsWindow(dialog));
+}
+
+// KillTimer leaves a tick that was already posted in the queue: it arrives
+// after the stop has emptied the time display and must leave it empty.
+TEST_F(MainDialogTest, ATickArrivingAfterAStopLeavesTheTimeEmpty) {
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    const HeldRead held;
+    StartLongRun(dialog, held);
+    SendMessageW(dialog, WM_COMMAND, IDC_OPEN, 0);
+    held.Release();
+    ASSERT_TRUE(WaitUntil([&] { return IsIdle(dialog); }, RUN_TIMEOUT_MS));
+    ASSERT_EQ(ItemText(dialog, IDC_TIME_VALUE), u"");
+
+    SendMessageW(dialog, WM_TIMER, TIMER_ELAPSED, 0);
+    EXPECT_EQ(ItemText(dialog, IDC_TIME_VALUE), u"");
+}
+
+// A pipe's read would wait for a writer without end: a dropped pipe is
+// refused as not a file and the files after it run.
+TEST_F(MainDialogTest, ADroppedPipeIsNotAFile) {
+    const std::u16string pipe = PrivatePipeName(u"dropped");
+    // The run opens each name twice: once to count the bytes, once to read.
+    const PipeServer server(pipe, 4);
+    ASSERT_TRUE(server.IsListening());
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+
+    PostMessageW(dialog, WM_DROPFILES, reinterpret_cast<WPARAM>(BuildDrop({pipe, abc})), 0);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
+
+    const std::u16string text = ViewText(dialog);
+    EXPECT_EQ(text.rfind(NameLine(pipe) + NotAFileText(pipe) + u"\r\n\r\n" + NameLine(abc), 0), 0u)
+        << std::string(text.begin(), text.end());
+    EXPECT_NE(text.find(ABC_DIGESTS), std::u16string::npos);
 }
 
 // The size and date lines are on screen when the read fails: the block ends
