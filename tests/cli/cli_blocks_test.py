@@ -108,6 +108,22 @@ def main():
                 print("FAIL: a name that is not UTF-8\n--- expected\n%s--- got (exit %d)\n%s"
                       % (expected, run.returncode, out))
                 failures += 1
+        checks += 1
+        # A FIFO without a writer (a pipe to Wine) and a character device are
+        # refused, never read: the first would wait, the second never end.
+        fifo = os.path.join(d, "fifo")
+        os.mkfifo(fifo)
+        for language, refusal in (("en_US.UTF-8", ": not a file"), ("zh_CN.UTF-8", "：不是文件")):
+            run = subprocess.run(command + [shown(fifo), shown("/dev/null")], capture_output=True,
+                                 env=dict(os.environ, LC_ALL=language), timeout=60)
+            out = run.stdout.decode("utf-8").replace("\r\n", "\n")
+            name = "Name: " if language.startswith("en") else "文件名: "
+            expected = "".join("%s%s\n%s%s\n\n" % (name, shown(p), shown(p), refusal)
+                               for p in (fifo, "/dev/null"))
+            if out != expected or run.returncode != 1:
+                print("FAIL: not a file (%s)\n--- expected\n%s--- got (exit %d)\n%s"
+                      % (language, expected, run.returncode, out))
+                failures += 1
         if os.path.exists("/proc/version"):
             checks += 1
             # /proc reports a length of 0 (to Wine as well): the size line

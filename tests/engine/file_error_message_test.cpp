@@ -33,6 +33,7 @@ const MessageCase MESSAGE_CASES[] = {
      u"Encountered a locking violation while accessing C:\\data\\a.bin."},
     {FileErrorCause::DiskFull, u"Disk full while accessing C:\\data\\a.bin."},
     {FileErrorCause::EndOfFile, u"Attempted to access C:\\data\\a.bin past its end."},
+    {FileErrorCause::NotAFile, u"C:\\data\\a.bin: not a file"},
 };
 
 class FileErrorMessageTest : public testing::TestWithParam<MessageCase> {};

@@ -74,6 +74,21 @@ TEST_F(FileRecorderTest, FailedOpenEndsTheRecordWithItsMessage) {
     EXPECT_FALSE(file.Open());
     EXPECT_EQ(m_record.state, ResultState::OpenFailed);
     EXPECT_EQ(m_record.errorText, path + u" was not found.");
+    EXPECT_EQ(m_record.errorCause, FileErrorCause::FileNotFound);
+}
+
+// The views word this cause themselves, in the interface language.
+TEST_F(FileRecorderTest, NameThatIsNotAFileEndsTheRecordWithItsCause) {
+#ifdef _WIN32
+    const std::u16string path = u"\\\\.\\NUL";
+#else
+    const std::u16string path = u"/dev/null";
+#endif
+    FileRecorder file(m_record, path);
+    EXPECT_FALSE(file.Open());
+    EXPECT_EQ(m_record.state, ResultState::OpenFailed);
+    EXPECT_EQ(m_record.errorCause, FileErrorCause::NotAFile);
+    EXPECT_EQ(m_record.errorText, path + u": not a file");
 }
 
 // A file read to its end is let go at once, though its record waits for
