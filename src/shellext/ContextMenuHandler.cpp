@@ -5,6 +5,7 @@
 #include "platform/win/WideText.h"
 #include "shell/CopyDataKinds.h"
 #include "shellext/Guarded.h"
+#include "shellext/HandOverAndTell.h"
 #include "shellext/HandOverThread.h"
 #include "shellext/HandlerRegistration.h"
 #include "shellext/InvokedVerb.h"
@@ -173,7 +174,9 @@ STDMETHODIMP ContextMenuHandler::GetCommandString(UINT_PTR offset, UINT type, UI
 }
 
 // Explorer's thread only checks the request; the program is started and
-// given the list on the hand-over's own thread.
+// given the list on the hand-over's own thread, unless the caller asked to
+// wait for it: a caller that exits right after the invoke would end that
+// thread with it.
 STDMETHODIMP ContextMenuHandler::InvokeCommand(CMINVOKECOMMANDINFO* invocation) {
     return Guarded([&] {
         const std::optional<size_t> chosen =
@@ -191,6 +194,8 @@ STDMETHODIMP ContextMenuHandler::InvokeCommand(CMINVOKECOMMANDINFO* invocation) 
             TellFailure(invoker, u"SHELLEXT_NOT_SET_UP", {});
             return REGDB_E_KEYMISSING;
         }
-        return StartHandOver(*program, m_selection, ITEMS[*chosen].listKind, invoker);
+        const uintptr_t listKind = ITEMS[*chosen].listKind;
+        return invoker.synchronous ? HandOverAndTell(*program, m_selection, listKind, invoker)
+                                   : StartHandOver(*program, m_selection, listKind, invoker);
     });
 }

@@ -1,6 +1,7 @@
 #include "shellext/HandOver.h"
 
 #include "platform/win/WideText.h"
+#include "shellext/ProcessElevation.h"
 #include "win/KernelHandles.h"
 
 #include <windows.h>
@@ -13,6 +14,10 @@ namespace {
 // process); without it after this long, nothing was handed over.
 constexpr DWORD WINDOW_WAIT_MS = 120000;
 constexpr DWORD POLL_INTERVAL_MS = 50;
+// A window that takes longer to answer would hold the hand-over, and with it
+// the library, in Explorer; a window that has stopped answering ends the wait
+// at once.
+constexpr UINT ANSWER_LIMIT_MS = 30000;
 
 struct WindowSearch {
     DWORD processId;
@@ -83,12 +88,30 @@ HWND WaitForMainWindow(HANDLE process) {
     }
 }
 
-// Waits as long as the window takes: the answer says truly whether the list
-// was taken.
-bool SendArgumentText(HWND window, uintptr_t listKind, const std::u16string& text) {
+// Tallo keeps its message filter closed, so that no lower process can drive
+// it when it runs as administrator: then the list is not even sent.
+HandOverResult SendArgumentText(HWND window, HANDLE process, uintptr_t listKind,
+                                const std::u16string& text) {
+    if (RunsAboveThisProcess(process)) {
+        return HandOverResult::Elevated;
+    }
     COPYDATASTRUCT payload{listKind, static_cast<DWORD>((text.size() + 1) * sizeof(char16_t)),
                            const_cast<char16_t*>(text.c_str())};
-    return SendMessageW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&payload)) != FALSE;
+    DWORD_PTR taken = FALSE;
+    if (SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&payload),
+                            SMTO_ABORTIFHUNG, ANSWER_LIMIT_MS, &taken) != 0) {
+        return taken != FALSE ? HandOverResult::Delivered : HandOverResult::NotAnswering;
+    }
+    switch (GetLastError()) {
+    case ERROR_ACCESS_DENIED:
+        // The system's message filter dropped it: a higher level than ours
+        // whose token we could not read.
+        return HandOverResult::Elevated;
+    case ERROR_INVALID_WINDOW_HANDLE:
+        return HandOverResult::NotAnswering;
+    default:
+        return HandOverResult::Busy;
+    }
 }
 
 } // namespace
@@ -115,8 +138,8 @@ HandOverResult HandSelectionToProgram(const std::u16string& programPath,
                                                 : HandOverResult::NotStarted;
     }
     const HWND window = WaitForMainWindow(program.process.get());
-    if (window == nullptr || !SendArgumentText(window, listKind, BuildArgumentText(paths))) {
+    if (window == nullptr) {
         return HandOverResult::NotAnswering;
     }
-    return HandOverResult::Delivered;
+    return SendArgumentText(window, program.process.get(), listKind, BuildArgumentText(paths));
 }

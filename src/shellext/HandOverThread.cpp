@@ -1,9 +1,7 @@
 #include "shellext/HandOverThread.h"
 
-#include "shellext/HandOver.h"
+#include "shellext/HandOverAndTell.h"
 #include "shellext/ShellExtModule.h"
-#include "win/ComLifetime.h"
-#include "win/DroppedPaths.h"
 
 #include <memory>
 
@@ -17,29 +15,12 @@ struct HandOverJob {
     HMODULE library;
 };
 
-void HandOverAndTell(const HandOverJob& job) {
-    // The shell wants an apartment on the thread that starts a program.
-    const CComApartment apartment;
-    const std::vector<std::u16string> paths =
-        ReadDropList(job.selection->data(), job.selection->size());
-    switch (HandSelectionToProgram(job.programPath, paths, job.listKind, job.invoker.show)) {
-    case HandOverResult::Delivered:
-    case HandOverResult::Cancelled:
-        return;
-    case HandOverResult::NotStarted:
-        TellFailure(job.invoker, u"SHELLEXT_START_FAILED", job.programPath);
-        return;
-    case HandOverResult::NotAnswering:
-        TellFailure(job.invoker, u"SHELLEXT_NOT_ANSWERING", {});
-        return;
-    }
-}
-
 DWORD WINAPI HandOverThread(void* parameter) {
     std::unique_ptr<HandOverJob> job(static_cast<HandOverJob*>(parameter));
     const HMODULE library = job->library;
     try {
-        HandOverAndTell(*job);
+        // A failure has been told; the invoke was answered long ago.
+        HandOverAndTell(job->programPath, job->selection, job->listKind, job->invoker);
     } catch (...) {
         // Nothing is known of the hand-over then, so nothing is told.
     }

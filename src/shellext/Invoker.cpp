@@ -4,7 +4,8 @@
 #include "shellext/ShellExtStrings.h"
 
 Invoker InvokerOf(const CMINVOKECOMMANDINFO& invocation) {
-    return {invocation.hwnd, (invocation.fMask & CMIC_MASK_FLAG_NO_UI) != 0, invocation.nShow};
+    return {invocation.hwnd, (invocation.fMask & CMIC_MASK_FLAG_NO_UI) != 0, invocation.nShow,
+            (invocation.fMask & CMIC_MASK_NOASYNC) != 0};
 }
 
 void TellFailure(const Invoker& invoker, const char16_t* key, const std::u16string& detail) {

@@ -7,12 +7,14 @@
 #include <string>
 
 // The caller of the menu command, as its invocation describes it: the window
-// a message belongs to, whether it wants messages at all, and how the
-// program's window is to show.
+// a message belongs to, whether it wants messages at all, how the program's
+// window is to show, and whether the hand-over must be done before the invoke
+// returns (a caller that may exit right after it).
 struct Invoker {
     HWND window = nullptr;
     bool quiet = false;
     int show = SW_SHOWNORMAL;
+    bool synchronous = false;
 };
 
 Invoker InvokerOf(const CMINVOKECOMMANDINFO& invocation);

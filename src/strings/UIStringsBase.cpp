@@ -102,6 +102,11 @@ UIStringsBase::UIStringsBase() {
     Set(u"SHELLEXT_START_FAILED", u"Tallo could not be started:");
     Set(u"SHELLEXT_NOT_ANSWERING",
         u"Tallo did not answer in time, so the selected items were not handed to it.");
+    Set(u"SHELLEXT_BUSY", u"Tallo is busy and did not take the selected items in time. It may "
+                          u"still show them once it answers; if it does not, choose them again.");
+    Set(u"SHELLEXT_ELEVATED",
+        u"The selected items could not be handed to Tallo because it is running as administrator. "
+        u"Open them from within Tallo, or run Tallo without administrator rights.");
     Set(u"SHELLEXT_CHECK_ITEM", u"Check with Tallo");
     Set(u"SHELLEXT_CHECK_HELP",
         u"Checks the files named in the selected checksum files in one Tallo window.");

@@ -114,6 +114,10 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"SHELLEXT_NOT_SET_UP", u"Tallo 的右键菜单不完整，请打开 Tallo 重新添加右键菜单。");
     Set(u"SHELLEXT_START_FAILED", u"无法启动 Tallo:");
     Set(u"SHELLEXT_NOT_ANSWERING", u"Tallo 没有及时响应，所选项目没有交给它。");
+    Set(u"SHELLEXT_BUSY",
+        u"Tallo 正忙，没有及时接收所选项目。它响应后可能仍会显示这些项目；如果没有，请重新选择。");
+    Set(u"SHELLEXT_ELEVATED", u"Tallo 正以管理员身份运行，所选项目无法交给它。请在 Tallo "
+                              u"中打开这些项目，或以非管理员身份运行 Tallo。");
     Set(u"SHELLEXT_CHECK_ITEM", u"使用 Tallo 校验");
     Set(u"SHELLEXT_CHECK_HELP", u"在一个 Tallo 窗口中校验所选校验和文件列出的文件。");
 }

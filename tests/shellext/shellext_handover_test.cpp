@@ -166,26 +166,31 @@ TEST_F(HandOver, TwoThousandPathsReachOneWindowComplete) {
     }
 }
 
-// A program held at its start by the test, as a slow start would hold it: the
-// invoke returns while the program has no window yet, the library stays
-// loaded while the hand-over waits, and the list arrives whole once the
-// window is there, with the show command the caller asked for.
-class HeldStart : public testing::Test {
+// A program the test holds at its start, as a slow start would hold it, and
+// while it takes the list, as a busy window would.
+class HeldProgram : public testing::Test {
   protected:
-    HeldStart() {
+    HeldProgram() {
         SetEnvironmentVariableW(L"TALLO_TEST_START_EVENT", START_EVENT);
         SetEnvironmentVariableW(L"TALLO_TEST_RECEIVED_LIST", Wide(ReceivedListPath()));
         const UniqueRegistryKey key =
             CreateRegistryKey(HKEY_CLASSES_ROOT, ShellExtHandlerKey(), KEY_WRITE);
-        SetRegistryString(key.get(), SHELL_EXT_PROGRAM_PATH_VALUE,
-                          ProgramFolder() + u"\\" HELD_START_FROM_PROGRAM_FOLDER);
+        SetRegistryString(key.get(), SHELL_EXT_PROGRAM_PATH_VALUE, HeldProgramPath());
+    }
+
+    static std::u16string HeldProgramPath() {
+        return ProgramFolder() + u"\\" HELD_PROGRAM_FROM_PROGRAM_FOLDER;
     }
 
     std::u16string ReceivedListPath() const { return files.Folder() + u"\\received.txt"; }
 
+    // Empty until the program has taken a list.
     std::u16string ReadReceivedList() const {
         const UniqueHandle file(CreateFileW(Wide(ReceivedListPath()), GENERIC_READ, 0, nullptr,
                                             OPEN_EXISTING, 0, nullptr));
+        if (file.get() == INVALID_HANDLE_VALUE) {
+            return {};
+        }
         std::u16string text(GetFileSize(file.get(), nullptr) / sizeof(char16_t), u'\0');
         DWORD read = 0;
         ReadFile(file.get(), text.data(), static_cast<DWORD>(text.size() * sizeof(char16_t)), &read,
@@ -203,7 +208,7 @@ class HeldStart : public testing::Test {
 
 // Twenty thousand paths, 1.7 MB: Wine's WM_COPYDATA between processes stops
 // somewhere below 2.6 MB, which Windows does not.
-TEST_F(HeldStart, TheInvokeReturnsAtOnceAndTheWholeListArrivesOnceTheWindowIsThere) {
+TEST_F(HeldProgram, TheInvokeReturnsAtOnceAndTheWholeListArrivesOnceTheWindowIsThere) {
     std::vector<std::u16string> paths;
     std::u16string expected = u"7\n";
     for (int i = 0; i < 20000; ++i) {
@@ -226,6 +231,113 @@ TEST_F(HeldStart, TheInvokeReturnsAtOnceAndTheWholeListArrivesOnceTheWindowIsThe
     ASSERT_TRUE(library.WaitUntilUnloadable());
     EXPECT_TRUE(watcher.Stop().empty());
     EXPECT_EQ(ReadReceivedList(), expected);
+}
+
+// The classes root of a caller in a process of its own, where it finds the
+// handler key: a key of the test's below HKEY_CURRENT_USER, gone with the
+// object.
+class CallerClassesRoot {
+  public:
+    explicit CallerClassesRoot(const std::u16string& programPath) {
+        const UniqueRegistryKey key =
+            CreateRegistryKey(HKEY_CURRENT_USER, m_name + u"\\" + ShellExtHandlerKey(), KEY_WRITE);
+        SetRegistryString(key.get(), SHELL_EXT_PROGRAM_PATH_VALUE, programPath);
+    }
+    ~CallerClassesRoot() { RegDeleteTreeW(HKEY_CURRENT_USER, Wide(m_name)); }
+    CallerClassesRoot(const CallerClassesRoot&) = delete;
+    CallerClassesRoot& operator=(const CallerClassesRoot&) = delete;
+
+    const std::u16string& Name() const { return m_name; }
+
+  private:
+    static std::u16string NameForThisProcess() {
+        const std::string process = std::to_string(GetCurrentProcessId());
+        return u"Software\\TalloTest\\caller-" + std::u16string(process.begin(), process.end());
+    }
+
+    std::u16string m_name = NameForThisProcess();
+};
+
+// Runs the caller with its arguments, each in double quotes, to its end; its
+// exit code, the invoke's answer.
+HRESULT RunCaller(const std::vector<std::u16string>& arguments) {
+    std::u16string commandLine;
+    for (const std::u16string& argument : arguments) {
+        commandLine += commandLine.empty() ? u"\"" : u" \"";
+        commandLine += argument;
+        commandLine += u'"';
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(commandLine.data()), nullptr, nullptr,
+                        FALSE, 0, nullptr, nullptr, &startup, &started)) {
+        return HRESULT_FROM_WIN32(GetLastError());
+    }
+    const UniqueHandle process(started.hProcess);
+    const UniqueHandle thread(started.hThread);
+    DWORD exitCode = 0;
+    if (WaitForSingleObject(process.get(), TIMEOUT_MS) != WAIT_OBJECT_0 ||
+        !GetExitCodeProcess(process.get(), &exitCode)) {
+        return E_ABORT;
+    }
+    return static_cast<HRESULT>(exitCode);
+}
+
+// A caller that asks for a synchronous invoke and ends right after it: the
+// list has reached the window before the invoke returned.
+TEST_F(HeldProgram, ASynchronousInvokeHandsTheListOverBeforeItReturns) {
+    SetEvent(start.get());
+    const CallerClassesRoot callerClasses(HeldProgramPath());
+    const std::u16string caller = ProgramFolder() + u"\\" INVOKES_AND_EXITS_FROM_PROGRAM_FOLDER;
+
+    EXPECT_EQ(RunCaller({caller, callerClasses.Name(), LibraryPath(),
+                         u"C:\\users\\Public\\a file with blanks.txt",
+                         u"C:\\users\\Public\\快速的狐狸.txt"}),
+              S_OK);
+    EXPECT_EQ(ReadReceivedList(), u"1\n\"C:\\users\\Public\\a file with blanks.txt\" "
+                                  u"\"C:\\users\\Public\\快速的狐狸.txt\"");
+}
+
+// The window stops answering on taking the list until the test lets it go.
+class HeldAnswer : public HeldProgram {
+  protected:
+    HeldAnswer() { SetEnvironmentVariableW(L"TALLO_TEST_ANSWER_EVENT", ANSWER_EVENT); }
+    ~HeldAnswer() override {
+        SetEnvironmentVariableW(L"TALLO_TEST_ANSWER_EVENT", nullptr);
+        // The program takes the list once let go, and then ends.
+        SetEvent(answer.get());
+        WaitUntil([&] { return !ReadReceivedList().empty(); }, TIMEOUT_MS);
+    }
+
+    static constexpr wchar_t ANSWER_EVENT[] = L"TalloTestHeldAnswer";
+    UniqueHandle answer{CreateEventW(nullptr, TRUE, FALSE, ANSWER_EVENT)};
+};
+
+// Well beyond the hand-over's own limit for an answer (half a minute), well
+// below the held window's hold.
+constexpr DWORD BUSY_WINDOW_BOUND_MS = 120000;
+
+// A window that does not answer pins neither the hand-over nor the library:
+// the hand-over gives up, says so once, and the library may unload while the
+// window is still held.
+TEST_F(HeldAnswer, TheHandOverGivesUpOnAWindowThatDoesNotAnswerAndSaysSo) {
+    SetEvent(start.get());
+    UniqueCom<IContextMenu> handler = CreateHandlerFor({u"C:\\users\\Public\\held.txt"});
+    ASSERT_NE(handler, nullptr);
+    MessageBoxWatcher watcher;
+
+    CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(0);
+    EXPECT_EQ(handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&invocation)), S_OK);
+    handler.reset();
+
+    EXPECT_TRUE(WaitUntil([&] { return library.CanUnloadNow() == S_OK; }, BUSY_WINDOW_BOUND_MS));
+    EXPECT_EQ(ReadReceivedList(), u"") << "the window was let go too early";
+    const std::vector<MessageBoxWatcher::Box> boxes = watcher.Stop();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Tallo is busy and did not take the selected items in time. It "
+                             u"may still show them once it answers; if it does not, choose them "
+                             u"again.");
 }
 
 } // namespace

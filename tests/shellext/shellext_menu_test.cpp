@@ -360,12 +360,14 @@ TEST(HandlerByVerb, IsAcceptedInEitherWidthAndAnyCase) {
 // The handler key on a private classes root; KelvoPath as the case needs it.
 // A failure found before anything is started is told on the caller's thread
 // and answered by the invoke; one found while the program starts is told from
-// the hand-over's thread, and the invoke has returned S_OK long before.
+// the hand-over's thread, and the invoke has returned S_OK long before,
+// unless the caller asked for a synchronous invoke, which answers with it.
 struct FailureCase {
     const char* name;
     DWORD storedType;
     std::u16string storedPath;
     HRESULT result;
+    HRESULT synchronousResult;
     std::u16string Texts::*message;
     std::u16string detail;
 };
@@ -397,7 +399,8 @@ class InvokeFailure : public testing::TestWithParam<FailureCase> {
         MessageBoxWatcher watcher;
         CMINVOKECOMMANDINFOEX invocation = InvocationByOffset(0, mask);
         EXPECT_EQ(handler->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&invocation)),
-                  GetParam().result);
+                  (mask & CMIC_MASK_NOASYNC) != 0 ? GetParam().synchronousResult
+                                                  : GetParam().result);
         handler.reset();
         EXPECT_TRUE(library.WaitUntilUnloadable());
         return watcher.Stop();
@@ -408,17 +411,30 @@ class InvokeFailure : public testing::TestWithParam<FailureCase> {
     UniqueCom<IContextMenu> handler = CreateHandlerFor(SELECTION);
 };
 
+std::u16string ExpectedMessage(const FailureCase& c) {
+    std::u16string message = Expected().*c.message;
+    if (!c.detail.empty()) {
+        message += u"\r\n\r\n" + c.detail;
+    }
+    return message;
+}
+
 TEST_P(InvokeFailure, ShowsOneClearMessage) {
     ASSERT_NE(handler, nullptr);
     const std::vector<MessageBoxWatcher::Box> boxes = InvokeAndWatch(0);
 
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, u"Tallo");
-    std::u16string message = Expected().*GetParam().message;
-    if (!GetParam().detail.empty()) {
-        message += u"\r\n\r\n" + GetParam().detail;
-    }
-    EXPECT_EQ(boxes[0].text, message);
+    EXPECT_EQ(boxes[0].text, ExpectedMessage(GetParam()));
+}
+
+TEST_P(InvokeFailure, ASynchronousInvokeShowsTheSameMessageAndAnswersWithTheFailure) {
+    ASSERT_NE(handler, nullptr);
+    const std::vector<MessageBoxWatcher::Box> boxes = InvokeAndWatch(CMIC_MASK_NOASYNC);
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, u"Tallo");
+    EXPECT_EQ(boxes[0].text, ExpectedMessage(GetParam()));
 }
 
 TEST_P(InvokeFailure, ShowsNothingWhenTheCallerWantsNoInterface) {
@@ -426,19 +442,26 @@ TEST_P(InvokeFailure, ShowsNothingWhenTheCallerWantsNoInterface) {
     EXPECT_TRUE(InvokeAndWatch(CMIC_MASK_FLAG_NO_UI).empty());
 }
 
+TEST_P(InvokeFailure, ShowsNothingOnASynchronousInvokeWhenTheCallerWantsNoInterface) {
+    ASSERT_NE(handler, nullptr);
+    EXPECT_TRUE(InvokeAndWatch(CMIC_MASK_FLAG_NO_UI | CMIC_MASK_NOASYNC).empty());
+}
+
 const std::u16string MISSING_PROGRAM = ProgramFolder() + u"\\missing\\Tallo.exe";
 
 const FailureCase FAILURES[] = {
-    {"NoHandlerKey", REG_NONE, u"", REGDB_E_KEYMISSING, &Texts::notSetUp, u""},
-    {"EmptyProgramPath", REG_SZ, u"", REGDB_E_KEYMISSING, &Texts::notSetUp, u""},
-    {"ProgramDoesNotExist", REG_SZ, MISSING_PROGRAM, S_OK, &Texts::startFailed, MISSING_PROGRAM},
+    {"NoHandlerKey", REG_NONE, u"", REGDB_E_KEYMISSING, REGDB_E_KEYMISSING, &Texts::notSetUp, u""},
+    {"EmptyProgramPath", REG_SZ, u"", REGDB_E_KEYMISSING, REGDB_E_KEYMISSING, &Texts::notSetUp,
+     u""},
+    {"ProgramDoesNotExist", REG_SZ, MISSING_PROGRAM, S_OK, E_FAIL, &Texts::startFailed,
+     MISSING_PROGRAM},
     // Stored with a variable, the path is read expanded: the message names
     // the expanded path, longer than the stored one.
-    {"ProgramPathToExpand", REG_EXPAND_SZ, u"%TALLO_TEST_FOLDER%\\missing\\Tallo.exe", S_OK,
+    {"ProgramPathToExpand", REG_EXPAND_SZ, u"%TALLO_TEST_FOLDER%\\missing\\Tallo.exe", S_OK, E_FAIL,
      &Texts::startFailed, MISSING_PROGRAM},
     // A program that ends at once never shows the window the list is for.
     {"ProgramShowsNoWindow", REG_SZ, ProgramFolder() + u"\\" EXITS_AT_ONCE_FROM_PROGRAM_FOLDER,
-     S_OK, &Texts::notAnswering, u""},
+     S_OK, E_FAIL, &Texts::notAnswering, u""},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, InvokeFailure, testing::ValuesIn(FAILURES),
                          [](const auto& info) { return std::string(info.param.name); });

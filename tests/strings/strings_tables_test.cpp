@@ -28,7 +28,7 @@ struct Row {
     std::u16string chinese;
 };
 
-// The 83 keys of the main program and the 8 of the Explorer extension library,
+// The 83 keys of the main program and the 10 of the Explorer extension library,
 // with their texts, written out independently of the tables.
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
@@ -149,6 +149,15 @@ const std::vector<Row>& Rows() {
         {u"SHELLEXT_NOT_ANSWERING",
          u"Tallo did not answer in time, so the selected items were not handed to it.",
          u"Tallo 没有及时响应，所选项目没有交给它。"},
+        {u"SHELLEXT_BUSY",
+         u"Tallo is busy and did not take the selected items in time. It may still show them once "
+         u"it answers; if it does not, choose them again.",
+         u"Tallo 正忙，没有及时接收所选项目。它响应后可能仍会显示这些项目；如果没有，请重新选择。"},
+        {u"SHELLEXT_ELEVATED",
+         u"The selected items could not be handed to Tallo because it is running as "
+         u"administrator. Open them from within Tallo, or run Tallo without administrator rights.",
+         u"Tallo 正以管理员身份运行，所选项目无法交给它。请在 Tallo "
+         u"中打开这些项目，或以非管理员身份运行 Tallo。"},
         {u"SHELLEXT_CHECK_ITEM", u"Check with Tallo", u"使用 Tallo 校验"},
         {u"SHELLEXT_CHECK_HELP",
          u"Checks the files named in the selected checksum files in one Tallo window.",
