@@ -346,10 +346,8 @@ Function SetSecurity
 FunctionEnd
 
 ; An upgrade outside Program Files: the folder may hold Tallo's files and
-; nothing else, each of which goes back to Administrators with the folder's
-; permissions (a file planted with permissions of its own would keep them when
-; overwritten), and the folder gets Program Files' permissions again.
-Function ReclaimInstallFolder
+; nothing else.
+Function RefuseOthersFiles
     FindFirst $1 $2 "$INSTDIR\*"
     ${DoWhile} $2 != ""
         ${If} $2 != "."
@@ -365,6 +363,12 @@ Function ReclaimInstallFolder
         FindNext $1 $2
     ${Loop}
     FindClose $1
+FunctionEnd
+
+; Each of Tallo's files goes back to Administrators with the folder's
+; permissions (a file planted with permissions of its own would keep them
+; when overwritten), and the folder gets Program Files' permissions again.
+Function ReclaimInstallFolder
     StrCpy $R0 "${PROGRAM_FILES_SDDL}"
     StrCpy $R1 $INSTDIR
     StrCpy $R2 ${OWNER_AND_PROTECTED_DACL}
@@ -414,12 +418,15 @@ Function PrepareInstallFolder
         Return
     ${EndIf}
 
-    Call RefuseOpenParents
     ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
     ${If} ${FileExists} "$INSTDIR\*"
         ${If} $1 != $INSTDIR
             !insertmacro RefuseFolder "$(FOLDER_EXISTS)"
         ${EndIf}
+        Call RefuseOthersFiles
+    ${EndIf}
+    Call RefuseOpenParents
+    ${If} ${FileExists} "$INSTDIR\*"
         Call ReclaimInstallFolder
         Return
     ${EndIf}
