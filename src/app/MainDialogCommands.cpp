@@ -133,4 +133,6 @@ void MainDialog::OnBnClickedContextMenu() {
         {.add = [](EntryScope scope) { return AddContextMenu(scope); },
          .remove = [](EntryScope scope) { return RemoveContextMenu(scope); }})));
     m_btnContextMenu.SetText(GetString(m_contextMenu.CaptionKey()));
+    // Whether the next press needs the administrator follows where the entry now is.
+    m_btnContextMenu.SetShield(m_contextMenu.ShowsShield());
 }

@@ -6,8 +6,8 @@
 namespace {
 
 constexpr std::array<std::u16string_view, 3> ADMINISTRATIVE_ACCOUNTS = {
-    u"S-1-5-32-544", // Administrators
-    u"S-1-5-18",     // SYSTEM
+    u"S-1-5-32-544",                                                   // Administrators
+    u"S-1-5-18",                                                       // SYSTEM
     u"S-1-5-80-956008885-3418522649-1831038044-1853292631-2271478464", // TrustedInstaller
 };
 // Stands for whoever owns the object.

@@ -26,8 +26,8 @@ struct ObjectSecurity {
 
 // Rights that change a folder or a file in it: write or add to it, delete or
 // rename it, delete its children, change its permissions or owner.
-inline constexpr uint32_t CHANGE_RIGHTS = 0x2 | 0x4 | 0x40 | 0x10000 | 0x40000 | 0x80000 |
-                                          0x10000000 | 0x40000000;
+inline constexpr uint32_t CHANGE_RIGHTS =
+    0x2 | 0x4 | 0x40 | 0x10000 | 0x40000 | 0x80000 | 0x10000000 | 0x40000000;
 // Rights on a parent that let a child be renamed or deleted, or that let the
 // holder grant that to itself.
 inline constexpr uint32_t RENAME_CHILD_RIGHTS = 0x40 | 0x40000 | 0x80000 | 0x10000000;

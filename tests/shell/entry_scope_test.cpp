@@ -83,7 +83,8 @@ const RightsCase FOLDERS[] = {
     {"UsersGenericWrite", AdministratorsOnly({Allow(USERS, GENERIC_WRITE)}), true},
     {"UsersWriteAttributesOnly", AdministratorsOnly({Allow(USERS, WRITE_ATTRIBUTES)}), false},
     {"DeniedToUsers",
-     AdministratorsOnly({{.allows = false, .inheritOnly = false, .mask = FULL_CONTROL, .sid = USERS}}),
+     AdministratorsOnly(
+         {{.allows = false, .inheritOnly = false, .mask = FULL_CONTROL, .sid = USERS}}),
      false},
     // Inherited by what is created below only, as Program Files' CREATOR OWNER entry.
     {"InheritOnlyForCreatorOwner",
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Rights, FolderChange, testing::ValuesIn(FOLDERS),
 TEST(ParentRights, OnlyThoseThatRenameAChildCount) {
     EXPECT_FALSE(OthersHoldRights(AdministratorsOnly({Allow(USERS, ADD_SUBDIRECTORY)}),
                                   RENAME_CHILD_RIGHTS));
-    EXPECT_FALSE(OthersHoldRights(AdministratorsOnly({Allow(USERS, ADD_FILE)}), RENAME_CHILD_RIGHTS));
+    EXPECT_FALSE(
+        OthersHoldRights(AdministratorsOnly({Allow(USERS, ADD_FILE)}), RENAME_CHILD_RIGHTS));
     for (uint32_t mask : {DELETE_CHILD, WRITE_DAC, WRITE_OWNER, GENERIC_ALL, FULL_CONTROL}) {
         EXPECT_TRUE(OthersHoldRights(AdministratorsOnly({Allow(USERS, mask)}), RENAME_CHILD_RIGHTS))
             << mask;
@@ -131,23 +133,43 @@ TEST_P(EntryScopeChoice, IsMachineWideOnlyWhereOnlyAdministratorsCanChangeTheFil
 }
 
 const ScopeCase SCOPES[] = {
-    {"InProgramFiles", AdministratorsOnly(), AdministratorsOnly(),
-     {AdministratorsOnly(), AdministratorsOnly()}, EntryScope::Machine},
-    // A copy unpacked in Downloads.
-    {"InAUsersFolder", AdministratorsOnly({Allow(A_USER, FULL_CONTROL)}, A_USER),
-     AdministratorsOnly({Allow(A_USER, FULL_CONTROL)}, A_USER), {}, EntryScope::User},
-    // A folder on a second drive, which inherits "Authenticated Users: Modify".
-    {"InheritedModify", AdministratorsOnly({Allow(AUTHENTICATED_USERS, MODIFY)}),
-     AdministratorsOnly(), {}, EntryScope::User},
-    {"ParentLetsUsersRenameIt", AdministratorsOnly(),
-     AdministratorsOnly({Allow(USERS, DELETE_CHILD)}), {}, EntryScope::User},
-    {"ParentLetsUsersOnlyAddFolders", AdministratorsOnly(),
-     AdministratorsOnly({Allow(AUTHENTICATED_USERS, ADD_SUBDIRECTORY)}), {},
+    {"InProgramFiles",
+     AdministratorsOnly(),
+     AdministratorsOnly(),
+     {AdministratorsOnly(), AdministratorsOnly()},
      EntryScope::Machine},
-    {"ALibraryAUserCanReplace", AdministratorsOnly(), AdministratorsOnly(),
-     {AdministratorsOnly(), AdministratorsOnly({Allow(A_USER, MODIFY)})}, EntryScope::User},
-    {"ALibraryOwnedByAUser", AdministratorsOnly(), AdministratorsOnly(),
-     {AdministratorsOnly({}, A_USER)}, EntryScope::User},
+    // A copy unpacked in Downloads.
+    {"InAUsersFolder",
+     AdministratorsOnly({Allow(A_USER, FULL_CONTROL)}, A_USER),
+     AdministratorsOnly({Allow(A_USER, FULL_CONTROL)}, A_USER),
+     {},
+     EntryScope::User},
+    // A folder on a second drive, which inherits "Authenticated Users: Modify".
+    {"InheritedModify",
+     AdministratorsOnly({Allow(AUTHENTICATED_USERS, MODIFY)}),
+     AdministratorsOnly(),
+     {},
+     EntryScope::User},
+    {"ParentLetsUsersRenameIt",
+     AdministratorsOnly(),
+     AdministratorsOnly({Allow(USERS, DELETE_CHILD)}),
+     {},
+     EntryScope::User},
+    {"ParentLetsUsersOnlyAddFolders",
+     AdministratorsOnly(),
+     AdministratorsOnly({Allow(AUTHENTICATED_USERS, ADD_SUBDIRECTORY)}),
+     {},
+     EntryScope::Machine},
+    {"ALibraryAUserCanReplace",
+     AdministratorsOnly(),
+     AdministratorsOnly(),
+     {AdministratorsOnly(), AdministratorsOnly({Allow(A_USER, MODIFY)})},
+     EntryScope::User},
+    {"ALibraryOwnedByAUser",
+     AdministratorsOnly(),
+     AdministratorsOnly(),
+     {AdministratorsOnly({}, A_USER)},
+     EntryScope::User},
     {"AnUnreadableParent", AdministratorsOnly(), ObjectSecurity{}, {}, EntryScope::User},
 };
 INSTANTIATE_TEST_SUITE_P(Folders, EntryScopeChoice, testing::ValuesIn(SCOPES),
