@@ -38,9 +38,32 @@ ManifestDPIAware true
 ; Administrators, nothing inherited, SYSTEM and Administrators full control,
 ; Users read and execute.
 !define PROGRAM_FILES_SDDL "O:BAD:PAI(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)"
+; What a file of an upgrade gets: owned by Administrators, no entries of its
+; own, so that it takes the folder's.
+!define INHERITING_FILE_SDDL "O:BAD:"
 !define SE_FILE_OBJECT 1
+!define OWNER_AND_DACL 5
 ; Owner, DACL, and the DACL protected from inheritance.
 !define OWNER_AND_PROTECTED_DACL 0x80000005
+; Owner, DACL, and the DACL open to inheritance.
+!define OWNER_AND_INHERITED_DACL 0x20000005
+!define FILE_ATTRIBUTE_REPARSE_POINT 0x400
+!define INVALID_FILE_ATTRIBUTES -1
+; Rights on a folder that change what it holds: add a file or a folder,
+; delete a child, delete or rename it, change its permissions or owner, all
+; or write (winnt.h).
+!define CHANGE_RIGHTS 0x500D0046
+; Rights on a folder further up that let its name, or a child's, change hands:
+; delete, delete a child, change its permissions or owner, all.
+!define RENAME_RIGHTS 0x100D0040
+!define INHERIT_ONLY_ACE 8
+!define ACCESS_ALLOWED_ACE_TYPE 0
+!define ACCESS_ALLOWED_CALLBACK_ACE_TYPE 9
+!define ADMINISTRATORS_SID "S-1-5-32-544"
+!define SYSTEM_SID "S-1-5-18"
+!define TRUSTED_INSTALLER_SID "S-1-5-80-956008885-3418522649-1831038044-1853292631-2271478464"
+; Stands for the owner, already found to be an administrative account.
+!define OWNER_RIGHTS_SID "S-1-3-4"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -87,9 +110,21 @@ LangString NEEDS_ADMINISTRATOR ${LANG_ENGLISH} \
 LangString NEEDS_ADMINISTRATOR ${LANG_SIMPCHINESE} \
     "安装或卸载 Tallo 需要管理员权限，请以管理员身份重新运行。"
 LangString FOLDER_HOLDS_OTHER_FILES ${LANG_ENGLISH} \
-    "Tallo cannot be installed in $\"$INSTDIR$\": the folder already holds other files. Outside Program Files, setup lets only administrators change Tallo's folder, and that would apply to those files too. Choose a new or empty folder."
+    "Tallo cannot be installed in $\"$INSTDIR$\": the folder holds files that are not Tallo's. Outside Program Files, setup installs only into a folder that holds nothing but Tallo."
 LangString FOLDER_HOLDS_OTHER_FILES ${LANG_SIMPCHINESE} \
-    "无法将 Tallo 安装到“$INSTDIR”：该文件夹中已有其他文件。在 Program Files 之外，安装程序会把 Tallo 的文件夹设为只有管理员才能更改，这也会作用于那些文件。请选择一个新的或空的文件夹。"
+    "无法将 Tallo 安装到“$INSTDIR”：该文件夹中有不属于 Tallo 的文件。在 Program Files 之外，安装程序只安装到仅包含 Tallo 的文件夹中。"
+LangString FOLDER_EXISTS ${LANG_ENGLISH} \
+    "Tallo cannot be installed in $\"$INSTDIR$\": the folder already exists. Outside Program Files, setup installs only into a new folder that it creates itself. Choose a folder that does not exist yet."
+LangString FOLDER_EXISTS ${LANG_SIMPCHINESE} \
+    "无法将 Tallo 安装到“$INSTDIR”：该文件夹已存在。在 Program Files 之外，安装程序只安装到由它自己新建的文件夹中。请选择一个尚不存在的文件夹。"
+LangString PARENT_NOT_PROTECTED ${LANG_ENGLISH} \
+    "Tallo cannot be installed in $\"$INSTDIR$\": a folder above it is missing, or users other than administrators can change, rename or add to it. Outside Program Files, choose a place that only administrators can change."
+LangString PARENT_NOT_PROTECTED ${LANG_SIMPCHINESE} \
+    "无法将 Tallo 安装到“$INSTDIR”：其上级文件夹不存在，或者管理员以外的用户可以更改、重命名或向其中添加内容。在 Program Files 之外，请选择只有管理员才能更改的位置。"
+LangString PATH_HOLDS_LINK ${LANG_ENGLISH} \
+    "Tallo cannot be installed in $\"$INSTDIR$\": the path leads through a link (a junction or a symbolic link). Choose a folder whose path holds no link."
+LangString PATH_HOLDS_LINK ${LANG_SIMPCHINESE} \
+    "无法将 Tallo 安装到“$INSTDIR”：该路径经过一个链接（连接点或符号链接）。请选择路径中不含链接的文件夹。"
 LangString FOLDER_NOT_PROTECTED ${LANG_ENGLISH} \
     "Tallo cannot be installed in $\"$INSTDIR$\": setup could not set the folder's permissions so that only administrators can change it."
 LangString FOLDER_NOT_PROTECTED ${LANG_SIMPCHINESE} \
@@ -179,50 +214,234 @@ FunctionEnd
 !insertmacro DefineCloseRunningTallo ""
 !insertmacro DefineCloseRunningTallo "un."
 
-; Outside Program Files a new folder inherits what its parent allows, on a
-; second drive "Authenticated Users: Modify": any user could then replace the
-; library every user's Explorer loads, or the uninstaller an administrator
-; runs, or put a library beside them. So before the first file is written the
-; folder gets the permissions Program Files gives (they reach files already in
-; it too). A folder that holds anything but an installed Tallo is refused: its
-; other files would change hands as well. $INSTDIR becomes the full path.
+; Stops the installation with a message: nothing has been written yet.
+!macro RefuseFolder TEXT
+    MessageBox MB_OK|MB_ICONSTOP "${TEXT}" /SD IDOK
+    Abort
+!macroend
+
+; $R2: 1 when the SID at $R3 is Administrators, SYSTEM or TrustedInstaller (or
+; OWNER RIGHTS, asked only once the owner is one of them), else 0.
+Function IsAdministrativeSid
+    StrCpy $R2 0
+    System::Call 'advapi32::ConvertSidToStringSidW(p R3, *p .R5) i .R6'
+    ${If} $R6 = 0
+        Return
+    ${EndIf}
+    System::Call 'kernel32::lstrcpynW(w .R6, p R5, i ${NSIS_MAX_STRLEN})'
+    System::Call 'kernel32::LocalFree(p R5)'
+    ${If} $R6 == "${ADMINISTRATORS_SID}"
+    ${OrIf} $R6 == "${SYSTEM_SID}"
+    ${OrIf} $R6 == "${TRUSTED_INSTALLER_SID}"
+    ${OrIf} $R6 == "${OWNER_RIGHTS_SID}"
+        StrCpy $R2 1
+    ${EndIf}
+FunctionEnd
+
+; $R2: 1 when an account other than Administrators, SYSTEM and TrustedInstaller
+; holds one of the rights $R1 on the folder $R0, or owns it and so may grant
+; them itself; also when its permissions cannot be read. Deny entries are
+; not weighed: they narrow only what another entry allows. Uses $R0-$R9.
+Function OthersHoldRights
+    System::Call 'advapi32::GetNamedSecurityInfoW(w R0, i ${SE_FILE_OBJECT}, i ${OWNER_AND_DACL}, *p .R3, p 0, *p .R4, p 0, *p .R9) i .R2'
+    ${If} $R2 <> 0
+        StrCpy $R2 1
+        Return
+    ${EndIf}
+    Call IsAdministrativeSid
+    ${If} $R2 = 0
+    ${OrIf} $R4 P= 0
+        StrCpy $R2 1
+        System::Call 'kernel32::LocalFree(p R9)'
+        Return
+    ${EndIf}
+    System::Call '*$R4(&i2, &i2, &i2 .R7)'
+    StrCpy $R8 0
+    StrCpy $R2 0
+    ${Do}
+        ${If} $R8 >= $R7
+        ${OrIf} $R2 = 1
+            ${Break}
+        ${EndIf}
+        System::Call 'advapi32::GetAce(p R4, i R8, *p .R3) i .R2'
+        ${If} $R2 = 0
+            StrCpy $R2 1
+            ${Break}
+        ${EndIf}
+        StrCpy $R2 0
+        System::Call '*$R3(&i1 .R5, &i1 .R6, &i2, i .R0)'
+        IntOp $R0 $R0 & $R1
+        IntOp $R6 $R6 & ${INHERIT_ONLY_ACE}
+        ${If} $R0 <> 0
+        ${AndIf} $R6 = 0
+            ${If} $R5 = ${ACCESS_ALLOWED_ACE_TYPE}
+            ${OrIf} $R5 = ${ACCESS_ALLOWED_CALLBACK_ACE_TYPE}
+                IntPtrOp $R3 $R3 + 8
+                Call IsAdministrativeSid
+                IntOp $R2 1 - $R2
+            ${ElseIf} $R5 <> 1
+            ${AndIf} $R5 <> 6
+            ${AndIf} $R5 <> 10
+            ${AndIf} $R5 <> 12
+                ; An allow entry of another kind: its account is not read.
+                StrCpy $R2 1
+            ${EndIf}
+        ${EndIf}
+        IntOp $R8 $R8 + 1
+    ${Loop}
+    System::Call 'kernel32::LocalFree(p R9)'
+FunctionEnd
+
+; Refuses a path that leads through a junction or symbolic link: the folder
+; would be wherever its maker points it. $0: the full path.
+Function RefuseLinkedPath
+    StrCpy $1 $0
+    ${Do}
+        System::Call 'kernel32::GetFileAttributesW(w r1) i .r2'
+        ${If} $2 <> ${INVALID_FILE_ATTRIBUTES}
+            IntOp $2 $2 & ${FILE_ATTRIBUTE_REPARSE_POINT}
+            ${If} $2 <> 0
+                !insertmacro RefuseFolder "$(PATH_HOLDS_LINK)"
+            ${EndIf}
+        ${EndIf}
+        ${GetParent} $1 $1
+        StrLen $2 $1
+    ${LoopWhile} $2 > 2
+FunctionEnd
+
+; Refuses a folder whose parents other users can change: whoever can rename a
+; parent can put a folder of their own, with their own library, in its place.
+; The nearest parent must also be closed to additions. $0: the full path.
+Function RefuseOpenParents
+    ${GetParent} $0 $1
+    StrCpy $R1 ${CHANGE_RIGHTS}
+    ${Do}
+        StrCpy $R0 $1
+        StrLen $2 $1
+        ${If} $2 = 2
+            ; A drive's root, "C:" alone being a current folder.
+            StrCpy $R0 "$1\"
+        ${EndIf}
+        Call OthersHoldRights
+        ${If} $R2 = 1
+            !insertmacro RefuseFolder "$(PARENT_NOT_PROTECTED)"
+        ${EndIf}
+        StrCpy $R1 ${RENAME_RIGHTS}
+        ${GetParent} $1 $1
+        StrLen $2 $1
+    ${LoopWhile} $2 >= 2
+FunctionEnd
+
+; Sets the security descriptor in SDDL $R0 on $R1 with security information
+; $R2; $R3 is 0 when that succeeded.
+Function SetSecurity
+    StrCpy $R3 1
+    System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w R0, i 1, *p .R4, p 0) i .R5'
+    ${If} $R5 <> 0
+        System::Call 'advapi32::GetSecurityDescriptorOwner(p R4, *p .R5, *i .R6) i'
+        System::Call 'advapi32::GetSecurityDescriptorDacl(p R4, *i .R6, *p .R7, *i .R6) i'
+        System::Call 'advapi32::SetNamedSecurityInfoW(w R1, i ${SE_FILE_OBJECT}, i R2, p R5, p 0, p R7, p 0) i .R3'
+        System::Call 'kernel32::LocalFree(p R4)'
+    ${EndIf}
+FunctionEnd
+
+; An upgrade outside Program Files: the folder may hold Tallo's files and
+; nothing else.
+Function RefuseOthersFiles
+    FindFirst $1 $2 "$INSTDIR\*"
+    ${DoWhile} $2 != ""
+        ${If} $2 != "."
+        ${AndIf} $2 != ".."
+        ${AndIf} $2 != "${PROGRAM}"
+        ${AndIf} $2 != "${PROGRAM}.new"
+        ${AndIf} $2 != "${SHELL_EXT_LIBRARY}"
+        ${AndIf} $2 != "${SHELL_EXT_LIBRARY}.new"
+        ${AndIf} $2 != "${UNINSTALLER}"
+            FindClose $1
+            !insertmacro RefuseFolder "$(FOLDER_HOLDS_OTHER_FILES)"
+        ${EndIf}
+        FindNext $1 $2
+    ${Loop}
+    FindClose $1
+FunctionEnd
+
+; Each of Tallo's files goes back to Administrators with the folder's
+; permissions (a file planted with permissions of its own would keep them
+; when overwritten), and the folder gets Program Files' permissions again.
+Function ReclaimInstallFolder
+    StrCpy $R0 "${PROGRAM_FILES_SDDL}"
+    StrCpy $R1 $INSTDIR
+    StrCpy $R2 ${OWNER_AND_PROTECTED_DACL}
+    Call SetSecurity
+    ${If} $R3 <> 0
+        !insertmacro RefuseFolder "$(FOLDER_NOT_PROTECTED)"
+    ${EndIf}
+    FindFirst $1 $2 "$INSTDIR\*"
+    ${DoWhile} $2 != ""
+        ${If} $2 != "."
+        ${AndIf} $2 != ".."
+            StrCpy $R0 "${INHERITING_FILE_SDDL}"
+            StrCpy $R1 "$INSTDIR\$2"
+            StrCpy $R2 ${OWNER_AND_INHERITED_DACL}
+            Call SetSecurity
+            ${If} $R3 <> 0
+                FindClose $1
+                !insertmacro RefuseFolder "$(FOLDER_NOT_PROTECTED)"
+            ${EndIf}
+        ${EndIf}
+        FindNext $1 $2
+    ${Loop}
+    FindClose $1
+FunctionEnd
+
+; Outside Program Files a folder someone else made first could stay theirs:
+; a handle opened before the setup changes its permissions keeps its rights,
+; and on a second drive it inherits "Authenticated Users: Modify". Anyone
+; who could change it could replace the library every user's Explorer loads.
+; So only a folder the setup creates itself, with Program Files' permissions
+; from its creation, under parents only administrators can change, is
+; accepted; or, on an upgrade, the folder the last install recorded. No path
+; through a link is accepted anywhere. $INSTDIR becomes the full path.
 Function PrepareInstallFolder
-    ClearErrors
-    CreateDirectory "$INSTDIR"
-    GetFullPathName $0 "$INSTDIR"
-    ${If} ${Errors}
-        MessageBox MB_OK|MB_ICONSTOP "$(FOLDER_NOT_PROTECTED)" /SD IDOK
-        Abort
+    ; The system's own resolution: NSIS's GetFullPathName wants the folder to exist.
+    System::Call 'kernel32::GetFullPathNameW(w "$INSTDIR", i ${NSIS_MAX_STRLEN}, w .r0, p 0) i .r1'
+    ${If} $1 = 0
+    ${OrIf} $1 >= ${NSIS_MAX_STRLEN}
+        !insertmacro RefuseFolder "$(FOLDER_NOT_PROTECTED)"
     ${EndIf}
     StrCpy $INSTDIR $0
+    Call RefuseLinkedPath
     StrLen $1 "$PROGRAMFILES64\"
     StrCpy $1 "$INSTDIR\" $1
     ${If} $1 == "$PROGRAMFILES64\"
+        CreateDirectory "$INSTDIR"
         Return
     ${EndIf}
 
     ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
-    ${If} $1 != ""
-        GetFullPathName $1 "$1"
+    ${If} ${FileExists} "$INSTDIR\*"
+        ${If} $1 != $INSTDIR
+            !insertmacro RefuseFolder "$(FOLDER_EXISTS)"
+        ${EndIf}
+        Call RefuseOthersFiles
     ${EndIf}
-    ${DirState} "$INSTDIR" $2
-    ${If} $2 = 1
-    ${AndIf} $1 != $INSTDIR
-        MessageBox MB_OK|MB_ICONSTOP "$(FOLDER_HOLDS_OTHER_FILES)" /SD IDOK
-        Abort
+    Call RefuseOpenParents
+    ${If} ${FileExists} "$INSTDIR\*"
+        Call ReclaimInstallFolder
+        Return
     ${EndIf}
 
     System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w "${PROGRAM_FILES_SDDL}", i 1, *p .r1, p 0) i .r0'
-    StrCpy $2 1
+    StrCpy $2 0
     ${If} $0 <> 0
-        System::Call 'advapi32::GetSecurityDescriptorOwner(p r1, *p .r3, *i .r4) i'
-        System::Call 'advapi32::GetSecurityDescriptorDacl(p r1, *i .r4, *p .r5, *i .r6) i'
-        System::Call 'advapi32::SetNamedSecurityInfoW(w "$INSTDIR", i ${SE_FILE_OBJECT}, i ${OWNER_AND_PROTECTED_DACL}, p r3, p 0, p r5, p 0) i .r2'
+        ; SECURITY_ATTRIBUTES: length, padding, descriptor, inherit handle, padding.
+        System::Call '*(i 24, i 0, p r1, i 0, i 0) p .r3'
+        System::Call 'kernel32::CreateDirectoryW(w "$INSTDIR", p r3) i .r2'
+        System::Free $3
         System::Call 'kernel32::LocalFree(p r1)'
     ${EndIf}
-    ${If} $2 <> 0
-        MessageBox MB_OK|MB_ICONSTOP "$(FOLDER_NOT_PROTECTED)" /SD IDOK
-        Abort
+    ${If} $2 = 0
+        !insertmacro RefuseFolder "$(FOLDER_NOT_PROTECTED)"
     ${EndIf}
 FunctionEnd
 

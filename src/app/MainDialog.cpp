@@ -11,6 +11,8 @@
 #include "app/StartupRequest.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
+#include "shell/ProgramEntryScope.h"
+#include "shell/ProgramPath.h"
 #include "strings/WindowsStrings.h"
 
 #include <windowsx.h>
@@ -204,7 +206,9 @@ BOOL MainDialog::OnInitDialog() {
     }
     PublishResultView(ViewScroll::None);
 
-    m_contextMenu = ContextMenuButton(IsContextMenuAdded(), NeedsElevation() != 0);
+    m_contextMenu = ContextMenuButton({.machine = IsContextMenuAdded(EntryScope::Machine),
+                                       .user = IsContextMenuAdded(EntryScope::User)},
+                                      NeedsElevation() != 0, EntryScopeFor(GetProgramPath()));
     m_btnContextMenu.SetText(GetString(m_contextMenu.CaptionKey()));
     SetCalculatingUI(false);
     m_progress.SetRange(0, PROGRESS_BAR_FULL);

@@ -129,7 +129,10 @@ void MainDialog::OnBnClickedContextMenu() {
         ExitProcess(0);
     }
     m_status.Replaced();
-    m_contextStatus.SetText(
-        GetString(m_contextMenu.Press({.add = AddContextMenu, .remove = RemoveContextMenu})));
+    m_contextStatus.SetText(GetString(m_contextMenu.Press(
+        {.add = [](EntryScope scope) { return AddContextMenu(scope); },
+         .remove = [](EntryScope scope) { return RemoveContextMenu(scope); }})));
     m_btnContextMenu.SetText(GetString(m_contextMenu.CaptionKey()));
+    // Whether the next press needs the administrator follows where the entry now is.
+    m_btnContextMenu.SetShield(m_contextMenu.ShowsShield());
 }

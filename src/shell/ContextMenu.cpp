@@ -5,6 +5,7 @@
 #include "shell/DeleteKeyTree.h"
 #include "shell/ProgramPath.h"
 #include "shell/RemovalResult.h"
+#include "shell/ServerKeys.h"
 #include "shell/ShellExtLibrary.h"
 #include "strings/WindowsStrings.h"
 
@@ -12,57 +13,95 @@
 
 namespace {
 
-// Created with read and write access, then reopened with full access.
-UniqueRegistryKey CreateEntryKey(const std::u16string& path) {
-    if (!CreateRegistryKey(HKEY_CLASSES_ROOT, path, KEY_READ | KEY_WRITE)) {
-        return nullptr;
+constexpr char16_t USER_CLASSES_KEY[] = u"Software\\Classes";
+
+// The scope's classes: the machine's through the classes root, the current
+// user's own below HKEY_CURRENT_USER, created for an add.
+UniqueRegistryKey OpenClasses(EntryScope scope, bool create = false) {
+    if (scope == EntryScope::Machine) {
+        return OpenRegistryKey(HKEY_CLASSES_ROOT, u"", KEY_READ);
     }
-    return OpenRegistryKey(HKEY_CLASSES_ROOT, path, KEY_ALL_ACCESS);
+    return create ? CreateRegistryKey(HKEY_CURRENT_USER, USER_CLASSES_KEY, KEY_READ)
+                  : OpenRegistryKey(HKEY_CURRENT_USER, USER_CLASSES_KEY, KEY_READ);
 }
 
-bool EntryKeyExists(const std::u16string& path) {
-    return static_cast<bool>(OpenRegistryKey(HKEY_CLASSES_ROOT, path, KEY_READ));
+// Created with read and write access, then reopened with full access.
+UniqueRegistryKey CreateEntryKey(EntryScope scope, const std::u16string& path) {
+    const UniqueRegistryKey classes = OpenClasses(scope, true);
+    if (!classes || !CreateRegistryKey(classes.get(), path, KEY_READ | KEY_WRITE)) {
+        return nullptr;
+    }
+    return OpenRegistryKey(classes.get(), path, KEY_ALL_ACCESS);
+}
+
+bool EntryKeyExists(HKEY classes, const std::u16string& path) {
+    return static_cast<bool>(OpenRegistryKey(classes, path, KEY_READ));
+}
+
+// Machine-wide the library registers itself; for one user the program writes
+// the same keys into that user's classes, and the library is not loaded.
+bool RegisterLibrary(const std::u16string& library, EntryScope scope) {
+    if (scope == EntryScope::Machine) {
+        return RegisterShellExtLibrary(library);
+    }
+    const UniqueRegistryKey classes = OpenClasses(scope, true);
+    return classes && WriteServerKeys(classes.get(), library);
 }
 
 } // namespace
 
-bool IsContextMenuAdded() {
-    const bool english = EntryKeyExists(VerbCommandKey(ENGLISH_VERB));
-    const bool chinese = EntryKeyExists(VerbCommandKey(CHINESE_VERB));
-    const bool handler = EntryKeyExists(ShellExtHandlerKey());
+bool IsContextMenuAdded(EntryScope scope) {
+    const UniqueRegistryKey classes = OpenClasses(scope);
+    if (!classes) {
+        return false;
+    }
+    const bool english = EntryKeyExists(classes.get(), VerbCommandKey(ENGLISH_VERB));
+    const bool chinese = EntryKeyExists(classes.get(), VerbCommandKey(CHINESE_VERB));
+    const bool handler = EntryKeyExists(classes.get(), ShellExtHandlerKey());
     return english || chinese || handler;
 }
 
-bool AddContextMenu() {
-    return AddContextMenuFor(GetProgramPath());
+bool IsContextMenuAdded() {
+    return IsContextMenuAdded(EntryScope::Machine) || IsContextMenuAdded(EntryScope::User);
 }
 
-bool RemoveContextMenu() {
-    return RemoveContextMenuFor(GetProgramPath());
+bool AddContextMenu(EntryScope scope) {
+    return AddContextMenuFor(GetProgramPath(), scope);
+}
+
+bool RemoveContextMenu(EntryScope scope) {
+    return RemoveContextMenuFor(GetProgramPath(), scope);
 }
 
 // The handler is preferred; when any step of it fails the plain verb is
 // written, even if the library already registered itself.
-bool AddContextMenuFor(const std::u16string& programPath) {
+bool AddContextMenuFor(const std::u16string& programPath, EntryScope scope) {
     if (programPath.empty()) {
         return false;
     }
     const std::optional<std::u16string> library = FindShellExtLibrary(programPath);
-    if (library && RegisterShellExtLibrary(*library) && RegisterShellExt(programPath)) {
+    if (library && RegisterLibrary(*library, scope) && RegisterShellExt(programPath, scope)) {
         return true;
     }
-    return RegisterShellVerb(programPath);
+    return RegisterShellVerb(programPath, scope);
 }
 
-bool RemoveContextMenuFor(const std::u16string& programPath) {
-    if (const std::optional<std::u16string> library = FindShellExtLibrary(programPath)) {
-        UnregisterShellExtLibrary(*library);
+bool RemoveContextMenuFor(const std::u16string& programPath, EntryScope scope) {
+    const UniqueRegistryKey classes = OpenClasses(scope);
+    if (!classes) {
+        return false;
     }
-    const UniqueRegistryKey verbs =
-        OpenRegistryKey(HKEY_CLASSES_ROOT, SHELL_VERBS_KEY, KEY_ALL_ACCESS);
-    const UniqueRegistryKey handlers =
-        OpenRegistryKey(HKEY_CLASSES_ROOT, CONTEXT_MENU_HANDLERS_KEY, KEY_ALL_ACCESS);
     std::vector<int32_t> statuses;
+    if (scope == EntryScope::Machine) {
+        if (const std::optional<std::u16string> library = FindShellExtLibrary(programPath)) {
+            UnregisterShellExtLibrary(*library);
+        }
+    } else {
+        statuses.push_back(DeleteServerKeys(classes.get()));
+    }
+    const UniqueRegistryKey verbs = OpenRegistryKey(classes.get(), SHELL_VERBS_KEY, KEY_ALL_ACCESS);
+    const UniqueRegistryKey handlers =
+        OpenRegistryKey(classes.get(), CONTEXT_MENU_HANDLERS_KEY, KEY_ALL_ACCESS);
     if (verbs) {
         statuses.push_back(DeleteKeyTree(verbs.get(), ENGLISH_VERB));
         statuses.push_back(DeleteKeyTree(verbs.get(), CHINESE_VERB));
@@ -70,17 +109,20 @@ bool RemoveContextMenuFor(const std::u16string& programPath) {
     if (handlers) {
         statuses.push_back(DeleteKeyTree(handlers.get(), SHELL_EXT_NAME));
     }
+    if (!verbs && !handlers) {
+        return false;
+    }
     return IsRemovalDone(statuses);
 }
 
-bool RegisterShellVerb(const std::u16string& programPath) {
+bool RegisterShellVerb(const std::u16string& programPath, EntryScope scope) {
     const std::u16string verb = VerbForLanguage(WindowsStrings::GetLanguageId());
-    const UniqueRegistryKey command = CreateEntryKey(VerbCommandKey(verb));
+    const UniqueRegistryKey command = CreateEntryKey(scope, VerbCommandKey(verb));
     return command && SetRegistryString(command.get(), u"", BuildShellCommandLine(programPath));
 }
 
-bool RegisterShellExt(const std::u16string& programPath) {
-    const UniqueRegistryKey handler = CreateEntryKey(ShellExtHandlerKey());
+bool RegisterShellExt(const std::u16string& programPath, EntryScope scope) {
+    const UniqueRegistryKey handler = CreateEntryKey(scope, ShellExtHandlerKey());
     if (!handler) {
         return false;
     }

@@ -18,6 +18,7 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_WAITING_START", u"Prepare to start calculation.");
     Set(u"MAINDLG_CONTEXT_INIT", u"Need Administrator");
     Set(u"MAINDLG_ADD_SUCCEEDED", u"Add Succeeded");
+    Set(u"MAINDLG_ADD_SUCCEEDED_FOR_USER", u"Added for you only");
     Set(u"MAINDLG_ADD_FAILED", u"Add Failed");
     Set(u"MAINDLG_REMOVE_SUCCEEDED", u"Remove Succeeded");
     Set(u"MAINDLG_REMOVE_FAILED", u"Remove Failed");

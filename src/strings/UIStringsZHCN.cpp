@@ -33,6 +33,7 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"MAINDLG_WAITING_START", u"准备开始计算。");
     Set(u"MAINDLG_CONTEXT_INIT", u"需要管理员权限");
     Set(u"MAINDLG_ADD_SUCCEEDED", u"添加成功");
+    Set(u"MAINDLG_ADD_SUCCEEDED_FOR_USER", u"仅为当前用户添加");
     Set(u"MAINDLG_ADD_FAILED", u"添加失败");
     Set(u"MAINDLG_REMOVE_SUCCEEDED", u"移除成功");
     Set(u"MAINDLG_REMOVE_FAILED", u"移除失败");

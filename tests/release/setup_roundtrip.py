@@ -5,6 +5,7 @@ private prefix. Needs an X display (ctest runs under xvfb-run).
   setup_roundtrip.py SCENARIO --release DIR --work DIR --peek tallo-peek.exe
                      --holder hold-library.exe --unelevated run-unelevated.exe
                      --planted planted-library.dll
+                     --message-box message-box-text.exe
 
 Scenarios:
   install  setup.exe /S puts the files, the shortcut, the uninstall entry and
@@ -18,11 +19,14 @@ Scenarios:
   held     the library held as Explorer holds it: the upgrade replaces it and
            the uninstaller removes it at the next restart (wineboot -r),
            saying so with exit status 3010.
-  folder   /D= installs outside Program Files: the folder gets Program Files'
-           permissions before the first file is written; uninstalling takes
-           away what was installed, with both verb keys the program's own
-           button writes, and leaves a user's file and its folder without a
-           restart; a folder that holds other files is refused.
+  folder   /D= outside Program Files: a folder that exists, one whose
+           parents others can change (under Wine every folder reads back as
+           its user's), a path through a link (in Program Files too) and a
+           recorded folder holding others' files are refused, each with its
+           text in both languages, exit status 2 and nothing changed;
+           uninstalling takes away what was installed, with both verb keys
+           the program's own button writes, and leaves a user's file and its
+           folder without a restart.
   rights   without administrator rights (an unelevated token) neither the
            setup nor the uninstaller changes anything; both say so with a
            non-zero exit status.
@@ -41,7 +45,7 @@ import subprocess
 import sys
 import time
 import zipfile
-from pathlib import Path
+from pathlib import Path, PureWindowsPath
 from types import SimpleNamespace
 
 WINE = "/usr/lib/wine/wine64"
@@ -323,29 +327,6 @@ def check_installed(prefix, folder, version, contents, verb_key=None):
     check(server.get("ThreadingModel") == "Apartment", "ThreadingModel is not Apartment")
 
 
-# Program Files' permissions, as the setup must give them to a folder
-# elsewhere: SYSTEM and Administrators full control, Users read and execute,
-# each inherited by files and folders below (flags 3); the folder owned by
-# Administrators and its list protected from inheritance.
-PROGRAM_FILES_ACES = sorted([("ACCESS_ALLOWED", 3, 0x1F01FF, "S-1-5-18"),
-                             ("ACCESS_ALLOWED", 3, 0x1F01FF, "S-1-5-32-544"),
-                             ("ACCESS_ALLOWED", 3, 0x1200A9, "S-1-5-32-545")])
-ADMINISTRATORS = "S-1-5-32-544"
-OWNER_AND_PROTECTED_DACL = 0x80000005
-
-
-def check_folder_protected(trace, folder):
-    events = security_events(trace, folder)
-    sets = [e for e in events if e[0] == "set"]
-    check(any(e[0] == "write" for e in events), f"the trace shows no file written into {folder}")
-    check(len(sets) == 1, f"permissions set on {folder}: {sets}")
-    check(events[0][0] == "set", f"a file was written into {folder} before its permissions were set")
-    _, info, owner, aces = sets[0]
-    check(info == OWNER_AND_PROTECTED_DACL, f"security information {info:#x} set on {folder}")
-    check(owner == ADMINISTRATORS, f"{folder} owned by {owner}")
-    check(sorted(aces) == PROGRAM_FILES_ACES, f"{folder} allows {aces}")
-
-
 def check_folder_left_alone(trace, folder):
     events = security_events(trace, folder)
     check(any(e[0] == "write" for e in events), f"the trace shows no file written into {folder}")
@@ -564,44 +545,107 @@ def add_verbs_as_the_program_does(prefix, folder, work):
               f"{key} was not written")
 
 
-def scenario_folder(t):
-    folder = r"C:\Tools\Tallo Test"
-    # Below Program Files as typed, outside it in truth.
-    typed = r"C:\Program Files\..\Tools\Tallo Test"
+# The setup's refusals of a folder: (case, /D= as typed, English and Chinese
+# text, each after 'Tallo cannot be installed in "FOLDER": ' or its Chinese).
+FOLDER_REFUSALS = [
+    ("new folder below Program Files as typed, outside it in truth",
+     r"C:\Program Files\..\Tools\Tallo Test",
+     "a folder above it is missing, or users other than administrators can change, rename or add to it.",
+     "其上级文件夹不存在，或者管理员以外的用户可以更改、重命名或向其中添加内容。"),
+    ("new folder whose parent is missing", r"C:\Missing\Tallo",
+     "a folder above it is missing, or users other than administrators can change, rename or add to it.",
+     "其上级文件夹不存在，或者管理员以外的用户可以更改、重命名或向其中添加内容。"),
+    ("existing empty folder", r"C:\Tools\Empty",
+     "the folder already exists.", "该文件夹已存在。"),
+    ("existing folder holding other files", r"C:\Tools",
+     "the folder already exists.", "该文件夹已存在。"),
+    ("path through a symbolic link, in Program Files", r"C:\Program Files\Linked\Tallo",
+     "the path leads through a link (a junction or a symbolic link).",
+     "该路径经过一个链接（连接点或符号链接）。"),
+    ("recorded folder holding a file not Tallo's", r"C:\Tools\Recorded",
+     "the folder holds files that are not Tallo's.", "该文件夹中有不属于 Tallo 的文件。"),
+]
+
+
+def prepare_refused_folders(t):
+    """The places the refusals need: a folder with a user's file, an empty
+    one, a symbolic link in Program Files to a folder of the host, and a
+    folder the uninstall entry names as Tallo's that holds a planted library."""
     tools = t.prefix.drive_c(r"C:\Tools")
-    # The uninstaller removes the folder it installed to, not the parents
-    # that /D= may have created, so the parent exists beforehand.
-    tools.mkdir()
-    before = snapshot(t.prefix)
-    # /D= takes the rest of the command line, spaces and all, unquoted.
-    status, trace = run_command_line(t.prefix, t.work, f'"{windows_path(t.setup)}" /S /D={typed}',
-                                     trace=True)
-    check(status == 0, f"setup /S /D= exit status {status}")
+    (tools / "Empty").mkdir(parents=True)
+    (tools / "shared.txt").write_bytes(b"not Tallo's")
+    recorded = tools / "Recorded"
+    recorded.mkdir()
+    (recorded / "Tallo.exe").write_bytes(t.contents["Tallo.exe"])
+    (recorded / "version.dll").write_bytes(b"planted")
+    key = f"HKLM\\{UNINSTALL_KEY}\\Tallo"
+    record = f'reg add "{key}" /v InstallLocation /t REG_SZ /d "C:\\Tools\\Recorded" /f'
+    check(command_status(t.prefix, t.work, record) == 0, "reg add failed")
+    target = t.work / "link-target"
+    shutil.rmtree(target, ignore_errors=True)
+    target.mkdir()
+    t.prefix.drive_c(r"C:\Program Files\Linked").symlink_to(target)
     t.prefix.wait()
-    check_installed(t.prefix, folder, t.version, t.contents)
-    check(not t.prefix.drive_c(PROGRAM_FOLDER).exists(), "installed into Program Files too")
-    check_folder_protected(trace, folder)
-    add_verbs_as_the_program_does(t.prefix, folder, t.work)
+    return target
+
+
+def refusal_text(t, typed, locale):
+    """The text of the message box the setup shows for /D=TYPED, its pages
+    taken with Next, in LOCALE."""
+    batch = t.work / "interactive.bat"
+    batch.write_text(f'@"{windows_path(t.setup)}" /D={typed}\r\n')
+    env = t.prefix.with_env(LC_ALL=locale)
+    setup = t.prefix.start(["cmd", "/c", windows_path(batch)], env=env)
+    try:
+        shown = t.prefix.run([str(t.message_box), "Tallo", "60000"], timeout=90, env=env)
+    finally:
+        setup.kill()
+        t.prefix.kill()
+    check(shown.returncode == 0, f"/D={typed}: no message box in {locale}")
+    return shown.stdout.decode("utf-8")
+
+
+def check_folders_refused(t):
+    target = prepare_refused_folders(t)
+    for case, typed, english, chinese in FOLDER_REFUSALS:
+        before = snapshot(t.prefix)
+        status = command_status(t.prefix, t.work, f'"{windows_path(t.setup)}" /S /D={typed}')
+        check(status == ABORTED_BY_SCRIPT, f"{case}: setup /S /D={typed} exit status {status}")
+        t.prefix.wait()
+        check_nothing_left(t.prefix, before)
+        check(not any(target.iterdir()), f"{case}: written through the link: {list(target.iterdir())}")
+        folder = str(PureWindowsPath(typed)).replace("\\Program Files\\..", "")
+        for locale, opening, text in [
+                ("en_US.UTF-8", f'Tallo cannot be installed in "{folder}": ', english),
+                ("zh_CN.UTF-8", f"无法将 Tallo 安装到“{folder}”：", chinese)]:
+            shown = refusal_text(t, typed, locale)
+            check(shown.startswith(opening + text), f"{case} in {locale}: {shown!r}")
+
+
+def scenario_folder(t):
+    check_folders_refused(t)
+    for name in ["Program Files\\Linked", "Tools", "Missing"]:
+        path = t.prefix.drive_c("C:\\" + name)
+        path.unlink() if path.is_symlink() else shutil.rmtree(path, ignore_errors=True)
+    command_status(t.prefix, t.work, f'reg delete "HKLM\\{UNINSTALL_KEY}\\Tallo" /f')
+    t.prefix.wait()
+
+    before = snapshot(t.prefix)
+    install(t.prefix, t.setup)
+    check_installed(t.prefix, PROGRAM_FOLDER, t.version, t.contents)
+    add_verbs_as_the_program_does(t.prefix, PROGRAM_FOLDER, t.work)
 
     # A user's file stays, and with it the folder; nothing waits for a restart.
-    notes = t.prefix.drive_c(folder) / "notes.txt"
+    notes = t.prefix.drive_c(PROGRAM_FOLDER) / "notes.txt"
     notes.write_bytes(b"mine")
-    status = uninstall_in_place(t.prefix, t.work, folder)
+    status = uninstall_in_place(t.prefix, t.work, PROGRAM_FOLDER)
     check(status == 0, f"uninstaller exit status {status}, expected 0")
     t.prefix.wait()
     check(pending_renames(t.prefix) is None, f"waiting for a restart: {pending_renames(t.prefix)}")
-    left = sorted(p.name for p in t.prefix.drive_c(folder).iterdir())
+    left = sorted(p.name for p in t.prefix.drive_c(PROGRAM_FOLDER).iterdir())
     check(left == ["Uninstall.exe", "notes.txt"], f"left in the folder: {left}")
     check(notes.read_bytes() == b"mine", "the user's file changed")
-    shutil.rmtree(t.prefix.drive_c(folder))
-    check_nothing_left(t.prefix, before)
-
-    # A folder holding other files is refused before anything is written.
-    (tools / "shared.txt").write_bytes(b"not Tallo's")
-    before = snapshot(t.prefix)
-    status = command_status(t.prefix, t.work, f'"{windows_path(t.setup)}" /S /D=C:\\Tools')
-    check(status == ABORTED_BY_SCRIPT, f"setup /S /D=C:\\Tools exit status {status}")
-    t.prefix.wait()
+    shutil.rmtree(t.prefix.drive_c(PROGRAM_FOLDER))
     check_nothing_left(t.prefix, before)
 
 
@@ -690,6 +734,7 @@ def main():
     parser.add_argument("--holder", type=Path, required=True)
     parser.add_argument("--unelevated", type=Path, required=True)
     parser.add_argument("--planted", type=Path, required=True)
+    parser.add_argument("--message-box", type=Path, required=True)
     options = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         print("setup_roundtrip: needs a display; run ctest under xvfb-run", file=sys.stderr)
@@ -700,7 +745,7 @@ def main():
     setup, version, contents = release_files(options.release)
     test = SimpleNamespace(prefix=prefix, setup=setup, version=version, contents=contents,
                            peek=options.peek, holder=options.holder, unelevated=options.unelevated,
-                           planted=options.planted, work=work)
+                           planted=options.planted, message_box=options.message_box, work=work)
     try:
         prefix.create()
         SCENARIOS[options.scenario](test)

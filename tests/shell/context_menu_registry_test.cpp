@@ -142,9 +142,19 @@ const PresenceCase PRESENCE[] = {
 INSTANTIATE_TEST_SUITE_P(Forms, ContextMenuPresence, testing::ValuesIn(PRESENCE),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_P(ContextMenuPresence, FindsAnyFormOfTheEntryInTheUsersOwnClasses) {
+    for (const std::u16string& key : GetParam().keys) {
+        classes.CreateKey(key, EntryScope::User);
+    }
+    EXPECT_EQ(IsContextMenuAdded(), GetParam().added);
+    EXPECT_EQ(IsContextMenuAdded(EntryScope::User), GetParam().added);
+    EXPECT_FALSE(IsContextMenuAdded(EntryScope::Machine));
+}
+
 TEST(ContextMenuRefused, AnAddWhoseKeyCreationIsRefusedFailsAndWritesNothing) {
     ScratchClassesRoot classes(ScratchClassesRoot::Kind::RefusingNewKeys);
     EXPECT_FALSE(AddContextMenu());
+    EXPECT_FALSE(AddContextMenu(EntryScope::User));
     EXPECT_FALSE(RegisterShellExt(GetProgramPath()));
     EXPECT_FALSE(classes.HasSubkeys());
     EXPECT_FALSE(IsContextMenuAdded());
@@ -169,6 +179,60 @@ TEST_F(ContextMenuRegistry, AddPrefersTheExtensionLibrary) {
     EXPECT_TRUE(RemoveContextMenuFor(program));
     EXPECT_FALSE(classes.KeyExists(EXTENSION_CLASS));
     EXPECT_FALSE(classes.KeyExists(HANDLER));
+}
+
+// For one user the program writes the library's class itself, into that
+// user's classes only: the library is not loaded, and the machine's classes
+// stay as they were.
+TEST_F(ContextMenuRegistry, AddForTheUserWritesTheUsersOwnClassesOnly) {
+    const std::u16string program = ProgramBesideLibrary(u"registering_ext");
+    ASSERT_TRUE(AddContextMenuFor(program, EntryScope::User));
+
+    std::u16string text;
+    DWORD bytes = 0;
+    ASSERT_TRUE(classes.ReadString(HANDLER, u"", text, bytes, EntryScope::User));
+    EXPECT_EQ(text, u"{2B1ADB34-87ED-40E4-84E2-012D298F5370}");
+    ASSERT_TRUE(classes.ReadString(HANDLER, u"KelvoPath", text, bytes, EntryScope::User));
+    EXPECT_EQ(text, program);
+    const std::u16string server = EXTENSION_CLASS + u"\\InprocServer32";
+    ASSERT_TRUE(classes.ReadString(server, u"", text, bytes, EntryScope::User));
+    EXPECT_EQ(text, ThisProgramsDirectory() + u"\\registering_ext\\KelvoShellExt64.dll");
+    ASSERT_TRUE(classes.ReadString(server, u"ThreadingModel", text, bytes, EntryScope::User));
+    EXPECT_EQ(text, u"Apartment");
+    EXPECT_FALSE(classes.KeyExists(HANDLER));
+    EXPECT_FALSE(classes.KeyExists(EXTENSION_CLASS));
+    EXPECT_TRUE(IsContextMenuAdded(EntryScope::User));
+    EXPECT_FALSE(IsContextMenuAdded(EntryScope::Machine));
+    EXPECT_TRUE(IsContextMenuAdded());
+}
+
+TEST_F(ContextMenuRegistry, AddForTheUserWithoutTheLibraryWritesTheVerbThere) {
+    ASSERT_TRUE(AddContextMenu(EntryScope::User));
+    const std::u16string& written = ChineseRun() ? CHINESE_COMMAND : ENGLISH_COMMAND;
+    EXPECT_TRUE(classes.KeyExists(written, EntryScope::User));
+    EXPECT_FALSE(classes.KeyExists(written));
+}
+
+// Each scope's removal takes its own entry and leaves the other's.
+TEST_F(ContextMenuRegistry, RemoveTakesTheEntryOfItsScopeOnly) {
+    const std::u16string program = ProgramBesideLibrary(u"registering_ext");
+    for (const EntryScope scope : {EntryScope::Machine, EntryScope::User}) {
+        classes.CreateKey(HANDLER, scope);
+        classes.CreateKey(ENGLISH_COMMAND, scope);
+        classes.CreateKey(EXTENSION_CLASS + u"\\InprocServer32", scope);
+    }
+    EXPECT_TRUE(RemoveContextMenuFor(program, EntryScope::User));
+    EXPECT_FALSE(classes.KeyExists(HANDLER, EntryScope::User));
+    EXPECT_FALSE(classes.KeyExists(ENGLISH_COMMAND, EntryScope::User));
+    EXPECT_FALSE(classes.KeyExists(EXTENSION_CLASS, EntryScope::User));
+    EXPECT_TRUE(classes.KeyExists(HANDLER));
+    EXPECT_TRUE(classes.KeyExists(ENGLISH_COMMAND));
+    EXPECT_TRUE(IsContextMenuAdded());
+
+    EXPECT_TRUE(RemoveContextMenuFor(program, EntryScope::Machine));
+    EXPECT_FALSE(classes.KeyExists(HANDLER));
+    EXPECT_FALSE(classes.KeyExists(EXTENSION_CLASS));
+    EXPECT_FALSE(IsContextMenuAdded());
 }
 
 TEST_F(ContextMenuRegistry, AddFallsBackToTheVerbWhenTheLibraryFails) {

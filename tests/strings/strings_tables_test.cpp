@@ -48,6 +48,7 @@ const std::vector<Row>& Rows() {
         {u"MAINDLG_WAITING_START", u"Prepare to start calculation.", u"准备开始计算。"},
         {u"MAINDLG_CONTEXT_INIT", u"Need Administrator", u"需要管理员权限"},
         {u"MAINDLG_ADD_SUCCEEDED", u"Add Succeeded", u"添加成功"},
+        {u"MAINDLG_ADD_SUCCEEDED_FOR_USER", u"Added for you only", u"仅为当前用户添加"},
         {u"MAINDLG_ADD_FAILED", u"Add Failed", u"添加失败"},
         {u"MAINDLG_REMOVE_SUCCEEDED", u"Remove Succeeded", u"移除成功"},
         {u"MAINDLG_REMOVE_FAILED", u"Remove Failed", u"移除失败"},

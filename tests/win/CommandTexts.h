@@ -26,8 +26,8 @@ inline std::u16string AddCaption() {
 inline std::u16string RemoveCaption() {
     return ExpectChinese() ? u"移除右键菜单" : u"Remove Context Menu";
 }
-inline std::u16string AddSucceeded() {
-    return ExpectChinese() ? u"添加成功" : u"Add Succeeded";
+inline std::u16string AddedForTheUser() {
+    return ExpectChinese() ? u"仅为当前用户添加" : u"Added for you only";
 }
 inline std::u16string AddFailed() {
     return ExpectChinese() ? u"添加失败" : u"Add Failed";

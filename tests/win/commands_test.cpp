@@ -334,6 +334,8 @@ class ContextMenuButtonTest : public CommandsTest {
     }
 };
 
+// Wine keeps no access list: the test's folder reads back as its user's, whom
+// it lets change it, so the entry goes into that user's own classes alone.
 TEST_F(ContextMenuButtonTest, AddThenRemoveSwitchCaptionAndStatus) {
     const ScratchClassesRoot classes;
     const RunningDialog running;
@@ -341,9 +343,10 @@ TEST_F(ContextMenuButtonTest, AddThenRemoveSwitchCaptionAndStatus) {
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), AddCaption());
 
     Press(dialog, IDC_CONTEXT_MENU);
-    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), AddSucceeded());
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), AddedForTheUser());
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), RemoveCaption());
-    EXPECT_TRUE(IsContextMenuAdded());
+    EXPECT_TRUE(IsContextMenuAdded(EntryScope::User));
+    EXPECT_FALSE(IsContextMenuAdded(EntryScope::Machine));
 
     Press(dialog, IDC_CONTEXT_MENU);
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), RemoveSucceeded());

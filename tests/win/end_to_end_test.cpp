@@ -243,11 +243,13 @@ HWND WaitForBox(HWND dialog) {
 constexpr char16_t HANDLER_KEY[] = u"*\\shellex\\ContextMenuHandlers\\KelvoShellExt";
 constexpr char16_t SERVER_KEY[] = u"CLSID\\{2B1ADB34-87ED-40E4-84E2-012D298F5370}\\InprocServer32";
 
-std::optional<std::u16string> ClassesRootString(const std::u16string& key,
-                                                const std::u16string& value) {
+// A value under the machine's classes or the current user's own.
+std::optional<std::u16string> ClassesString(HKEY root, const std::u16string& key,
+                                            const std::u16string& value) {
+    const std::u16string path = root == HKEY_CURRENT_USER ? u"Software\\Classes\\" + key : key;
     wchar_t text[1024] = {};
     DWORD bytes = sizeof text;
-    if (RegGetValueW(HKEY_CLASSES_ROOT, reinterpret_cast<const wchar_t*>(key.c_str()),
+    if (RegGetValueW(root, reinterpret_cast<const wchar_t*>(path.c_str()),
                      reinterpret_cast<const wchar_t*>(value.c_str()), RRF_RT_REG_SZ, nullptr, text,
                      &bytes) != ERROR_SUCCESS) {
         return std::nullopt;
@@ -295,19 +297,27 @@ TEST(EndToEnd, VerifyCopyContextMenuAndAboutInTheRunningProgram) {
     Press(dialog, IDC_COPY);
     EXPECT_EQ(ClipboardText(), report);
 
-    // The extension library beside the program registers itself and the
-    // program names it in its handler key.
+    // Wine keeps no access list: the program's folder reads back as its
+    // user's, whom it lets change it, so the entry is added for this user
+    // alone, and the status line says so. The handler key names the program,
+    // the user's own class the library beside it; the machine's classes stay
+    // untouched.
     Press(dialog, IDC_CONTEXT_MENU);
-    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), u"Add Succeeded");
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), u"Added for you only");
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), u"Remove Context Menu");
-    EXPECT_EQ(ClassesRootString(HANDLER_KEY, u"KelvoPath"), WorkingFolder() + u"\\Tallo.exe");
-    EXPECT_EQ(ClassesRootString(HANDLER_KEY, u""), u"{2B1ADB34-87ED-40E4-84E2-012D298F5370}");
-    EXPECT_EQ(ClassesRootString(SERVER_KEY, u""), WorkingFolder() + u"\\KelvoShellExt64.dll");
+    const HKEY user = HKEY_CURRENT_USER;
+    EXPECT_EQ(ClassesString(user, HANDLER_KEY, u"KelvoPath"), WorkingFolder() + u"\\Tallo.exe");
+    EXPECT_EQ(ClassesString(user, HANDLER_KEY, u""), u"{2B1ADB34-87ED-40E4-84E2-012D298F5370}");
+    EXPECT_EQ(ClassesString(user, SERVER_KEY, u""), WorkingFolder() + u"\\KelvoShellExt64.dll");
+    EXPECT_EQ(ClassesString(HKEY_CLASSES_ROOT, HANDLER_KEY, u"KelvoPath"), std::nullopt);
+    EXPECT_EQ(
+        ClassesString(HKEY_LOCAL_MACHINE, u"Software\\Classes\\" + std::u16string(SERVER_KEY), u""),
+        std::nullopt);
     Press(dialog, IDC_CONTEXT_MENU);
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), u"Remove Succeeded");
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), u"Add to Context Menu");
-    EXPECT_EQ(ClassesRootString(HANDLER_KEY, u"KelvoPath"), std::nullopt);
-    EXPECT_EQ(ClassesRootString(SERVER_KEY, u""), std::nullopt);
+    EXPECT_EQ(ClassesString(user, HANDLER_KEY, u"KelvoPath"), std::nullopt);
+    EXPECT_EQ(ClassesString(user, SERVER_KEY, u""), std::nullopt);
 
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_ABOUT, BN_CLICKED), 0);
     const HWND about = WaitForBox(dialog);
