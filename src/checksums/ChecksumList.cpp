@@ -13,7 +13,8 @@ namespace {
 // Takes a list's lines one at a time into the list.
 class ListBuilder {
   public:
-    explicit ListBuilder(const std::u16string& path) : m_folder(FolderOfList(path)) {
+    explicit ListBuilder(const std::u16string& path)
+        : m_folderRefused(IsRefusedListedName(FolderOfList(path))) {
         m_list.path = path;
         m_list.readable = true;
     }
@@ -41,11 +42,14 @@ class ListBuilder {
     void AddEntry(const ChecksumEntry& entry) {
         const std::u16string name = NameFromList(entry.name);
         std::u16string file = ResolveListedName(m_list.path, name);
-        const bool refused = IsRefusedListedName(name) || IsRefusedResolvedName(m_folder, file);
+        const bool refused =
+            IsRefusedListedName(name) || (!m_folderRefused && IsRefusedListedName(file));
         m_list.entries.push_back({entry, refused ? std::u16string() : std::move(file), refused});
     }
 
-    std::u16string m_folder;
+    // A list that itself lies on a network or device path is the user's own
+    // choice: then only the names it carries are judged.
+    bool m_folderRefused;
     ChecksumList m_list;
     size_t m_number = 0;
 };

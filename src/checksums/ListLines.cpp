@@ -103,9 +103,8 @@ void ListLineSplitter::FeedUtf16(std::string_view bytes) {
     for (; at + 1 < bytes.size(); at += 2) {
         const auto first = static_cast<unsigned char>(bytes[at]);
         const auto second = static_cast<unsigned char>(bytes[at + 1]);
-        const auto unit = static_cast<char16_t>(m_encoding == Encoding::Utf16Le
-                                                    ? first | (second << 8)
-                                                    : (first << 8) | second);
+        const auto unit = static_cast<char16_t>(
+            m_encoding == Encoding::Utf16Le ? first | (second << 8) : (first << 8) | second);
         if (unit == u'\n') {
             EndLine();
         } else {

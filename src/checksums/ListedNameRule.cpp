@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace {
 
@@ -41,8 +40,8 @@ bool HasStrayColon(std::u16string_view name) {
 // The system drops trailing dots and blanks and reads only the part before
 // the first dot: "nul.txt" and "CON " are devices too.
 bool IsDeviceComponent(std::u16string_view component) {
-    static constexpr std::array<std::u16string_view, 6> PLAIN = {u"con",     u"prn",     u"aux",
-                                                                 u"nul",     u"conin$",  u"conout$"};
+    static constexpr std::array<std::u16string_view, 6> PLAIN = {u"con", u"prn",    u"aux",
+                                                                 u"nul", u"conin$", u"conout$"};
     static constexpr std::u16string_view NUMBERED_DIGITS = u"123456789\u00b9\u00b2\u00b3";
     std::u16string_view stem = component.substr(0, component.find(u'.'));
     while (!stem.empty() && stem.back() == u' ') {
@@ -54,7 +53,8 @@ bool IsDeviceComponent(std::u16string_view component) {
             return true;
         }
     }
-    return lower.size() == 4 && (lower.compare(0, 3, u"com") == 0 || lower.compare(0, 3, u"lpt") == 0) &&
+    return lower.size() == 4 &&
+           (lower.compare(0, 3, u"com") == 0 || lower.compare(0, 3, u"lpt") == 0) &&
            NUMBERED_DIGITS.find(lower[3]) != std::u16string_view::npos;
 }
 
@@ -83,29 +83,25 @@ bool IsRefusedListedName(std::u16string_view name) {
 }
 #else
 // Elsewhere a device is a file under /dev, however the path reaches it
-// ("//dev", "/tmp/../dev"): reading one may never end.
+// ("//dev", "/tmp/../dev"): reading one may never end. Only the first
+// component of the path, once "." and ".." are taken out, matters.
 bool IsRefusedListedName(std::u16string_view name) {
     if (name.empty() || name[0] != u'/') {
         return false;
     }
-    std::vector<std::u16string_view> components;
+    size_t depth = 0;
+    std::u16string_view first;
     size_t start = 1;
     while (start <= name.size()) {
         const size_t end = std::min(name.find(u'/', start), name.size());
         const std::u16string_view component = name.substr(start, end - start);
         if (component == u"..") {
-            if (!components.empty()) {
-                components.pop_back();
-            }
+            depth -= depth > 0 ? 1 : 0;
         } else if (!component.empty() && component != u".") {
-            components.push_back(component);
+            first = depth++ == 0 ? component : first;
         }
         start = end + 1;
     }
-    return !components.empty() && components.front() == u"dev";
+    return depth > 0 && first == u"dev";
 }
 #endif
-
-bool IsRefusedResolvedName(std::u16string_view listFolder, std::u16string_view resolved) {
-    return IsRefusedListedName(resolved) && !IsRefusedListedName(listFolder);
-}

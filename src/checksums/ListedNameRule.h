@@ -9,7 +9,3 @@
 // folder is) or an alternate data stream ("name:stream"); on POSIX a name
 // under /dev. Local absolute names and ".." are allowed.
 bool IsRefusedListedName(std::u16string_view name);
-// The same for the path a list's name resolves to: a relative name may only
-// reach a device through the list's folder ("dev/zero" in a list at "/"),
-// but a list that itself lies on a network path is the user's own choice.
-bool IsRefusedResolvedName(std::u16string_view listFolder, std::u16string_view resolved);

@@ -100,6 +100,29 @@ TEST(ChecksumList, NetworkAndDeviceNamesAreRefusedEntriesWithoutAFile) {
     EXPECT_EQ(plan.fileOfEntry, (std::vector<std::vector<size_t>>{{NO_FILE, 0, NO_FILE}}));
 }
 
+#ifdef _WIN32
+constexpr char16_t NETWORK_LIST[] = u"\\\\server\\share\\SHA256SUMS";
+constexpr char16_t DEVICE_REACHING_LIST[] = u"C:\\SHA256SUMS";
+constexpr char DEVICE_REACHED[] = "nul";
+#else
+constexpr char16_t NETWORK_LIST[] = u"/dev/shm/SHA256SUMS";
+constexpr char16_t DEVICE_REACHING_LIST[] = u"/SHA256SUMS";
+constexpr char DEVICE_REACHED[] = "dev/zero";
+#endif
+
+// A list on a network path is the user's own choice; a relative name that
+// reaches a device through the list's folder is not.
+TEST(ChecksumList, ARelativeNameIsJudgedWhereItLeadsUnlessTheListLiesThere) {
+    const std::string line = std::string(SHA256_X) + "  x\n";
+    const ChecksumList network = ParseChecksumList(NETWORK_LIST, line);
+    ASSERT_EQ(network.entries.size(), 1u);
+    EXPECT_FALSE(network.entries[0].refused);
+    const ChecksumList reaching = ParseChecksumList(
+        DEVICE_REACHING_LIST, std::string(SHA256_X) + "  " + DEVICE_REACHED + "\n");
+    ASSERT_EQ(reaching.entries.size(), 1u);
+    EXPECT_TRUE(reaching.entries[0].refused);
+}
+
 TEST(ChecksumList, KeepsTheFirstLinesNotUnderstoodCutAndCountsTheRest) {
     std::string bytes;
     for (int i = 0; i < 1000; ++i) {

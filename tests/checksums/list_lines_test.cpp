@@ -20,8 +20,9 @@ void PrintTo(const Line& line, std::ostream* out) {
 // The lines of `bytes` fed in blocks of `block` bytes.
 std::vector<Line> Split(std::string_view bytes, size_t block) {
     std::vector<Line> lines;
-    ListLineSplitter splitter(
-        [&](std::string_view line, bool cut) { lines.push_back({std::string(line), cut}); });
+    ListLineSplitter splitter([&](std::string_view line, bool cut) {
+        lines.push_back({std::string(line), cut});
+    });
     for (size_t at = 0; at < bytes.size(); at += block) {
         splitter.Feed(bytes.substr(at, block));
     }
@@ -60,7 +61,9 @@ TEST(ListLineSplitter, CutsLinesAlikeWhateverTheBlocks) {
         {"one byte", "a", {{"a", false}}},
         {"UTF-16 LE", Utf16(u"a  b\r\n快\n", true), {{"a  b", false}, {"快", false}}},
         {"UTF-16 BE", Utf16(u"a\r\n快", false), {{"a", false}, {"快", false}}},
-        {"UTF-16 with an odd byte at its end", Utf16(u"a\n", true) + "b", {{"a", false}, {"\xEF\xBF\xBD", false}}},
+        {"UTF-16 with an odd byte at its end",
+         Utf16(u"a\n", true) + "b",
+         {{"a", false}, {"\xEF\xBF\xBD", false}}},
         {"a line at the limit",
          std::string(MAX_LIST_LINE_BYTES, 'y') + "\nz",
          {{std::string(MAX_LIST_LINE_BYTES, 'y'), false}, {"z", false}}},
@@ -70,7 +73,9 @@ TEST(ListLineSplitter, CutsLinesAlikeWhateverTheBlocks) {
         {"a last line past the limit",
          "a\n" + longLine,
          {{"a", false}, {std::string(MAX_LIST_LINE_BYTES, 'x'), true}}},
-        {"NUL kept inside its line", std::string("a\0b\nc", 5), {{std::string("a\0b", 3), false}, {"c", false}}},
+        {"NUL kept inside its line",
+         std::string("a\0b\nc", 5),
+         {{std::string("a\0b", 3), false}, {"c", false}}},
     };
     for (const SplitCase& c : cases) {
         for (size_t block : {size_t{1}, size_t{2}, size_t{3}, size_t{7}, size_t{1} << 20}) {

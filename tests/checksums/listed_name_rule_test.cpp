@@ -35,7 +35,9 @@ constexpr NameCase CASES[] = {
     {u"\\\\.\\PhysicalDrive0", true},
     {u"\\\\?\\GLOBALROOT\\Device\\Mup\\host\\a", true},
     {u"\\??\\UNC\\evil-host.invalid\\share\\a.iso", true},
-    {u"/?" u"?/C:/a.iso", true},
+    {u"/?"
+     u"?/C:/a.iso",
+     true},
     {u"CON", true},
     {u"prn", true},
     {u"Aux.txt", true},
@@ -77,22 +79,6 @@ TEST(ListedNameRule, RefusesNetworkAndDeviceNamesOnly) {
     for (const NameCase& c : CASES) {
         EXPECT_EQ(IsRefusedListedName(c.name), c.refused) << Printable(c.name);
     }
-}
-
-#ifdef _WIN32
-constexpr char16_t LOCAL_FOLDER[] = u"C:\\dl\\";
-constexpr char16_t NETWORK_FOLDER[] = u"\\\\server\\share\\dl\\";
-constexpr char16_t DEVICE_REACHED[] = u"C:\\dl\\nul";
-#else
-constexpr char16_t LOCAL_FOLDER[] = u"/";
-constexpr char16_t NETWORK_FOLDER[] = u"/dev/shm/";
-constexpr char16_t DEVICE_REACHED[] = u"/dev/zero";
-#endif
-
-TEST(ListedNameRule, AResolvedNameIsRefusedUnlessTheListItselfLiesThere) {
-    EXPECT_TRUE(IsRefusedResolvedName(LOCAL_FOLDER, DEVICE_REACHED));
-    EXPECT_FALSE(IsRefusedResolvedName(LOCAL_FOLDER, std::u16string(LOCAL_FOLDER) + u"a.iso"));
-    EXPECT_FALSE(IsRefusedResolvedName(NETWORK_FOLDER, std::u16string(NETWORK_FOLDER) + u"a.iso"));
 }
 
 } // namespace
