@@ -45,6 +45,7 @@ MainDialog::MainDialog(std::u16string startupArguments)
 
 // The controller stops and collects a run still going before the bridge goes.
 MainDialog::~MainDialog() {
+    m_readingScope.reset();
     m_runs.reset();
 }
 
@@ -63,6 +64,9 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
         return Handled();
     case WM_UIBRIDGE:
         return Handled(OnUIBridge(wParam, lParam));
+    case WM_LISTS_READ:
+        OnListsRead();
+        return Handled();
     case WM_COPYDATA:
         return Handled(OnCopyData(reinterpret_cast<HWND>(wParam),
                                   reinterpret_cast<const COPYDATASTRUCT*>(lParam)));
@@ -222,14 +226,10 @@ BOOL MainDialog::OnInitDialog() {
 void MainDialog::TakeStartupArguments() {
     StartupRequest startup = StartupRequestOf(SplitArguments(m_startupArguments));
     if (startup.check) {
-        m_startupCheck = PlanOrReportCheck(startup.paths);
-        if (!m_startupCheck) {
-            return;
-        }
-        m_runs->TakeFiles(m_startupCheck->files);
-    } else {
-        m_runs->TakeFiles(std::move(startup.paths));
+        CheckListsAndStart(startup.paths);
+        return;
     }
+    m_runs->TakeFiles(std::move(startup.paths));
     if (m_runs->FileCount() > 0) {
         SetTimer(m_hWnd, TIMER_DELAYED_START, DELAYED_START_MS, nullptr);
     }
@@ -265,8 +265,7 @@ void MainDialog::OnDelayedStart() {
         return;
     }
     KillTimer(m_hWnd, TIMER_DELAYED_START);
-    std::optional<CheckPlan> check = std::exchange(m_startupCheck, std::nullopt);
     if (answer == RunController::DelayedStart::Start) {
-        StartCalculation(std::move(check));
+        StartCalculation();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/ContextMenuButton.h"
 #include "app/DialogBridge.h"
+#include "app/ListReading.h"
 #include "app/ResultViewController.h"
 #include "app/RunController.h"
 #include "app/StatusLabel.h"
@@ -24,6 +25,8 @@ constexpr UINT_PTR TIMER_ELAPSED = 1;
 constexpr UINT_PTR TIMER_DELAYED_START = 4;
 constexpr UINT ELAPSED_PERIOD_MS = 100;
 constexpr UINT DELAYED_START_MS = 50;
+// Posted by the list reader's thread when a check's plan is ready.
+constexpr UINT WM_LISTS_READ = WM_USER + 18;
 
 // The program's main window: turns clicks, intake and the worker's notices
 // into calls of its RunController (the runs), ResultViewController (what the
@@ -69,12 +72,11 @@ class MainDialog : public CDialogBase {
 
     // Intake: a new file list and, when it holds files, a run.
     bool TakeFilesAndStart(std::vector<std::u16string> paths);
-    // Intake of checksum lists: a run over the files they name, or the report
-    // at once when they name none.
+    // Intake of checksum lists: read on the reader's thread; then a run over
+    // the files they name, or the report at once when they name none.
     bool CheckListsAndStart(const std::vector<std::u16string>& lists);
+    void OnListsRead();
     void TakeStartupArguments();
-    // The plan of a check with files to hash; otherwise its report, shown.
-    std::optional<CheckPlan> PlanOrReportCheck(const std::vector<std::u16string>& lists);
     void ShowCheckWithoutRun(CheckPlan plan);
     void StartCalculation(std::optional<CheckPlan> check = std::nullopt);
     // At a run's end: a check's report, and the clipboard's verdict.
@@ -102,11 +104,12 @@ class MainDialog : public CDialogBase {
     ResultViewController m_shown;
     ContextMenuButton m_contextMenu;
     StatusLabel m_status;
-    // The start-up lists' plan until their delayed start.
-    std::optional<CheckPlan> m_startupCheck;
+    ListReading m_listReading;
     // The bridge outlives the controller, whose worker reports through it.
     std::unique_ptr<DialogBridge> m_bridge;
     std::unique_ptr<RunController> m_runs;
+    // While lists are read no other intake starts, as while a box is open.
+    std::optional<RunController::ModalScope> m_readingScope;
     UniqueCom<ITaskbarList3> m_taskbar;
     std::u16string m_startupArguments;
 };

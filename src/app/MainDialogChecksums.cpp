@@ -37,27 +37,30 @@ std::vector<FileType> SavedFileTypes() {
 
 } // namespace
 
+// A list comes from anyone and may be large: it is read on a thread of its
+// own, and the window goes on answering meanwhile.
 bool MainDialog::CheckListsAndStart(const std::vector<std::u16string>& lists) {
-    if (!m_runs->MayStartRun()) {
+    const HWND window = m_hWnd;
+    if (!m_runs->MayStartRun() ||
+        !m_listReading.Start(lists, [window] { PostMessageW(window, WM_LISTS_READ, 0, 0); })) {
         return false;
     }
-    std::optional<CheckPlan> plan = PlanOrReportCheck(lists);
-    if (plan) {
-        m_runs->TakeFiles(plan->files);
-        StartCalculation(std::move(plan));
-    }
+    m_readingScope.emplace(*m_runs);
     return true;
 }
 
-// The lists are read on the window's thread: they are small beside the files
-// they name.
-std::optional<CheckPlan> MainDialog::PlanOrReportCheck(const std::vector<std::u16string>& lists) {
-    CheckPlan plan = PlanCheckOf(lists);
-    if (!plan.files.empty()) {
-        return plan;
+void MainDialog::OnListsRead() {
+    if (!m_listReading.IsReading()) {
+        return;
     }
-    ShowCheckWithoutRun(std::move(plan));
-    return std::nullopt;
+    CheckPlan plan = m_listReading.Take();
+    m_readingScope.reset();
+    if (plan.files.empty()) {
+        ShowCheckWithoutRun(std::move(plan));
+        return;
+    }
+    m_runs->TakeFiles(plan.files);
+    StartCalculation(std::move(plan));
 }
 
 void MainDialog::ShowCheckWithoutRun(CheckPlan plan) {

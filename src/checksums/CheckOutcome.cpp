@@ -27,33 +27,59 @@ CheckOutcome OutcomeOfRun(CheckPlan plan, RecordRange run, bool stopped) {
     return outcome;
 }
 
+EntryStatus EntryStatusIn(const CheckOutcome& outcome, size_t list, size_t entry) {
+    const ListedEntry& listed = outcome.plan.lists[list].entries[entry];
+    if (listed.refused) {
+        return EntryStatus::Refused;
+    }
+    return StatusOf(listed.entry, outcome.records[outcome.plan.fileOfEntry[list][entry]]);
+}
+
+namespace {
+
+void CountList(const ChecksumList& list, CheckCounts& counts) {
+    counts.notUnderstood += list.notUnderstoodCount;
+    counts.unreadableLists += !list.readable && !list.tooLarge ? 1 : 0;
+    counts.tooLargeLists += list.tooLarge ? 1 : 0;
+    counts.listsWithoutLines += list.readable && list.entries.empty() ? 1 : 0;
+}
+
+void CountEntry(EntryStatus status, CheckCounts& counts) {
+    switch (status) {
+    case EntryStatus::Ok:
+        ++counts.ok;
+        break;
+    case EntryStatus::Failed:
+        ++counts.failed;
+        break;
+    case EntryStatus::Missing:
+        ++counts.missing;
+        break;
+    case EntryStatus::NotChecked:
+        ++counts.notChecked;
+        break;
+    case EntryStatus::Refused:
+        ++counts.refused;
+        break;
+    }
+}
+
+} // namespace
+
 CheckCounts CountCheck(const CheckOutcome& outcome) {
     CheckCounts counts;
     const CheckPlan& plan = outcome.plan;
     for (size_t list = 0; list < plan.lists.size(); ++list) {
-        counts.notUnderstood += plan.lists[list].notUnderstood.size();
-        counts.unreadableLists += plan.lists[list].readable ? 0 : 1;
-        const std::vector<ListedEntry>& entries = plan.lists[list].entries;
-        for (size_t i = 0; i < entries.size(); ++i) {
-            switch (StatusOf(entries[i].entry, outcome.records[plan.fileOfEntry[list][i]])) {
-            case EntryStatus::Ok:
-                ++counts.ok;
-                break;
-            case EntryStatus::Failed:
-                ++counts.failed;
-                break;
-            case EntryStatus::Missing:
-                ++counts.missing;
-                break;
-            case EntryStatus::NotChecked:
-                ++counts.notChecked;
-                break;
-            }
+        CountList(plan.lists[list], counts);
+        for (size_t i = 0; i < plan.lists[list].entries.size(); ++i) {
+            CountEntry(EntryStatusIn(outcome, list, i), counts);
         }
     }
     return counts;
 }
 
+// Any list or entry that could not be checked makes the whole check a
+// failure, however many others matched.
 CheckVerdict VerdictOf(const CheckCounts& counts, bool stopped) {
     if (stopped) {
         return CheckVerdict::Stopped;
@@ -61,8 +87,17 @@ CheckVerdict VerdictOf(const CheckCounts& counts, bool stopped) {
     if (counts.failed + counts.missing + counts.notChecked > 0) {
         return CheckVerdict::SomeDiffer;
     }
+    if (counts.refused > 0) {
+        return CheckVerdict::NamesRefused;
+    }
     if (counts.unreadableLists > 0) {
         return CheckVerdict::ListUnreadable;
     }
-    return counts.ok == 0 ? CheckVerdict::NothingChecked : CheckVerdict::AllMatch;
+    if (counts.tooLargeLists > 0) {
+        return CheckVerdict::ListTooLarge;
+    }
+    if (counts.ok == 0) {
+        return CheckVerdict::NothingChecked;
+    }
+    return counts.listsWithoutLines > 0 ? CheckVerdict::ListWithoutLines : CheckVerdict::AllMatch;
 }

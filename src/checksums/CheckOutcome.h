@@ -6,9 +6,10 @@
 #include <vector>
 
 // An entry against the final record of its file.
-enum class EntryStatus { Ok, Failed, Missing, NotChecked };
+enum class EntryStatus { Ok, Failed, Missing, NotChecked, Refused };
 // Failed: the digests differ; Missing: the file could not be opened or read;
-// NotChecked: the run ended before the file was hashed.
+// NotChecked: the run ended before the file was hashed; Refused: a network
+// or device name, never opened.
 EntryStatus StatusOf(const ChecksumEntry& entry, const FileHashResult& record);
 
 // A check's run: its plan, each planned file's record (a record in state New
@@ -23,22 +24,31 @@ struct CheckOutcome {
 // in the plan's order; the files after the last record were not reached.
 CheckOutcome OutcomeOfRun(CheckPlan plan, RecordRange run, bool stopped);
 
+// The status of entry `entry` of list `list`.
+EntryStatus EntryStatusIn(const CheckOutcome& outcome, size_t list, size_t entry);
+
 struct CheckCounts {
     size_t ok = 0;
     size_t failed = 0;
     size_t missing = 0;
     size_t notChecked = 0;
     size_t notUnderstood = 0;
+    size_t refused = 0;
     size_t unreadableLists = 0;
+    size_t tooLargeLists = 0;
+    size_t listsWithoutLines = 0; // read, but without a checksum line
 };
 CheckCounts CountCheck(const CheckOutcome& outcome);
 
 // What the check says as a whole; only AllMatch is a success.
 enum class CheckVerdict {
-    AllMatch,       // every entry of every list matches, and there was one at least
-    SomeDiffer,     // an entry failed, or its file is missing or was not reached
-    ListUnreadable, // a list could not be read
-    NothingChecked, // no list holds a checksum line
-    Stopped,        // the run was stopped before its end
+    AllMatch,         // every entry of every list matches, and there was one at least
+    SomeDiffer,       // an entry failed, or its file is missing or was not reached
+    NamesRefused,     // an entry names a network or device name
+    ListUnreadable,   // a list could not be read
+    ListTooLarge,     // a list was too large to be read
+    NothingChecked,   // no list holds a checksum line
+    ListWithoutLines, // a list beside others holds no checksum line
+    Stopped,          // the run was stopped before its end
 };
 CheckVerdict VerdictOf(const CheckCounts& counts, bool stopped);

@@ -8,6 +8,10 @@ CheckPlan PlanCheck(std::vector<ChecksumList> lists) {
     for (const ChecksumList& list : lists) {
         std::vector<size_t>& files = plan.fileOfEntry.emplace_back();
         for (const ListedEntry& listed : list.entries) {
+            if (listed.refused) {
+                files.push_back(NO_FILE);
+                continue;
+            }
             const auto [at, added] = indexOf.try_emplace(listed.file, plan.files.size());
             if (added) {
                 plan.files.push_back(listed.file);

@@ -9,9 +9,12 @@
 struct CheckPlan {
     std::vector<ChecksumList> lists;
     std::vector<std::u16string> files;
-    // For each list, for each of its entries: the index of its file in `files`.
+    // For each list, for each of its entries: the index of its file in
+    // `files`, or NO_FILE for a refused entry.
     std::vector<std::vector<size_t>> fileOfEntry;
 };
+
+constexpr size_t NO_FILE = static_cast<size_t>(-1);
 
 CheckPlan PlanCheck(std::vector<ChecksumList> lists);
 // Reads the lists at these paths and plans their check.

@@ -59,6 +59,11 @@ bool IsHex(std::string_view text) {
     });
 }
 
+bool HasControlCharacter(std::string_view line) {
+    return std::any_of(line.begin(), line.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
 ParsedLine Entry(DigestKind kind, std::string_view hex, std::string name) {
     return {LineClass::Entry, {kind, AsciiLowerCopy(std::string(hex)), std::move(name)}};
 }
@@ -166,6 +171,9 @@ ParsedLine ParseChecksumLine(std::string_view line) {
     if (line.empty() || line[0] == '#' || line[0] == ';') {
         return {LineClass::Ignored, {}};
     }
+    if (HasControlCharacter(line)) {
+        return {};
+    }
     const bool escaped = line[0] == '\\';
     const std::string_view body = escaped ? line.substr(1) : line;
     if (auto parsed = ParseSumForm(body, escaped)) {
@@ -181,22 +189,4 @@ ParsedLine ParseChecksumLine(std::string_view line) {
         return *parsed;
     }
     return {};
-}
-
-std::vector<std::string_view> SplitListLines(std::string_view bytes) {
-    constexpr std::string_view BOM = "\xEF\xBB\xBF";
-    if (bytes.substr(0, BOM.size()) == BOM) {
-        bytes.remove_prefix(BOM.size());
-    }
-    std::vector<std::string_view> lines;
-    while (!bytes.empty()) {
-        const size_t end = std::min(bytes.find('\n'), bytes.size());
-        std::string_view line = bytes.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        bytes.remove_prefix(std::min(end + 1, bytes.size()));
-    }
-    return lines;
 }

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // One line of a checksum list, in UTF-8, without its line end.
 struct ChecksumEntry {
@@ -34,8 +33,6 @@ struct ParsedLine {
     ChecksumEntry entry{};
 };
 // Reads any of the three forms; blank lines and '#' or ';' comments are
-// ignored.
+// ignored. A line holding NUL or another C0 control character is not
+// understood: the system would open the name only up to it, or not at all.
 ParsedLine ParseChecksumLine(std::string_view line);
-
-// The lines of a list: a UTF-8 byte order mark dropped, LF or CR LF ends.
-std::vector<std::string_view> SplitListLines(std::string_view bytes);

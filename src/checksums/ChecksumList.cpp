@@ -1,30 +1,100 @@
 #include "checksums/ChecksumList.h"
 
 #include "checksums/ListFile.h"
+#include "checksums/ListLines.h"
+#include "checksums/ListedNameRule.h"
+#include "engine/HashJob.h"
+#include "platform/InputFile.h"
+
+#include <memory>
+
+namespace {
+
+// Takes a list's lines one at a time into the list.
+class ListBuilder {
+  public:
+    explicit ListBuilder(const std::u16string& path)
+        : m_folderRefused(IsRefusedListedName(FolderOfList(path))) {
+        m_list.path = path;
+        m_list.readable = true;
+    }
+
+    void AddLine(std::string_view line, bool cut) {
+        ++m_number;
+        const ParsedLine parsed = cut ? ParsedLine{} : ParseChecksumLine(line);
+        if (parsed.what == LineClass::Malformed) {
+            AddNotUnderstood(line);
+        } else if (parsed.what == LineClass::Entry) {
+            AddEntry(parsed.entry);
+        }
+    }
+
+    ChecksumList Take() { return std::move(m_list); }
+
+  private:
+    void AddNotUnderstood(std::string_view line) {
+        if (++m_list.notUnderstoodCount <= KEPT_NOT_UNDERSTOOD) {
+            m_list.notUnderstood.push_back(
+                {m_number, std::string(line.substr(0, KEPT_LINE_BYTES))});
+        }
+    }
+
+    void AddEntry(const ChecksumEntry& entry) {
+        const std::u16string name = NameFromList(entry.name);
+        std::u16string file = ResolveListedName(m_list.path, name);
+        const bool refused =
+            IsRefusedListedName(name) || (!m_folderRefused && IsRefusedListedName(file));
+        m_list.entries.push_back({entry, refused ? std::u16string() : std::move(file), refused});
+    }
+
+    // A list that itself lies on a network or device path is the user's own
+    // choice: then only the names it carries are judged.
+    bool m_folderRefused;
+    ChecksumList m_list;
+    size_t m_number = 0;
+};
+
+ChecksumList Unread(const std::u16string& path, bool tooLarge) {
+    ChecksumList list;
+    list.path = path;
+    list.tooLarge = tooLarge;
+    return list;
+}
+
+} // namespace
 
 ChecksumList ReadChecksumList(const std::u16string& path) {
-    if (const auto bytes = ReadWholeFile(path)) {
-        return ParseChecksumList(path, *bytes);
+    InputFile file(path);
+    uint64_t length = 0;
+    if (!file.Open() || !file.GetLength(length)) {
+        return Unread(path, false);
     }
-    ChecksumList unreadable;
-    unreadable.path = path;
-    return unreadable;
+    if (length > MAX_LIST_BYTES) {
+        return Unread(path, true);
+    }
+    ListBuilder builder(path);
+    ListLineSplitter lines([&](std::string_view line, bool cut) { builder.AddLine(line, cut); });
+    auto buffer = std::make_unique<char[]>(READ_BLOCK_SIZE);
+    uint64_t total = 0;
+    uint32_t count = 0;
+    do {
+        if (!file.Read(buffer.get(), READ_BLOCK_SIZE, count)) {
+            return Unread(path, false);
+        }
+        total += count;
+        if (total > MAX_LIST_BYTES) {
+            return Unread(path, true); // it grew while read
+        }
+        lines.Feed({buffer.get(), count});
+    } while (count > 0);
+    lines.Finish();
+    return builder.Take();
 }
 
 ChecksumList ParseChecksumList(const std::u16string& path, std::string_view bytes) {
-    ChecksumList list;
-    list.path = path;
-    list.readable = true;
-    size_t number = 0;
-    for (std::string_view line : SplitListLines(bytes)) {
-        ++number;
-        ParsedLine parsed = ParseChecksumLine(line);
-        if (parsed.what == LineClass::Malformed) {
-            list.notUnderstood.push_back({number, std::string(line)});
-        } else if (parsed.what == LineClass::Entry) {
-            std::u16string file = ResolveListedName(path, NameFromList(parsed.entry.name));
-            list.entries.push_back({std::move(parsed.entry), std::move(file)});
-        }
-    }
-    return list;
+    ListBuilder builder(path);
+    ListLineSplitter lines([&](std::string_view line, bool cut) { builder.AddLine(line, cut); });
+    lines.Feed(bytes);
+    lines.Finish();
+    return builder.Take();
 }

@@ -1,35 +1,47 @@
 #pragma once
 #include "checksums/ChecksumLine.h"
 
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// A list larger than this is refused unread.
+constexpr uint64_t MAX_LIST_BYTES = 256ull << 20;
+// Lines not understood that a list keeps to be shown, each cut to a width;
+// the rest are only counted.
+constexpr size_t KEPT_NOT_UNDERSTOOD = 20;
+constexpr size_t KEPT_LINE_BYTES = 200;
+
 // An entry of a list and the file it names: a relative name taken from the
-// list's folder.
+// list's folder. A refused entry names a network or device name and has no
+// file: it is never opened.
 struct ListedEntry {
     ChecksumEntry entry;
     std::u16string file;
+    bool refused = false;
 };
 
 // A line that is neither an entry, a comment nor blank: its number (from 1)
-// and its bytes.
+// and its first bytes.
 struct UnderstoodNot {
     size_t number;
     std::string text;
 };
 
 // A checksum list as read: every line in any of the three forms, mixed.
-// Lines that cannot be read are kept aside, never fatal.
+// Lines that cannot be read are counted and the first few kept, never fatal.
 struct ChecksumList {
     std::u16string path;
     bool readable = false;
+    bool tooLarge = false; // refused unread, and so not readable
     std::vector<ListedEntry> entries;
     std::vector<UnderstoodNot> notUnderstood;
+    size_t notUnderstoodCount = 0;
 };
 
-// The list at `path`; unreadable when its file cannot be read.
+// The list at `path`, read block by block; unreadable when its file cannot
+// be read, too large past MAX_LIST_BYTES.
 ChecksumList ReadChecksumList(const std::u16string& path);
 // The list of these bytes, as if read from `path`.
 ChecksumList ParseChecksumList(const std::u16string& path, std::string_view bytes);

@@ -1,28 +1,7 @@
 #include "checksums/ListFile.h"
 
-#include "engine/HashJob.h"
-#include "platform/InputFile.h"
 #include "platform/TextConversion.h"
 #include "strings/AsciiCase.h"
-
-#include <memory>
-
-std::optional<std::string> ReadWholeFile(const std::u16string& path) {
-    InputFile file(path);
-    if (!file.Open()) {
-        return std::nullopt;
-    }
-    std::string bytes;
-    auto buffer = std::make_unique<char[]>(READ_BLOCK_SIZE);
-    uint32_t count = 0;
-    do {
-        if (!file.Read(buffer.get(), READ_BLOCK_SIZE, count)) {
-            return std::nullopt;
-        }
-        bytes.append(buffer.get(), count);
-    } while (count > 0);
-    return bytes;
-}
 
 #ifdef _WIN32
 std::string NameInList(const std::u16string& path) {
@@ -85,6 +64,10 @@ std::u16string ResolveListedName(const std::u16string& listPath, const std::u16s
         return name;
     }
     return FolderOf(listPath) + name;
+}
+
+std::u16string FolderOfList(const std::u16string& listPath) {
+    return FolderOf(listPath);
 }
 
 std::u16string FileNameOf(const std::u16string& path) {

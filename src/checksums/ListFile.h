@@ -1,9 +1,5 @@
 #pragma once
-#include <optional>
 #include <string>
-
-// The whole content of a (checksum list) file, or nullopt when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::u16string& path);
 
 // A file name as checksum lists hold it, and back: UTF-8 on Windows; on POSIX
 // the name's own bytes, so that a name which is not UTF-8 matches the lists
@@ -14,6 +10,8 @@ std::u16string NameFromList(const std::string& name);
 // Where a name in the list at `listPath` points: relative names are taken
 // from the list's folder.
 std::u16string ResolveListedName(const std::u16string& listPath, const std::u16string& name);
+// The folder of the list at `listPath`, with its last separator.
+std::u16string FolderOfList(const std::u16string& listPath);
 // How a list at `listPath` names `file`: relative to the list's folder when
 // the file lies below it, else the full path.
 std::u16string NameRelativeToList(const std::u16string& listPath, const std::u16string& file);

@@ -12,6 +12,7 @@ namespace {
 struct ListTally {
     size_t mismatched = 0;
     size_t unread = 0;
+    size_t refused = 0;
 };
 
 // An entry of the plan: its list and its place there.
@@ -42,10 +43,14 @@ class CheckRun {
             m_records[index] = std::move(outcome.record);
             // Lines name files in the order they were first listed, so every
             // line up to one naming a later file can be reported now.
-            while (m_reported < m_listed.size() && FileOf(m_listed[m_reported]) <= index) {
+            while (m_reported < m_listed.size() && ReportableAfter(m_listed[m_reported], index)) {
                 Report(m_listed[m_reported++]);
             }
         });
+        // Refused lines after the last file's.
+        while (m_reported < m_listed.size()) {
+            Report(m_listed[m_reported++]);
+        }
     }
 
     int Summarise() const {
@@ -54,6 +59,12 @@ class CheckRun {
             const ChecksumList& list = m_plan.lists[i];
             const ListTally& tally = m_tallies[i];
             const std::string path = Utf16ToUtf8(list.path);
+            if (list.tooLarge) {
+                WriteDiagnostic(path + ": larger than " + std::to_string(MAX_LIST_BYTES >> 20) +
+                                " MB, not read");
+                status = 2;
+                continue;
+            }
             if (!list.readable) {
                 WriteDiagnostic(path + ": cannot be read");
                 status = 2;
@@ -64,12 +75,14 @@ class CheckRun {
                 status = 2;
                 continue;
             }
-            Warn(list.notUnderstood.size(), "line is improperly formatted",
+            Warn(list.notUnderstoodCount, "line is improperly formatted",
                  "lines are improperly formatted");
             Warn(tally.unread, "listed file could not be read", "listed files could not be read");
             Warn(tally.mismatched, "computed checksum did NOT match",
                  "computed checksums did NOT match");
-            if ((tally.unread || tally.mismatched) && status == 0) {
+            Warn(tally.refused, "network or device name was refused",
+                 "network or device names were refused");
+            if ((tally.unread || tally.mismatched || tally.refused) && status == 0) {
                 status = 1;
             }
         }
@@ -85,11 +98,21 @@ class CheckRun {
 
     size_t FileOf(const ListedAt& at) const { return m_plan.fileOfEntry[at.list][at.entry]; }
 
+    // A refused line has no file and can be reported at any time.
+    bool ReportableAfter(const ListedAt& at, size_t index) const {
+        return FileOf(at) == NO_FILE || FileOf(at) <= index;
+    }
+
     void Report(const ListedAt& at) {
-        const FileHashResult& record = m_records[FileOf(at)];
         const ChecksumEntry& entry = m_plan.lists[at.list].entries[at.entry].entry;
         ListTally& tally = m_tallies[at.list];
         const std::string name = CheckReportName(entry.name);
+        if (m_plan.lists[at.list].entries[at.entry].refused) {
+            ++tally.refused;
+            WriteOutLines(name + ": FAILED refused: network or device name\r\n");
+            return;
+        }
+        const FileHashResult& record = m_records[FileOf(at)];
         switch (StatusOf(entry, record)) {
         case EntryStatus::Ok:
             if (!m_quiet) {
@@ -102,6 +125,7 @@ class CheckRun {
             break;
         case EntryStatus::Missing:
         case EntryStatus::NotChecked:
+        case EntryStatus::Refused:
             ++tally.unread;
             WriteDiagnostic(Utf16ToUtf8(ErrorText(record)));
             WriteOutLines(name + ": FAILED open or read\r\n");

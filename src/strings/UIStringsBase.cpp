@@ -81,6 +81,14 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_CHECK_LIST_UNREADABLE", u"A checksum file could not be read.");
     Set(u"MAINDLG_CHECK_NOTHING_CHECKED", u"No checksum line found: nothing was checked.");
     Set(u"MAINDLG_CHECK_STOPPED", u"Stopped before the end: not every file was checked.");
+    Set(u"MAINDLG_CHECK_REFUSED", u"REFUSED");
+    Set(u"MAINDLG_CHECK_COUNT_REFUSED", u"%1 refused");
+    Set(u"MAINDLG_CHECK_NAMES_REFUSED",
+        u"Network, device and stream names were refused: those files were not checked.");
+    Set(u"MAINDLG_CHECK_TOO_LARGE", u"Larger than %1 MB: not read.");
+    Set(u"MAINDLG_CHECK_LIST_TOO_LARGE", u"A checksum file was too large to be read.");
+    Set(u"MAINDLG_CHECK_LIST_WITHOUT_LINES", u"A checksum file holds no checksum line.");
+    Set(u"MAINDLG_CHECK_MORE_NOT_UNDERSTOOD", u"%1 more lines not understood.");
     // The result view's own menu, its file boxes and what they report.
     Set(u"MAINDLG_VIEW_MENU_COPY", u"Copy");
     Set(u"MAINDLG_VIEW_MENU_SELECT_ALL", u"Select All");

@@ -95,6 +95,13 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"MAINDLG_CHECK_LIST_UNREADABLE", u"有校验和文件无法读取。");
     Set(u"MAINDLG_CHECK_NOTHING_CHECKED", u"没有找到校验和行，未校验任何文件。");
     Set(u"MAINDLG_CHECK_STOPPED", u"在结束前停止，并非所有文件都已校验。");
+    Set(u"MAINDLG_CHECK_REFUSED", u"已拒绝");
+    Set(u"MAINDLG_CHECK_COUNT_REFUSED", u"%1 个已拒绝");
+    Set(u"MAINDLG_CHECK_NAMES_REFUSED", u"已拒绝网络、设备和数据流名称，这些文件未校验。");
+    Set(u"MAINDLG_CHECK_TOO_LARGE", u"大于 %1 MB，未读取。");
+    Set(u"MAINDLG_CHECK_LIST_TOO_LARGE", u"有校验和文件过大，未读取。");
+    Set(u"MAINDLG_CHECK_LIST_WITHOUT_LINES", u"有校验和文件不含校验和行。");
+    Set(u"MAINDLG_CHECK_MORE_NOT_UNDERSTOOD", u"另有 %1 行无法识别。");
     // The result view's own menu, its file boxes and what they report.
     Set(u"MAINDLG_VIEW_MENU_COPY", u"复制");
     Set(u"MAINDLG_VIEW_MENU_SELECT_ALL", u"全选");

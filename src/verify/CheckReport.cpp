@@ -6,6 +6,7 @@
 #include "strings/AsciiCase.h"
 #include "strings/FillIn.h"
 #include "strings/WindowsStrings.h"
+#include "verify/VisibleText.h"
 
 using WindowsStrings::GetString;
 
@@ -19,6 +20,8 @@ const char16_t* StatusKey(EntryStatus status) {
         return u"MAINDLG_CHECK_FAILED";
     case EntryStatus::Missing:
         return u"MAINDLG_CHECK_MISSING";
+    case EntryStatus::Refused:
+        return u"MAINDLG_CHECK_REFUSED";
     case EntryStatus::NotChecked:
         break;
     }
@@ -33,8 +36,14 @@ const char16_t* VerdictKey(CheckVerdict verdict) {
         return u"MAINDLG_CHECK_SOME_DIFFER";
     case CheckVerdict::ListUnreadable:
         return u"MAINDLG_CHECK_LIST_UNREADABLE";
+    case CheckVerdict::NamesRefused:
+        return u"MAINDLG_CHECK_NAMES_REFUSED";
+    case CheckVerdict::ListTooLarge:
+        return u"MAINDLG_CHECK_LIST_TOO_LARGE";
     case CheckVerdict::NothingChecked:
         return u"MAINDLG_CHECK_NOTHING_CHECKED";
+    case CheckVerdict::ListWithoutLines:
+        return u"MAINDLG_CHECK_LIST_WITHOUT_LINES";
     case CheckVerdict::Stopped:
         break;
     }
@@ -51,15 +60,17 @@ std::u16string Shown(const std::string& hex, bool upperCase) {
     return upperCase ? AsciiUpperCopy(wide) : wide;
 }
 
-void RenderEntry(const ChecksumEntry& entry, const FileHashResult& record, bool upperCase,
+void RenderEntry(const CheckOutcome& outcome, size_t list, size_t index, bool upperCase,
                  ResultSink& view) {
-    const EntryStatus status = StatusOf(entry, record);
+    const ChecksumEntry& entry = outcome.plan.lists[list].entries[index].entry;
+    const EntryStatus status = EntryStatusIn(outcome, list, index);
     view.AppendText(std::u16string(GetString(StatusKey(status))) + u"  " +
-                    NameFromList(CheckReportName(entry.name)) + u"  ");
+                    VisibleText(NameFromList(CheckReportName(entry.name))) + u"  ");
     if (status == EntryStatus::Failed) {
         view.AppendText(std::u16string(GetString(u"MAINDLG_CHECK_EXPECTED")) + u" ");
         view.AppendHash(Shown(entry.hex, upperCase));
         view.AppendText(u"  " + std::u16string(GetString(u"MAINDLG_CHECK_COMPUTED")) + u" ");
+        const FileHashResult& record = outcome.records[outcome.plan.fileOfEntry[list][index]];
         view.AppendHash(Shown(RecordDigest(record, entry.kind), upperCase));
     } else {
         view.AppendHash(Shown(entry.hex, upperCase));
@@ -69,17 +80,24 @@ void RenderEntry(const ChecksumEntry& entry, const FileHashResult& record, bool 
 
 void RenderList(const CheckOutcome& outcome, size_t index, bool upperCase, ResultSink& view) {
     const ChecksumList& list = outcome.plan.lists[index];
-    view.AppendText(std::u16string(GetString(u"MAINDLG_CHECK_LIST")) + u" " + list.path + u"\r\n");
-    if (!list.readable) {
+    view.AppendText(std::u16string(GetString(u"MAINDLG_CHECK_LIST")) + u" " +
+                    VisibleText(list.path) + u"\r\n");
+    if (list.tooLarge) {
+        view.AppendText(Counted(u"MAINDLG_CHECK_TOO_LARGE", MAX_LIST_BYTES >> 20) + u"\r\n");
+    } else if (!list.readable) {
         view.AppendText(std::u16string(GetString(u"MAINDLG_CHECK_UNREADABLE")) + u"\r\n");
     }
     for (size_t i = 0; i < list.entries.size(); ++i) {
-        const FileHashResult& record = outcome.records[outcome.plan.fileOfEntry[index][i]];
-        RenderEntry(list.entries[i].entry, record, upperCase, view);
+        RenderEntry(outcome, index, i, upperCase, view);
     }
     for (const UnderstoodNot& line : list.notUnderstood) {
         view.AppendText(Counted(u"MAINDLG_CHECK_NOT_UNDERSTOOD", line.number) + u" " +
-                        Utf8ToUtf16(line.text) + u"\r\n");
+                        VisibleText(Utf8ToUtf16(line.text)) + u"\r\n");
+    }
+    if (list.notUnderstoodCount > list.notUnderstood.size()) {
+        view.AppendText(Counted(u"MAINDLG_CHECK_MORE_NOT_UNDERSTOOD",
+                                list.notUnderstoodCount - list.notUnderstood.size()) +
+                        u"\r\n");
     }
     view.AppendText(u"\r\n");
 }
@@ -96,6 +114,9 @@ std::u16string CheckCountsText(const CheckCounts& counts) {
                                   counts.notUnderstood);
     if (counts.notChecked > 0) {
         text += separator + Counted(u"MAINDLG_CHECK_COUNT_NOT_CHECKED", counts.notChecked);
+    }
+    if (counts.refused > 0) {
+        text += separator + Counted(u"MAINDLG_CHECK_COUNT_REFUSED", counts.refused);
     }
     return text;
 }

@@ -71,12 +71,19 @@ TEST(CheckOutcome, CountsEveryEntryOfEveryListOnce) {
                      {{DigestKind::Md5, std::string(32, 'f'), "a"}, u"a"},
                      {{DigestKind::Md5, ABC_MD5_ASCII, "gone"}, u"gone"}};
     first.notUnderstood = {{3, "junk"}, {7, "more junk"}};
+    first.notUnderstoodCount = 2;
     ChecksumList second;
     second.readable = true;
     second.entries = {{{DigestKind::Crc32, ABC_CRC32_ASCII, "a"}, u"a"},
+                      {{DigestKind::Crc32, ABC_CRC32_ASCII, "//host/s/a"}, u"", true},
                       {{DigestKind::Crc32, ABC_CRC32_ASCII, "later"}, u"later"}};
     ChecksumList unreadable;
-    outcome.plan = PlanCheck({first, second, unreadable});
+    ChecksumList tooLarge;
+    tooLarge.tooLarge = true;
+    ChecksumList empty;
+    empty.readable = true;
+    outcome.plan = PlanCheck({first, second, unreadable, tooLarge, empty});
+    EXPECT_EQ(outcome.plan.files, (std::vector<std::u16string>{u"a", u"gone", u"later"}));
     outcome.records = {Record(ResultState::Hashed), Record(ResultState::OpenFailed),
                        Record(ResultState::New)};
 
@@ -86,7 +93,10 @@ TEST(CheckOutcome, CountsEveryEntryOfEveryListOnce) {
     EXPECT_EQ(counts.missing, 1u);
     EXPECT_EQ(counts.notChecked, 1u);
     EXPECT_EQ(counts.notUnderstood, 2u);
+    EXPECT_EQ(counts.refused, 1u);
     EXPECT_EQ(counts.unreadableLists, 1u);
+    EXPECT_EQ(counts.tooLargeLists, 1u);
+    EXPECT_EQ(counts.listsWithoutLines, 1u);
 }
 
 // The run made records for the first two of three planned files; an earlier
@@ -140,6 +150,21 @@ TEST(CheckOutcome, OnlyACompleteRunWithEveryEntryMatchingIsASuccess) {
                          {.ok = 3, .unreadableLists = 1},
                          false,
                          CheckVerdict::ListUnreadable},
+             VerdictCase{"a good list beside one without a checksum line",
+                         {.ok = 3, .listsWithoutLines = 1},
+                         false,
+                         CheckVerdict::ListWithoutLines},
+             VerdictCase{"a refused name beside matches",
+                         {.ok = 3, .refused = 1},
+                         false,
+                         CheckVerdict::NamesRefused},
+             VerdictCase{"only refused names", {.refused = 2}, false, CheckVerdict::NamesRefused},
+             VerdictCase{"a list too large beside matches",
+                         {.ok = 3, .tooLargeLists = 1},
+                         false,
+                         CheckVerdict::ListTooLarge},
+             VerdictCase{
+                 "a list too large alone", {.tooLargeLists = 1}, false, CheckVerdict::ListTooLarge},
              VerdictCase{"unreadable and a failure",
                          {.failed = 1, .unreadableLists = 1},
                          false,

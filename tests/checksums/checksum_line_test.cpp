@@ -75,11 +75,21 @@ TEST(ChecksumLine, CommentsAndMalformedLines) {
     }
 }
 
-TEST(ChecksumLine, SplitsListsWithBomAndCrLf) {
-    const auto lines = SplitListLines("\xEF\xBB\xBF"
-                                      "one\r\ntwo\n\nthree");
-    EXPECT_EQ(lines, (std::vector<std::string_view>{"one", "two", "", "three"}));
-    EXPECT_TRUE(SplitListLines("").empty());
+// The system opens a name only up to a NUL: another file, said to match.
+TEST(ChecksumLine, ANameWithAControlCharacterIsNotUnderstood) {
+    const std::string md5 = "d41d8cd98f00b204e9800998ecf8427e";
+    for (const std::string& line : {
+             md5 + std::string("  empty\0real.iso", 16),
+             md5 + "  tab\there",
+             md5 + "  bell\a",
+             md5 + "  esc\x1b[2J",
+             std::string("MD5 (a\0b) = ", 12) + md5,
+             std::string("a\0b 8CDC1683", 12),
+             std::string("a\x1f 8CDC1683"),
+         }) {
+        EXPECT_EQ(ParseChecksumLine(line).what, LineClass::Malformed) << line;
+    }
+    EXPECT_EQ(ParseChecksumLine("\\" + md5 + "  new\\nline").what, LineClass::Entry);
 }
 
 TEST(ChecksumLine, CheckReportEscapesOnlyLineBreaks) {

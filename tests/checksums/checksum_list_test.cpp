@@ -3,6 +3,7 @@
 #include "checksums/CheckPlan.h"
 #include "checksums/ChecksumList.h"
 #include "checksums/ChecksumListName.h"
+#include "checksums/ListLines.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,109 @@ TEST(ChecksumList, ReadsAListFromItsFile) {
     EXPECT_TRUE(list.readable);
     ASSERT_EQ(list.entries.size(), 1u);
     EXPECT_EQ(list.entries[0].file, (dir.Path() / "x").u16string());
+}
+
+#ifdef _WIN32
+constexpr char NETWORK_NAME[] = "\\\\evil-host.invalid\\share\\a.iso";
+constexpr char DEVICE_NAME[] = "sub\\NUL.txt";
+#else
+constexpr char NETWORK_NAME[] = "/dev/tcp/evil-host.invalid/80";
+constexpr char DEVICE_NAME[] = "../../dev/zero";
+#endif
+
+TEST(ChecksumList, NetworkAndDeviceNamesAreRefusedEntriesWithoutAFile) {
+    const ChecksumList list =
+        ParseChecksumList(LIST, std::string(SHA256_X) + "  " + NETWORK_NAME + "\n" + SHA256_X +
+                                    "  x\n" + "MD5 (" + DEVICE_NAME + ") = " + MD5_EMPTY + "\n");
+    ASSERT_EQ(list.entries.size(), 3u);
+    EXPECT_TRUE(list.entries[0].refused);
+    EXPECT_EQ(list.entries[0].entry.name, NETWORK_NAME);
+    EXPECT_FALSE(list.entries[1].refused);
+    EXPECT_EQ(list.entries[1].file, std::u16string(FOLDER) + u"x");
+    EXPECT_TRUE(list.entries[2].refused);
+
+    const CheckPlan plan = PlanCheck({list});
+    EXPECT_EQ(plan.files, (std::vector<std::u16string>{std::u16string(FOLDER) + u"x"}));
+    EXPECT_EQ(plan.fileOfEntry, (std::vector<std::vector<size_t>>{{NO_FILE, 0, NO_FILE}}));
+}
+
+#ifdef _WIN32
+constexpr char16_t NETWORK_LIST[] = u"\\\\server\\share\\SHA256SUMS";
+constexpr char16_t DEVICE_REACHING_LIST[] = u"C:\\SHA256SUMS";
+constexpr char DEVICE_REACHED[] = "nul";
+#else
+constexpr char16_t NETWORK_LIST[] = u"/dev/shm/SHA256SUMS";
+constexpr char16_t DEVICE_REACHING_LIST[] = u"/SHA256SUMS";
+constexpr char DEVICE_REACHED[] = "dev/zero";
+#endif
+
+// A list on a network path is the user's own choice; a relative name that
+// reaches a device through the list's folder is not.
+TEST(ChecksumList, ARelativeNameIsJudgedWhereItLeadsUnlessTheListLiesThere) {
+    const std::string line = std::string(SHA256_X) + "  x\n";
+    const ChecksumList network = ParseChecksumList(NETWORK_LIST, line);
+    ASSERT_EQ(network.entries.size(), 1u);
+    EXPECT_FALSE(network.entries[0].refused);
+    const ChecksumList reaching = ParseChecksumList(
+        DEVICE_REACHING_LIST, std::string(SHA256_X) + "  " + DEVICE_REACHED + "\n");
+    ASSERT_EQ(reaching.entries.size(), 1u);
+    EXPECT_TRUE(reaching.entries[0].refused);
+}
+
+TEST(ChecksumList, KeepsTheFirstLinesNotUnderstoodCutAndCountsTheRest) {
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i) {
+        bytes += std::string(KEPT_LINE_BYTES + 50, 'x') + "\n";
+    }
+    bytes += std::string(MAX_LIST_LINE_BYTES * 3, 'y') + "\n" + SHA256_X + "  x\n";
+    const ChecksumList list = ParseChecksumList(LIST, bytes);
+
+    EXPECT_EQ(list.notUnderstoodCount, 1001u);
+    ASSERT_EQ(list.notUnderstood.size(), KEPT_NOT_UNDERSTOOD);
+    EXPECT_EQ(list.notUnderstood.back().number, KEPT_NOT_UNDERSTOOD);
+    EXPECT_EQ(list.notUnderstood[0].text, std::string(KEPT_LINE_BYTES, 'x'));
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(list.entries[0].file, std::u16string(FOLDER) + u"x");
+}
+
+// A digest line cut at the limit would name another file: never an entry.
+TEST(ChecksumList, ALineCutAtTheLimitIsNotUnderstood) {
+    const std::string name(MAX_LIST_LINE_BYTES, 'n');
+    const ChecksumList list = ParseChecksumList(LIST, std::string(SHA256_X) + "  " + name + "\n");
+    EXPECT_TRUE(list.entries.empty());
+    EXPECT_EQ(list.notUnderstoodCount, 1u);
+}
+
+TEST(ChecksumList, ALineWithANulInItsNameIsNotUnderstood) {
+    const std::string bytes = std::string(SHA256_X) + "  x" + std::string(1, '\0') + "y\n";
+    const ChecksumList list = ParseChecksumList(LIST, bytes);
+    EXPECT_TRUE(list.entries.empty());
+    EXPECT_EQ(list.notUnderstoodCount, 1u);
+}
+
+TEST(ChecksumList, AListPastTheLimitIsRefusedUnread) {
+    const TempDir dir;
+    const std::string line = std::string("x ") + CRC32_X + "\n";
+    const std::u16string path = dir.Write("big.sfv", {line.begin(), line.end()});
+    std::filesystem::resize_file(std::filesystem::path(path), MAX_LIST_BYTES + 1);
+    const ChecksumList list = ReadChecksumList(path);
+    EXPECT_TRUE(list.tooLarge);
+    EXPECT_FALSE(list.readable);
+    EXPECT_TRUE(list.entries.empty());
+}
+
+// As Windows PowerShell's ">" writes it.
+TEST(ChecksumList, ReadsAListInUtf16) {
+    const TempDir dir;
+    std::vector<uint8_t> bytes = {0xFF, 0xFE};
+    for (char c : std::string(SHA256_X) + "  x\r\n") {
+        bytes.push_back(static_cast<uint8_t>(c));
+        bytes.push_back(0);
+    }
+    const ChecksumList list = ReadChecksumList(dir.Write("list.sha256", bytes));
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(list.entries[0].file, (dir.Path() / "x").u16string());
+    EXPECT_EQ(list.notUnderstoodCount, 0u);
 }
 
 TEST(CheckPlan, HashesEachFileOnceInTheOrderLinesFirstNameIt) {

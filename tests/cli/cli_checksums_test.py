@@ -23,11 +23,11 @@ class Checker:
         self.failures = 0
         self.checks = 0
 
-    def run(self, args, cwd=None):
-        return subprocess.run(args, cwd=cwd or self.folder, capture_output=True)
+    def run(self, args, cwd=None, timeout=None):
+        return subprocess.run(args, cwd=cwd or self.folder, capture_output=True, timeout=timeout)
 
-    def tallo(self, *args, cwd=None):
-        return self.run(self.command + list(args), cwd)
+    def tallo(self, *args, cwd=None, timeout=None):
+        return self.run(self.command + list(args), cwd, timeout)
 
     def expect(self, what, got, expected):
         self.checks += 1
@@ -115,6 +115,31 @@ def failures_reported(c):
         c.expect("%s exits 2" % what, ours.returncode, 2)
 
 
+def hostile_lists(c):
+    """Lists from strangers: names never opened, lines never cut, any bytes a clear result."""
+    good = c.run(["sha256sum", "a b.txt"]).stdout
+    empty_md5 = c.run(["md5sum", "/dev/null"]).stdout.split()[0]
+    c.write("device", good + empty_md5 + b"  /dev/null\n")
+    ours = c.tallo("-c", "device", timeout=60)
+    c.expect("a device name is refused, never read", (ours.returncode, ours.stdout),
+             (1, b"a b.txt: OK\n/dev/null: FAILED refused: network or device name\n"))
+    c.write("nul", good + good.replace(b"a b.txt", b"a b.txt\0but-another"))
+    ours = c.tallo("-c", "nul", timeout=60)
+    c.expect("a name with a NUL is a line not understood", (ours.returncode, ours.stdout),
+             (0, b"a b.txt: OK\n"))
+    c.expect("a name with a NUL: its warning", warnings(ours.stderr, "tallo-cli"),
+             [b"WARNING: 1 line is improperly formatted"])
+    c.write("utf16", b"\xff\xfe" + good.decode().replace("\n", "\r\n").encode("utf-16-le"))
+    ours = c.tallo("-c", "utf16", timeout=60)
+    c.expect("a list in UTF-16 with its mark", (ours.returncode, ours.stdout), (0, b"a b.txt: OK\n"))
+    c.write("junk-and-good", b"x\n" * 100000 + good)
+    ours = c.tallo("-c", "junk-and-good", timeout=60)
+    c.expect("lines not understood are counted", (ours.returncode, warnings(ours.stderr, "tallo-cli")),
+             (0, [b"WARNING: 100000 lines are improperly formatted"]))
+    ours = c.tallo("-c", "utf16", "junk", timeout=60)
+    c.expect("a good list beside one without checksum lines exits 2", ours.returncode, 2)
+
+
 def names_not_utf8(c):
     """A name that is not UTF-8 keeps its bytes in lines written, lists read and folder walks."""
     folder = os.path.join(os.fsencode(c.folder), b"odd")
@@ -146,6 +171,7 @@ def main():
         lines_written(c)
         lists_checked(c)
         failures_reported(c)
+        hostile_lists(c)
         names_not_utf8(c)
     print("%d passed, %d failed" % (c.checks - c.failures, c.failures))
     return 1 if c.failures else 0

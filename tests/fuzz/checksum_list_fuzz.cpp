@@ -2,6 +2,7 @@
 // every entry read is written back in the coreutils and BSD forms and read
 // again unchanged.
 #include "checksums/ChecksumLine.h"
+#include "checksums/ListLines.h"
 
 #include <cstdlib>
 
@@ -19,14 +20,16 @@ void ExpectSameEntry(const ChecksumEntry& entry, const std::string& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    for (std::string_view line : SplitListLines(bytes)) {
+    ListLineSplitter lines([](std::string_view line, bool) {
         const ParsedLine parsed = ParseChecksumLine(line);
         if (parsed.what != LineClass::Entry) {
-            continue;
+            return;
         }
         const ChecksumEntry& entry = parsed.entry;
         ExpectSameEntry(entry, FormatSumLine(entry.hex, entry.name));
         ExpectSameEntry(entry, FormatTagLine(entry.kind, entry.hex, entry.name));
-    }
+    });
+    lines.Feed(bytes);
+    lines.Finish();
     return 0;
 }

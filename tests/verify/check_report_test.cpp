@@ -141,4 +141,70 @@ TEST_F(CheckReportTest, AListThatCannotBeReadIsNamedAndNoSuccess) {
     EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
 }
 
+// One list that matched and one that held nothing to check: no success.
+TEST_F(CheckReportTest, AGoodListBesideOneWithoutAChecksumLineIsNoSuccess) {
+    const ChecksumList good =
+        ParseChecksumList(LIST_PATH, std::string(ABC_MD5_ASCII) + "  abc.txt\n");
+    const ChecksumList empty = ParseChecksumList(u"C:\\dl\\empty.md5", "");
+    const CheckOutcome outcome{PlanCheck({good, empty}), {AbcRecord(u"abc.txt")}, false};
+    const std::u16string report = Report(outcome);
+    const std::u16string ending =
+        Counts(1, 0, 0, 0) + u"\r\n" + Expected().listWithoutLines + u"\r\n";
+    ASSERT_GE(report.size(), ending.size());
+    EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
+}
+
+TEST_F(CheckReportTest, ARefusedNameHasItsOwnLineCountAndVerdict) {
+    ChecksumList list = ParseChecksumList(LIST_PATH, std::string(ABC_MD5_ASCII) + "  abc.txt\n");
+    list.entries.push_back(
+        {{DigestKind::Md5, ABC_MD5_ASCII, "\\\\evil-host.invalid\\s\\a.iso"}, u"", true});
+    const CheckOutcome outcome{PlanCheck({list}), {AbcRecord(u"abc.txt")}, false};
+    EXPECT_EQ(Report(outcome), Expected().list + LIST_PATH + u"\r\n" + Expected().ok +
+                                   u"  abc.txt  " + Wide(ABC_MD5_ASCII) + u"\r\n" +
+                                   Expected().refused + u"  \\\\evil-host.invalid\\s\\a.iso  " +
+                                   Wide(ABC_MD5_ASCII) + u"\r\n\r\n" + Counts(1, 0, 0, 0) +
+                                   Expected().refusedCount + u"\r\n" + Expected().namesRefused +
+                                   u"\r\n");
+}
+
+// A NUL would end the view's text there: the failures after it, the counts
+// and the verdict would vanish.
+TEST_F(CheckReportTest, ControlCharactersAreShownEscapedAndTheReportGoesOn) {
+    const std::string bytes =
+        std::string("junk\0here\x1b[2J\n", 14) + CHANGED_SHA256 + "  abc.txt\n";
+    const ChecksumList list = ParseChecksumList(u"C:\\dl\\x\x01y.sha256", bytes);
+    const CheckOutcome outcome{PlanCheck({list}), {AbcRecord(u"abc.txt")}, false};
+    const std::u16string report = Report(outcome);
+    EXPECT_EQ(report.find(u'\0'), std::u16string::npos);
+    EXPECT_EQ(report.find(u'\x1b'), std::u16string::npos);
+    EXPECT_NE(report.find(u"C:\\dl\\x\\x01y.sha256\r\n"), std::u16string::npos);
+    EXPECT_NE(report.find(Expected().NotUnderstood(u"1") + u"junk\\x00here\\x1B[2J\r\n"),
+              std::u16string::npos);
+    const std::u16string ending = Counts(0, 1, 0, 1) + u"\r\n" + Expected().someDiffer + u"\r\n";
+    ASSERT_GE(report.size(), ending.size());
+    EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
+}
+
+TEST_F(CheckReportTest, ShowsTheFirstLinesNotUnderstoodAndCountsTheRest) {
+    std::string bytes;
+    for (int i = 0; i < 25; ++i) {
+        bytes += "junk\n";
+    }
+    const ChecksumList list = ParseChecksumList(LIST_PATH, bytes);
+    const std::u16string report = Report({PlanCheck({list}), {}, false});
+    EXPECT_NE(report.find(Expected().NotUnderstood(u"20") + u"junk\r\n" + Expected().moreBefore +
+                          u"5" + Expected().moreAfter + u"\r\n"),
+              std::u16string::npos);
+    EXPECT_EQ(report.find(Expected().NotUnderstood(u"21")), std::u16string::npos);
+}
+
+TEST_F(CheckReportTest, AListTooLargeIsNamedAndNoSuccess) {
+    ChecksumList tooLarge;
+    tooLarge.path = u"C:\\dl\\huge.sha256";
+    tooLarge.tooLarge = true;
+    EXPECT_EQ(Report({PlanCheck({tooLarge}), {}, false}),
+              Expected().list + u"C:\\dl\\huge.sha256\r\n" + Expected().tooLarge + u"\r\n\r\n" +
+                  Counts(0, 0, 0, 0) + u"\r\n" + Expected().listTooLarge + u"\r\n");
+}
+
 } // namespace

@@ -13,6 +13,9 @@ struct ReadGate {
     std::atomic<bool> armed{false};
     // Reads on this thread pass the hold by (0: none does).
     std::atomic<DWORD> passingThread{0};
+    // Only reads of this file are held (empty: any file's). Set before the
+    // hold is armed, read after.
+    std::u16string heldPath;
     // Set before the release, read after it: the event orders them.
     std::atomic<bool> failing{false};
     std::u16string failingPath;
@@ -36,7 +39,8 @@ bool HeldReadEntry(InputFile* file, void* buffer, uint32_t n, uint32_t& count,
 
 bool HeldReadEntry(InputFile* file, void* buffer, uint32_t n, uint32_t& count, FileError* error) {
     ReadGate& gate = Gate();
-    if (GetCurrentThreadId() != gate.passingThread && gate.armed.exchange(false)) {
+    if (GetCurrentThreadId() != gate.passingThread &&
+        (gate.heldPath.empty() || file->Path() == gate.heldPath) && gate.armed.exchange(false)) {
         SetEvent(gate.held.get());
         WaitForSingleObject(gate.released.get(), INFINITE);
         if (gate.failing.exchange(false)) {
@@ -50,9 +54,10 @@ bool HeldReadEntry(InputFile* file, void* buffer, uint32_t n, uint32_t& count, F
     return RealRead(file, buffer, n, count, error);
 }
 
-HeldRead::HeldRead(DWORD passingThread) {
+HeldRead::HeldRead(DWORD passingThread, std::u16string heldPath) {
     ReadGate& gate = Gate();
     gate.passingThread = passingThread;
+    gate.heldPath = std::move(heldPath);
     ResetEvent(gate.held.get());
     ResetEvent(gate.released.get());
     gate.failing = false;

@@ -9,9 +9,10 @@
 // CMakeLists.txt); while no HeldRead is armed, reads pass straight through.
 class HeldRead {
   public:
-    // Arms the hold for the next read; reads on `passingThread` (the
-    // window's, which reads checksum lists) pass it by.
-    explicit HeldRead(DWORD passingThread = 0);
+    // Arms the hold for the next read; reads on `passingThread` pass it by,
+    // and so do reads of other files than `heldPath` when one is given (the
+    // checksum list, read on a thread of its own, or a file the worker hashes).
+    explicit HeldRead(DWORD passingThread = 0, std::u16string heldPath = {});
     // Disarms and lets a held read go, so a test that ends early never
     // leaves the worker waiting.
     ~HeldRead();

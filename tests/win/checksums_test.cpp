@@ -299,6 +299,102 @@ TEST_F(ChecksumsTest, AListWithoutAChecksumLineIsNoSuccess) {
     EXPECT_EQ(ItemText(dialog, IDC_CLEAR), ClearVerifyCaption());
 }
 
+// Opening a network name would send the user's credentials to its host:
+// under Wine it was opened and read as MISSING.
+TEST_F(ChecksumsTest, ANetworkNameIsRefusedAndTheRestChecked) {
+    m_files.Write(u"abc.txt", "abc");
+    const std::string network = "\\\\evil-host.invalid\\share\\a.iso";
+    const std::u16string list =
+        m_files.Write(u"SHA256SUMS", std::string(ABC_SHA256_ASCII) + "  " + network + "\n" +
+                                         ABC_SHA256_ASCII + "  abc.txt\n");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    Check(dialog, {list});
+    const CheckReportTexts& t = Texts();
+    EXPECT_EQ(ViewText(dialog), t.list + list + u"\r\n" + t.refused + u"  " + Wide16(network) +
+                                    u"  " + Wide16(ABC_SHA256_ASCII) + u"\r\n" +
+                                    OkLine(u"abc.txt", ABC_SHA256_ASCII) + u"\r\n" +
+                                    Counts(1, 0, 0, 0) + t.refusedCount + u"\r\n" + t.namesRefused +
+                                    u"\r\n");
+}
+
+// The system would open "abc.txt" and call it OK, and the view's text would
+// end at the NUL: the failure, the counts and the verdict lost.
+TEST_F(ChecksumsTest, ANulInANameLeavesTheFailuresCountsAndVerdictShown) {
+    m_files.Write(u"abc.txt", "abc");
+    m_files.Write(u"changed.txt", "abd");
+    const std::u16string list = m_files.Write(
+        u"SHA256SUMS", std::string(ABC_SHA256_ASCII) + std::string("  abc.txt\0x\n", 12) +
+                           ABC_SHA256_ASCII + "  changed.txt\n");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    Check(dialog, {list});
+    const CheckReportTexts& t = Texts();
+    EXPECT_EQ(ViewText(dialog), t.list + list + u"\r\n" + t.failed + u"  changed.txt  " +
+                                    t.expected + Wide16(ABC_SHA256_ASCII) + u"  " + t.computed +
+                                    Wide16(ABD_SHA256) + u"\r\n" + t.NotUnderstood(u"1") +
+                                    Wide16(ABC_SHA256_ASCII) + u"  abc.txt\\x00x\r\n\r\n" +
+                                    Counts(0, 1, 0, 1) + u"\r\n" + t.someDiffer + u"\r\n");
+}
+
+TEST_F(ChecksumsTest, AGoodListBesideOneWithoutAChecksumLineIsNoSuccess) {
+    m_files.Write(u"abc.txt", "abc");
+    const std::u16string good =
+        m_files.Write(u"abc.sha256", std::string(ABC_SHA256_ASCII) + "  abc.txt\n");
+    const std::u16string empty = m_files.Write(u"empty.md5", "");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    Check(dialog, {good, empty});
+    const std::u16string ending =
+        u"\r\n" + Counts(1, 0, 0, 0) + u"\r\n" + Texts().listWithoutLines + u"\r\n";
+    const std::u16string report = ViewText(dialog);
+    ASSERT_GE(report.size(), ending.size());
+    EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
+}
+
+// As Windows PowerShell's ">" writes it: once a single garbled line and no
+// verdict at all.
+TEST_F(ChecksumsTest, AListInUtf16IsChecked) {
+    m_files.Write(u"abc.txt", "abc");
+    std::string bytes = "\xFF\xFE";
+    for (char c : std::string(ABC_SHA256_ASCII) + "  abc.txt\r\n") {
+        bytes += c;
+        bytes += '\0';
+    }
+    const std::u16string list = m_files.Write(u"abc.sha256", bytes);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    Check(dialog, {list});
+    EXPECT_EQ(ViewText(dialog), AllMatchReport(list, OkLine(u"abc.txt", ABC_SHA256_ASCII), 1));
+}
+
+// A large list is read on a thread of its own: the window, and the process
+// that sent the list and waits for its WM_COPYDATA, answer meanwhile. Held in
+// its first read, the reader shows it whatever the list's size.
+TEST_F(ChecksumsTest, TheWindowAnswersWhileAListIsRead) {
+    m_files.Write(u"abc.txt", "abc");
+    const std::u16string list =
+        m_files.Write(u"abc.sha256", std::string(ABC_SHA256_ASCII) + "  abc.txt\n");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    const HeldRead held(0, list);
+    const std::u16string text = QuotedList({list});
+    COPYDATASTRUCT payload{COPYDATA_CHECK_LISTS,
+                           static_cast<DWORD>((text.size() + 1) * sizeof(char16_t)),
+                           const_cast<char16_t*>(text.c_str())};
+    DWORD_PTR taken = FALSE;
+    ASSERT_NE(SendMessageTimeoutW(dialog, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&payload),
+                                  SMTO_NORMAL, WINDOW_TIMEOUT_MS, &taken),
+              0);
+    EXPECT_EQ(taken, TRUE);
+    ASSERT_TRUE(held.WaitUntilHeld(RUN_TIMEOUT_MS));
+    DWORD_PTR ignored = 0;
+    EXPECT_NE(SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &ignored), 0);
+    held.Release();
+    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    EXPECT_EQ(ViewText(dialog), AllMatchReport(list, OkLine(u"abc.txt", ABC_SHA256_ASCII), 1));
+}
+
 TEST_F(ChecksumsTest, AStoppedCheckIsNoSuccess) {
     m_files.Write(u"big.bin", std::string(READ_BLOCK_SIZE + 1, 'x'));
     m_files.Write(u"abc.txt", "abc");
@@ -307,7 +403,7 @@ TEST_F(ChecksumsTest, AStoppedCheckIsNoSuccess) {
         m_files.Write(u"SHA256SUMS", zeros + "  big.bin\n" + ABC_SHA256_ASCII + "  abc.txt\n");
     const RunningDialog running;
     const HWND dialog = running.Window();
-    const HeldRead held(running.ThreadId());
+    const HeldRead held(0, m_files.Folder() + u"\\big.bin");
     ASSERT_EQ(SendFiles(dialog, QuotedList({list}), COPYDATA_CHECK_LISTS), TRUE);
     ASSERT_TRUE(held.WaitUntilHeld(RUN_TIMEOUT_MS));
     Press(dialog, IDC_OPEN);

@@ -1,0 +1,33 @@
+#pragma once
+#include "checksums/CheckPlan.h"
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Reads checksum lists and plans their check on a thread of its own, so that
+// the window answers at once, also to the WM_COPYDATA another process waits
+// on, however large the lists.
+class ListReading {
+  public:
+    ListReading() = default;
+    // Waits for a read in progress.
+    ~ListReading();
+    ListReading(const ListReading&) = delete;
+    ListReading& operator=(const ListReading&) = delete;
+
+    // Reads the lists and then calls `onRead` on the reader's thread; false,
+    // and nothing started, while a read is in progress.
+    bool Start(std::vector<std::u16string> lists, std::function<void()> onRead);
+    bool IsReading() const { return m_thread.joinable(); }
+    // The plan of the read that called `onRead`, which ends it.
+    CheckPlan Take();
+
+  private:
+    std::mutex m_lock;
+    std::optional<CheckPlan> m_plan;
+    std::thread m_thread;
+};

@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Text from outside as the view can show it whole: a NUL would cut the
+// control's text there, and other C0 control characters (and DEL) would
+// break or hide it, so each becomes "\xNN".
+std::u16string VisibleText(std::u16string_view text);
