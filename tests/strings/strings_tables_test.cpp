@@ -28,7 +28,7 @@ struct Row {
     std::u16string chinese;
 };
 
-// The 83 keys of the main program and the 10 of the Explorer extension library,
+// The 91 keys of the main program and the 10 of the Explorer extension library,
 // with their texts, written out independently of the tables.
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
