@@ -12,6 +12,8 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,7 +47,10 @@ int main(int argc, char** argv) {
     }
     const std::string name = argv[2];
     const auto start = std::chrono::steady_clock::now();
-    const CheckPlan plan = PlanCheck({ReadChecksumList(std::u16string(name.begin(), name.end()))});
+    // Moved in, as the reader of several lists does: a braced list would copy it.
+    std::vector<ChecksumList> lists;
+    lists.push_back(ReadChecksumList(std::u16string(name.begin(), name.end())));
+    const CheckPlan plan = PlanCheck(std::move(lists));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::printf("%s: %.2f s, %zu entries, %zu files to hash\n", argv[1], took.count(),
                 plan.lists[0].entries.size(), plan.files.size());

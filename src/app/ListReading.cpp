@@ -1,6 +1,7 @@
 #include "app/ListReading.h"
 
 ListReading::~ListReading() {
+    m_abandoned = true;
     if (m_thread.joinable()) {
         m_thread.join();
     }
@@ -11,7 +12,7 @@ bool ListReading::Start(std::vector<std::u16string> lists, std::function<void()>
         return false;
     }
     m_thread = std::thread([this, lists = std::move(lists), onRead = std::move(onRead)] {
-        CheckPlan plan = PlanCheckOf(lists);
+        CheckPlan plan = PlanCheckOf(lists, &m_abandoned);
         {
             const std::lock_guard<std::mutex> lock(m_lock);
             m_plan = std::move(plan);

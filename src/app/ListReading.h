@@ -1,6 +1,7 @@
 #pragma once
 #include "checksums/CheckPlan.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -14,7 +15,7 @@
 class ListReading {
   public:
     ListReading() = default;
-    // Waits for a read in progress.
+    // Ends a read in progress at its next block, and waits for that.
     ~ListReading();
     ListReading(const ListReading&) = delete;
     ListReading& operator=(const ListReading&) = delete;
@@ -27,6 +28,7 @@ class ListReading {
     CheckPlan Take();
 
   private:
+    std::atomic<bool> m_abandoned = false;
     std::mutex m_lock;
     std::optional<CheckPlan> m_plan;
     std::thread m_thread;

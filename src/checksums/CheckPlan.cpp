@@ -23,10 +23,11 @@ CheckPlan PlanCheck(std::vector<ChecksumList> lists) {
     return plan;
 }
 
-CheckPlan PlanCheckOf(const std::vector<std::u16string>& listPaths) {
+CheckPlan PlanCheckOf(const std::vector<std::u16string>& listPaths,
+                      const std::atomic<bool>* abandoned) {
     std::vector<ChecksumList> lists;
     for (const std::u16string& path : listPaths) {
-        lists.push_back(ReadChecksumList(path));
+        lists.push_back(ReadChecksumList(path, abandoned));
     }
     return PlanCheck(std::move(lists));
 }

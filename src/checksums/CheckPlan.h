@@ -17,5 +17,7 @@ struct CheckPlan {
 constexpr size_t NO_FILE = static_cast<size_t>(-1);
 
 CheckPlan PlanCheck(std::vector<ChecksumList> lists);
-// Reads the lists at these paths and plans their check.
-CheckPlan PlanCheckOf(const std::vector<std::u16string>& listPaths);
+// Reads the lists at these paths and plans their check; `abandoned` as for
+// ReadChecksumList.
+CheckPlan PlanCheckOf(const std::vector<std::u16string>& listPaths,
+                      const std::atomic<bool>* abandoned = nullptr);

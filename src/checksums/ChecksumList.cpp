@@ -63,7 +63,7 @@ ChecksumList Unread(const std::u16string& path, bool tooLarge) {
 
 } // namespace
 
-ChecksumList ReadChecksumList(const std::u16string& path) {
+ChecksumList ReadChecksumList(const std::u16string& path, const std::atomic<bool>* abandoned) {
     InputFile file(path);
     uint64_t length = 0;
     if (!file.Open() || !file.GetLength(length)) {
@@ -78,7 +78,7 @@ ChecksumList ReadChecksumList(const std::u16string& path) {
     uint64_t total = 0;
     uint32_t count = 0;
     do {
-        if (!file.Read(buffer.get(), READ_BLOCK_SIZE, count)) {
+        if ((abandoned && *abandoned) || !file.Read(buffer.get(), READ_BLOCK_SIZE, count)) {
             return Unread(path, false);
         }
         total += count;

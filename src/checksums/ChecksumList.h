@@ -1,6 +1,7 @@
 #pragma once
 #include "checksums/ChecksumLine.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,7 +42,10 @@ struct ChecksumList {
 };
 
 // The list at `path`, read block by block; unreadable when its file cannot
-// be read, too large past MAX_LIST_BYTES.
-ChecksumList ReadChecksumList(const std::u16string& path);
+// be read, too large past MAX_LIST_BYTES. A reader that is no longer wanted
+// (its window closes) sets `abandoned`: the read ends at the next block,
+// unreadable.
+ChecksumList ReadChecksumList(const std::u16string& path,
+                              const std::atomic<bool>* abandoned = nullptr);
 // The list of these bytes, as if read from `path`.
 ChecksumList ParseChecksumList(const std::u16string& path, std::string_view bytes);

@@ -13,7 +13,8 @@ std::optional<DWORD> IntegrityLevelOf(HANDLE process) {
         return std::nullopt;
     }
     const UniqueHandle tokenOwner(token);
-    alignas(TOKEN_MANDATORY_LABEL) BYTE label[sizeof(TOKEN_MANDATORY_LABEL) + SECURITY_MAX_SID_SIZE];
+    alignas(TOKEN_MANDATORY_LABEL)
+        BYTE label[sizeof(TOKEN_MANDATORY_LABEL) + SECURITY_MAX_SID_SIZE];
     DWORD bytes = 0;
     if (!GetTokenInformation(token, TokenIntegrityLevel, label, sizeof label, &bytes)) {
         return std::nullopt;

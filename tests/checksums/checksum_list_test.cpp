@@ -67,6 +67,16 @@ TEST(ChecksumList, AFileThatCannotBeReadIsAnUnreadableListWithoutLines) {
     EXPECT_TRUE(list.notUnderstood.empty());
 }
 
+TEST(ChecksumList, AnAbandonedReadEndsUnreadableWithoutLines) {
+    const TempDir dir;
+    const std::string line = std::string("x ") + CRC32_X + "\n";
+    const std::atomic<bool> abandoned = true;
+    const ChecksumList list =
+        ReadChecksumList(dir.Write("list.sfv", {line.begin(), line.end()}), &abandoned);
+    EXPECT_FALSE(list.readable);
+    EXPECT_TRUE(list.entries.empty());
+}
+
 TEST(ChecksumList, ReadsAListFromItsFile) {
     const TempDir dir;
     const std::string line = std::string("x ") + CRC32_X + "\n";

@@ -28,11 +28,12 @@ HRESULT MakeHandler(const wchar_t* libraryPath, IDataObject* selection, IContext
         return E_NOTIMPL;
     }
     IClassFactory* factory = nullptr;
-    HRESULT result =
-        getClassObject(CLSID_KELVO_SHELL_EXT, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    HRESULT result = getClassObject(CLSID_KELVO_SHELL_EXT, IID_IClassFactory,
+                                    reinterpret_cast<void**>(&factory));
     IShellExtInit* init = nullptr;
     if (SUCCEEDED(result)) {
-        result = factory->CreateInstance(nullptr, IID_IShellExtInit, reinterpret_cast<void**>(&init));
+        result =
+            factory->CreateInstance(nullptr, IID_IShellExtInit, reinterpret_cast<void**>(&init));
     }
     if (SUCCEEDED(result)) {
         result = init->Initialize(nullptr, selection, nullptr);
