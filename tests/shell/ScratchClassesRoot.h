@@ -20,6 +20,10 @@ class ScratchClassesRoot {
     ScratchClassesRoot& operator=(const ScratchClassesRoot&) = delete;
 
     HKEY Root() const { return m_root.get(); }
+    // The scratch key itself, for another process, whose HKEY_CURRENT_USER is
+    // the real one: its path below the real HKEY_CURRENT_USER, and its handle.
+    const std::u16string& Name() const { return m_name; }
+    HKEY Scratch() const { return m_scratch.get(); }
 
     // Helpers that work on the scratch classes of a scope directly.
     void CreateKey(const std::u16string& path, EntryScope scope = EntryScope::Machine) const;

@@ -234,28 +234,24 @@ TEST_F(HeldProgram, TheInvokeReturnsAtOnceAndTheWholeListArrivesOnceTheWindowIsT
 }
 
 // The classes root of a caller in a process of its own, where it finds the
-// handler key: a key of the test's below HKEY_CURRENT_USER, gone with the
-// object.
+// handler key: a key below the test's scratch keys, which the caller reaches
+// through the real HKEY_CURRENT_USER (this process's own is a scratch one),
+// gone with them.
 class CallerClassesRoot {
   public:
-    explicit CallerClassesRoot(const std::u16string& programPath) {
+    CallerClassesRoot(const ScratchClassesRoot& scratch, const std::u16string& programPath)
+        : m_name(scratch.Name() + u"\\" + CALLER_KEY) {
         const UniqueRegistryKey key =
-            CreateRegistryKey(HKEY_CURRENT_USER, m_name + u"\\" + ShellExtHandlerKey(), KEY_WRITE);
+            CreateRegistryKey(scratch.Scratch(),
+                              std::u16string(CALLER_KEY) + u"\\" + ShellExtHandlerKey(), KEY_WRITE);
         SetRegistryString(key.get(), SHELL_EXT_PROGRAM_PATH_VALUE, programPath);
     }
-    ~CallerClassesRoot() { RegDeleteTreeW(HKEY_CURRENT_USER, Wide(m_name)); }
-    CallerClassesRoot(const CallerClassesRoot&) = delete;
-    CallerClassesRoot& operator=(const CallerClassesRoot&) = delete;
 
     const std::u16string& Name() const { return m_name; }
 
   private:
-    static std::u16string NameForThisProcess() {
-        const std::string process = std::to_string(GetCurrentProcessId());
-        return u"Software\\TalloTest\\caller-" + std::u16string(process.begin(), process.end());
-    }
-
-    std::u16string m_name = NameForThisProcess();
+    static constexpr char16_t CALLER_KEY[] = u"caller";
+    std::u16string m_name;
 };
 
 // Runs the caller with its arguments, each in double quotes, to its end; its
@@ -288,7 +284,7 @@ HRESULT RunCaller(const std::vector<std::u16string>& arguments) {
 // list has reached the window before the invoke returned.
 TEST_F(HeldProgram, ASynchronousInvokeHandsTheListOverBeforeItReturns) {
     SetEvent(start.get());
-    const CallerClassesRoot callerClasses(HeldProgramPath());
+    const CallerClassesRoot callerClasses(classes, HeldProgramPath());
     const std::u16string caller = ProgramFolder() + u"\\" INVOKES_AND_EXITS_FROM_PROGRAM_FOLDER;
 
     EXPECT_EQ(RunCaller({caller, callerClasses.Name(), LibraryPath(),
