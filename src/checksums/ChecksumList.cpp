@@ -3,12 +3,14 @@
 #include "checksums/ListFile.h"
 #include "checksums/ListLines.h"
 #include "checksums/ListedNameRule.h"
-#include "engine/HashJob.h"
 #include "platform/InputFile.h"
 
 #include <memory>
 
 namespace {
+
+// A list is read in blocks of this size; an abandoned read ends at the next.
+constexpr uint32_t LIST_BLOCK_SIZE = 1 << 20;
 
 // Takes a list's lines one at a time into the list.
 class ListBuilder {
@@ -74,11 +76,11 @@ ChecksumList ReadChecksumList(const std::u16string& path, const std::atomic<bool
     }
     ListBuilder builder(path);
     ListLineSplitter lines([&](std::string_view line, bool cut) { builder.AddLine(line, cut); });
-    auto buffer = std::make_unique<char[]>(READ_BLOCK_SIZE);
+    auto buffer = std::make_unique<char[]>(LIST_BLOCK_SIZE);
     uint64_t total = 0;
     uint32_t count = 0;
     do {
-        if ((abandoned && *abandoned) || !file.Read(buffer.get(), READ_BLOCK_SIZE, count)) {
+        if ((abandoned && *abandoned) || !file.Read(buffer.get(), LIST_BLOCK_SIZE, count)) {
             return Unread(path, false);
         }
         total += count;
