@@ -1,6 +1,7 @@
 #include "checksums/ChecksumLine.h"
 
 #include "strings/AsciiCase.h"
+#include "strings/HexDigit.h"
 
 #include <algorithm>
 
@@ -54,9 +55,7 @@ std::optional<std::string> Unescaped(std::string_view name) {
 }
 
 bool IsHex(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    });
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsHexDigit<char>);
 }
 
 bool HasControlCharacter(std::string_view line) {

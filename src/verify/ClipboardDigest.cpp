@@ -5,6 +5,7 @@
 #include "platform/TextConversion.h"
 #include "strings/AsciiCase.h"
 #include "strings/FillIn.h"
+#include "strings/HexDigit.h"
 #include "strings/WindowsStrings.h"
 #include "verify/WideSpace.h"
 
@@ -14,13 +15,9 @@ using WindowsStrings::GetString;
 
 namespace {
 
-bool IsHexDigit(char16_t c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
 std::optional<ChecksumEntry> BareDigest(const std::u16string& text) {
     const auto kind = DigestKindFromHexLength(text.size());
-    if (!kind || !std::all_of(text.begin(), text.end(), IsHexDigit)) {
+    if (!kind || !std::all_of(text.begin(), text.end(), IsHexDigit<char16_t>)) {
         return std::nullopt;
     }
     return ChecksumEntry{*kind, AsciiLowerCopy(Utf16ToUtf8(text)), {}};
