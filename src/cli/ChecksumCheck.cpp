@@ -21,6 +21,26 @@ struct ListedAt {
     size_t entry;
 };
 
+// The window's verdict as an exit status: 0 all match, 2 when a list could
+// not be checked at all, 1 for the rest. Files that differ come first there,
+// so a mismatch is never hidden behind another list's trouble.
+int ExitStatusOf(CheckVerdict verdict) {
+    switch (verdict) {
+    case CheckVerdict::AllMatch:
+        return 0;
+    case CheckVerdict::ListUnreadable:
+    case CheckVerdict::ListTooLarge:
+    case CheckVerdict::NothingChecked:
+    case CheckVerdict::ListWithoutLines:
+        return 2;
+    case CheckVerdict::SomeDiffer:
+    case CheckVerdict::NamesRefused:
+    case CheckVerdict::Stopped:
+        break;
+    }
+    return 1;
+}
+
 // "1 line is", "2 lines are": the counted warnings of coreutils.
 std::string Counted(size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -29,18 +49,19 @@ std::string Counted(size_t n, const char* one, const char* many) {
 class CheckRun {
   public:
     CheckRun(CheckPlan plan, bool quiet)
-        : m_plan(std::move(plan)), m_quiet(quiet), m_tallies(m_plan.lists.size()) {
-        for (size_t list = 0; list < m_plan.lists.size(); ++list) {
-            for (size_t entry = 0; entry < m_plan.lists[list].entries.size(); ++entry) {
+        : m_outcome{std::move(plan), {}, false}, m_quiet(quiet),
+          m_tallies(m_outcome.plan.lists.size()) {
+        for (size_t list = 0; list < m_outcome.plan.lists.size(); ++list) {
+            for (size_t entry = 0; entry < m_outcome.plan.lists[list].entries.size(); ++entry) {
                 m_listed.push_back({list, entry});
             }
         }
     }
 
     void HashAndReport(unsigned jobs) {
-        m_records.resize(m_plan.files.size());
-        HashFilesInOrder(m_plan.files, jobs, true, [&](size_t index, FileOutcome& outcome) {
-            m_records[index] = std::move(outcome.record);
+        m_outcome.records.resize(m_outcome.plan.files.size());
+        HashFilesInOrder(m_outcome.plan.files, jobs, true, [&](size_t index, FileOutcome& outcome) {
+            m_outcome.records[index] = std::move(outcome.record);
             // Lines name files in the order they were first listed, so every
             // line up to one naming a later file can be reported now.
             while (m_reported < m_listed.size() && ReportableAfter(m_listed[m_reported], index)) {
@@ -53,26 +74,23 @@ class CheckRun {
         }
     }
 
+    // The diagnostics of each list, and the exit status of the whole check.
     int Summarise() const {
-        int status = 0;
-        for (size_t i = 0; i < m_plan.lists.size(); ++i) {
-            const ChecksumList& list = m_plan.lists[i];
+        for (size_t i = 0; i < m_outcome.plan.lists.size(); ++i) {
+            const ChecksumList& list = m_outcome.plan.lists[i];
             const ListTally& tally = m_tallies[i];
             const std::string path = Utf16ToUtf8(list.path);
             if (list.tooLarge) {
                 WriteDiagnostic(path + ": larger than " + std::to_string(MAX_LIST_BYTES >> 20) +
                                 " MB, not read");
-                status = 2;
                 continue;
             }
             if (!list.readable) {
                 WriteDiagnostic(path + ": cannot be read");
-                status = 2;
                 continue;
             }
             if (list.entries.empty()) {
                 WriteDiagnostic(path + ": no properly formatted checksum lines found");
-                status = 2;
                 continue;
             }
             Warn(list.notUnderstoodCount, "line is improperly formatted",
@@ -82,11 +100,8 @@ class CheckRun {
                  "computed checksums did NOT match");
             Warn(tally.refused, "network or device name was refused",
                  "network or device names were refused");
-            if ((tally.unread || tally.mismatched || tally.refused) && status == 0) {
-                status = 1;
-            }
         }
-        return status;
+        return ExitStatusOf(VerdictOf(CountCheck(m_outcome), m_outcome.stopped));
     }
 
   private:
@@ -96,7 +111,9 @@ class CheckRun {
         }
     }
 
-    size_t FileOf(const ListedAt& at) const { return m_plan.fileOfEntry[at.list][at.entry]; }
+    size_t FileOf(const ListedAt& at) const {
+        return m_outcome.plan.fileOfEntry[at.list][at.entry];
+    }
 
     // A refused line has no file and can be reported at any time.
     bool ReportableAfter(const ListedAt& at, size_t index) const {
@@ -104,15 +121,15 @@ class CheckRun {
     }
 
     void Report(const ListedAt& at) {
-        const ChecksumEntry& entry = m_plan.lists[at.list].entries[at.entry].entry;
+        const ChecksumEntry& entry = m_outcome.plan.lists[at.list].entries[at.entry].entry;
         ListTally& tally = m_tallies[at.list];
         const std::string name = CheckReportName(entry.name);
-        if (m_plan.lists[at.list].entries[at.entry].refused) {
+        if (m_outcome.plan.lists[at.list].entries[at.entry].refused) {
             ++tally.refused;
             WriteOutLines(name + ": FAILED refused: network or device name\r\n");
             return;
         }
-        const FileHashResult& record = m_records[FileOf(at)];
+        const FileHashResult& record = m_outcome.records[FileOf(at)];
         switch (StatusOf(entry, record)) {
         case EntryStatus::Ok:
             if (!m_quiet) {
@@ -133,11 +150,10 @@ class CheckRun {
         }
     }
 
-    CheckPlan m_plan;
+    CheckOutcome m_outcome;
     bool m_quiet;
     std::vector<ListTally> m_tallies;
     std::vector<ListedAt> m_listed;
-    std::vector<FileHashResult> m_records;
     size_t m_reported = 0;
 };
 

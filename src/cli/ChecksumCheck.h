@@ -3,6 +3,7 @@
 #include <vector>
 
 // Checks the files named in checksum lists the way `sha256sum -c` does and
-// returns the exit status: 0 all match, 1 any differs or cannot be read,
-// 2 a list cannot be read or holds no checksum line.
+// returns the exit status of the window's verdict: 0 all match, 1 any
+// differs, cannot be read or is refused, else 2 when a list cannot be read
+// or holds no checksum line.
 int CheckChecksumLists(const std::vector<std::u16string>& lists, bool quiet, unsigned jobs);

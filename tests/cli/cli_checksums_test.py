@@ -113,6 +113,12 @@ def failures_reported(c):
     for name, what in (("junk", "a list without checksum lines"), ("no-such-list", "a missing list")):
         ours = c.tallo("-c", name)
         c.expect("%s exits 2" % what, ours.returncode, 2)
+        # The window's verdict puts files that differ first: a mismatch is
+        # never reported as only a list's trouble.
+        ours = c.tallo("-c", "list", name)
+        theirs = c.run(["sha256sum", "-c", "list", name])
+        c.expect("files that differ beside %s exit 1" % what, (ours.returncode, theirs.returncode),
+                 (1, 1))
 
 
 def hostile_lists(c):
