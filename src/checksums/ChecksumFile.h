@@ -1,24 +1,27 @@
 #pragma once
+#include "engine/Algorithms.h"
 #include "engine/FileHashResult.h"
 
 #include <list>
 #include <string>
 #include <vector>
 
-// The forms a checksum file is saved in, in the order the save dialog offers
-// them: "*.sha256", "*.sha1", "*.md5", "*.sfv".
-enum class SavedForm { Sha256, Sha1, Md5, Sfv };
+// A checksum file holds one algorithm's lines, in coreutils' form or, for
+// CRC-32, SFV's: the algorithm names the form.
+using SavedForm = AlgorithmId;
 
-// Each form's name and the pattern of its files, in the dialog's order:
-// "SHA-256" and "*.sha256", ..., "SFV" and "*.sfv".
+// Each algorithm's form with a list extension, longest digest first as the
+// save dialog offers them: its name and the pattern of its files, "SHA-256"
+// and "*.sha256", ..., "SFV" and "*.sfv".
 struct SavedFormType {
+    SavedForm form;
     std::u16string name;
     std::u16string pattern;
 };
 std::vector<SavedFormType> SavedFormTypes();
 
-// The form for a chosen file: by its extension when it is one of the four,
-// else the dialog's chosen type (index from 1, as the dialog counts).
+// The form for a chosen file: by its extension when it is a form's, else the
+// dialog's chosen type (index from 1, as the dialog counts), else SHA-256.
 SavedForm SavedFormOf(const std::u16string& path, unsigned typeIndex);
 
 // A checksum file's bytes as tallo-cli --sum (or --sfv) writes its lines,

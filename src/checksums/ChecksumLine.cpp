@@ -63,7 +63,7 @@ bool HasControlCharacter(std::string_view line) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
-ParsedLine Entry(DigestKind kind, std::string_view hex, std::string name) {
+ParsedLine Entry(AlgorithmId kind, std::string_view hex, std::string name) {
     return {LineClass::Entry, {kind, AsciiLowerCopy(std::string(hex)), std::move(name)}};
 }
 
@@ -74,7 +74,7 @@ std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped) {
         return std::nullopt;
     }
     const std::string_view hex = line.substr(0, hexEnd);
-    const auto kind = DigestKindFromHexLength(hex.size());
+    const auto kind = AlgorithmFromHexLength(hex.size());
     if (!kind || !IsHex(hex) || (line[hexEnd + 1] != ' ' && line[hexEnd + 1] != '*')) {
         return std::nullopt;
     }
@@ -94,9 +94,9 @@ std::optional<ParsedLine> ParseTagForm(std::string_view line, bool escaped) {
     if (open == std::string_view::npos || close == std::string_view::npos || close < open + 2) {
         return std::nullopt;
     }
-    const auto kind = DigestKindFromTag(line.substr(0, open));
+    const auto kind = AlgorithmFromTag(line.substr(0, open));
     const std::string_view hex = line.substr(close + 4);
-    if (!kind || !IsHex(hex) || hex.size() != DigestHexLength(*kind)) {
+    if (!kind || !IsHex(hex) || hex.size() != AlgorithmOf(*kind).hexLength) {
         return std::nullopt;
     }
     const std::string_view name = line.substr(open + 2, close - open - 2);
@@ -111,7 +111,7 @@ std::optional<ParsedLine> ParseTagForm(std::string_view line, bool escaped) {
 // never an SFV line for a file named "MD5 (x) =".
 bool HasTagShape(std::string_view line) {
     const size_t open = line.find(" (");
-    return open != std::string_view::npos && DigestKindFromTag(line.substr(0, open)) &&
+    return open != std::string_view::npos && AlgorithmFromTag(line.substr(0, open)) &&
            line.rfind(") = ") != std::string_view::npos;
 }
 
@@ -122,10 +122,10 @@ std::optional<ParsedLine> ParseSfvForm(std::string_view line) {
         return std::nullopt;
     }
     const std::string_view hex = line.substr(blank + 1);
-    if (hex.size() != 8 || !IsHex(hex)) {
+    if (hex.size() != AlgorithmOf(SFV_ALGORITHM).hexLength || !IsHex(hex)) {
         return std::nullopt;
     }
-    return Entry(DigestKind::Crc32, hex, std::string(line.substr(0, blank)));
+    return Entry(SFV_ALGORITHM, hex, std::string(line.substr(0, blank)));
 }
 
 } // namespace
@@ -139,10 +139,10 @@ std::string FormatSumLine(std::string_view hex, std::string_view name) {
     return line;
 }
 
-std::string FormatTagLine(DigestKind kind, std::string_view hex, std::string_view name) {
+std::string FormatTagLine(AlgorithmId kind, std::string_view hex, std::string_view name) {
     const bool escape = NeedsEscape(name);
     std::string line = escape ? "\\" : "";
-    line += DigestTag(kind);
+    line += AlgorithmOf(kind).tag;
     line += " (";
     line += escape ? Escaped(name) : std::string(name);
     line += ") = ";

@@ -1,5 +1,5 @@
 #pragma once
-#include "checksums/DigestKind.h"
+#include "engine/Algorithms.h"
 
 #include <optional>
 #include <string>
@@ -7,19 +7,21 @@
 
 // One line of a checksum list, in UTF-8, without its line end.
 struct ChecksumEntry {
-    DigestKind kind;
+    AlgorithmId kind;
     std::string hex; // lower case
     std::string name;
 };
 
 // The three forms of a line: coreutils', BSD's tagged one and SFV's.
 enum class SumForm { Coreutils, Tag, Sfv };
+// The one algorithm an SFV line carries.
+constexpr AlgorithmId SFV_ALGORITHM = AlgorithmId::Crc32;
 
 // The coreutils form "HEX  NAME", the BSD form "TAG (NAME) = HEX" and the SFV
 // form "NAME HEX8". A name holding a backslash, CR or LF is escaped in the
 // first two as coreutils does: \\ \r \n, and a backslash opens the line.
 std::string FormatSumLine(std::string_view hex, std::string_view name);
-std::string FormatTagLine(DigestKind kind, std::string_view hex, std::string_view name);
+std::string FormatTagLine(AlgorithmId kind, std::string_view hex, std::string_view name);
 // SFV has no escapes: nullopt for a name holding CR or LF. Upper-case hex.
 std::optional<std::string> FormatSfvLine(std::string_view hex, std::string_view name);
 

@@ -1,18 +1,35 @@
 #include "checksums/ChecksumListName.h"
 
+#include "engine/Algorithms.h"
 #include "strings/AsciiCase.h"
-
-#include <algorithm>
-#include <span>
-#include <string>
 
 namespace {
 
-constexpr std::u16string_view LIST_EXTENSIONS[] = {u".md5", u".sha1", u".sha256", u".sfv"};
-constexpr std::u16string_view LIST_NAMES[] = {u"md5sums", u"sha1sums", u"sha256sums", u"checksums"};
+// A list of any algorithms' lines, mixed.
+constexpr std::u16string_view ANY_LIST_NAME = u"checksums";
 
-bool IsOneOf(std::u16string_view text, std::span<const std::u16string_view> known) {
-    return std::ranges::find(known, text) != known.end();
+template <typename Visit> void ForEachListName(Visit visit) {
+    for (const Algorithm& algorithm : ALGORITHMS) {
+        if (!algorithm.listName.empty()) {
+            visit(algorithm.listName);
+        }
+    }
+    visit(ANY_LIST_NAME);
+}
+
+bool IsListName(std::u16string_view name) {
+    bool found = false;
+    ForEachListName([&](std::u16string_view listName) { found = found || name == listName; });
+    return found;
+}
+
+bool IsListExtension(std::u16string_view extension) {
+    for (const Algorithm& algorithm : ALGORITHMS) {
+        if (!algorithm.listExtension.empty() && extension == algorithm.listExtension) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -23,9 +40,9 @@ bool IsChecksumListName(std::u16string_view path) {
         std::u16string(path.substr(slash == std::u16string_view::npos ? 0 : slash + 1)));
     const std::u16string_view view(name);
     const size_t dot = view.rfind(u'.');
-    if (IsOneOf(view, LIST_NAMES)) {
+    if (IsListName(view)) {
         return true;
     }
     return dot != std::u16string_view::npos &&
-           (IsOneOf(view.substr(dot), LIST_EXTENSIONS) || IsOneOf(view.substr(0, dot), LIST_NAMES));
+           (IsListExtension(view.substr(dot)) || IsListName(view.substr(0, dot)));
 }

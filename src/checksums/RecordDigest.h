@@ -1,8 +1,7 @@
 #pragma once
-#include "checksums/DigestKind.h"
 #include "engine/FileHashResult.h"
 
 #include <string>
 
-// The record's digest of that kind as lower-case hexadecimal.
-std::string RecordDigest(const FileHashResult& record, DigestKind kind);
+// The record's digest of that algorithm as lower-case hexadecimal.
+std::string RecordDigest(const FileHashResult& record, AlgorithmId algorithm);

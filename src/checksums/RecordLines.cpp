@@ -3,10 +3,10 @@
 #include "checksums/RecordDigest.h"
 
 std::optional<std::string> RecordLines(const FileHashResult& record,
-                                       std::span<const DigestKind> kinds, SumForm form,
+                                       std::span<const AlgorithmId> kinds, SumForm form,
                                        std::string_view name) {
     std::string lines;
-    for (DigestKind kind : kinds) {
+    for (AlgorithmId kind : kinds) {
         const std::string hex = RecordDigest(record, kind);
         if (form == SumForm::Sfv) {
             const auto line = FormatSfvLine(hex, name);

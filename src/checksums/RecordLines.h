@@ -11,5 +11,5 @@
 // it), one per kind in the given form, each ending in CR LF; nullopt when
 // the form cannot hold the name.
 std::optional<std::string> RecordLines(const FileHashResult& record,
-                                       std::span<const DigestKind> kinds, SumForm form,
+                                       std::span<const AlgorithmId> kinds, SumForm form,
                                        std::string_view name);

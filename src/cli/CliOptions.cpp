@@ -16,11 +16,11 @@ std::optional<unsigned> PositiveNumber(const std::string& text) {
 }
 
 // Adds the comma-separated algorithm names; false on an unknown one.
-bool AddSums(const std::string& list, std::vector<DigestKind>& sums) {
+bool AddSums(const std::string& list, std::vector<AlgorithmId>& sums) {
     size_t start = 0;
     for (;;) {
         const size_t comma = list.find(',', start);
-        const auto kind = DigestKindFromName(list.substr(start, comma - start));
+        const auto kind = AlgorithmFromSumName(list.substr(start, comma - start));
         if (!kind) {
             return false;
         }
@@ -94,7 +94,7 @@ class Parser {
 
     void TakeSums(const std::string& list) {
         if (m_options.error.empty() && !AddSums(list, m_options.sums)) {
-            Fail("unknown algorithm in '" + list + "' (" + DigestKindNames() + ")");
+            Fail("unknown algorithm in '" + list + "' (" + AlgorithmSumNames() + ")");
         }
     }
 
@@ -121,12 +121,12 @@ class Parser {
             return Fail("--tag needs --sum");
         }
         if (sfv) {
-            for (DigestKind kind : m_options.sums) {
-                if (kind != DigestKind::Crc32) {
+            for (AlgorithmId kind : m_options.sums) {
+                if (kind != SFV_ALGORITHM) {
                     return Fail("--sfv holds CRC-32 only");
                 }
             }
-            m_options.sums = {DigestKind::Crc32};
+            m_options.sums = {SFV_ALGORITHM};
         }
         m_options.mode = check ? CliMode::Check : (sums || sfv) ? CliMode::Sums : CliMode::Blocks;
         m_options.sumForm = tag ? SumForm::Tag : sfv ? SumForm::Sfv : SumForm::Coreutils;
@@ -158,7 +158,7 @@ std::string CliUsage() {
            "or writes or checks checksum lists.\n"
            "  --lower             lower-case digests in the blocks\n"
            "  --sum ALG[,ALG...]  write checksum lines instead (" +
-           DigestKindNames() +
+           AlgorithmSumNames() +
            ")\n"
            "  --tag               write them in the BSD form: ALG (NAME) = HEX\n"
            "  --sfv               write CRC-32 in the SFV form: NAME HEX\n"

@@ -11,7 +11,7 @@ enum class CliMode { Blocks, Sums, Check };
 struct CliOptions {
     std::vector<std::u16string> files; // files, or checksum lists for --check
     CliMode mode = CliMode::Blocks;
-    std::vector<DigestKind> sums; // in the order given
+    std::vector<AlgorithmId> sums; // in the order given
     SumForm sumForm = SumForm::Coreutils;
     bool lowerCase = false;
     bool quiet = false;

@@ -1,6 +1,8 @@
 #pragma once
+#include "engine/Algorithms.h"
 #include "platform/FileError.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -20,11 +22,12 @@ struct FileHashResult {
     uint64_t size = 0;
     std::u16string modifiedTime;
     std::u16string version;
-    std::u16string md5;
-    std::u16string sha1;
-    std::u16string sha256;
-    std::u16string crc32;
+    // One per row of ALGORITHMS, empty until the record is hashed.
+    std::array<std::u16string, ALGORITHM_COUNT> digests;
     std::u16string errorText;
     // Why a failed record failed, for the views that word a cause themselves.
     FileErrorCause errorCause = FileErrorCause::None;
+
+    std::u16string& Digest(AlgorithmId id) { return digests[static_cast<size_t>(id)]; }
+    const std::u16string& Digest(AlgorithmId id) const { return digests[static_cast<size_t>(id)]; }
 };

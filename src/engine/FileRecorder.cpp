@@ -10,6 +10,21 @@ std::u16string Widen(const std::string& ascii) {
     return {ascii.begin(), ascii.end()};
 }
 
+const std::string& OnePassText(const StreamTexts& texts, const std::string& crc32,
+                               OnePassDigest digest) {
+    switch (digest) {
+    case OnePassDigest::Md5:
+        return texts.md5;
+    case OnePassDigest::Sha1:
+        return texts.sha1;
+    case OnePassDigest::Sha256:
+        return texts.sha256;
+    case OnePassDigest::Crc32:
+        break;
+    }
+    return crc32;
+}
+
 } // namespace
 
 FileRecorder::FileRecorder(FileHashResult& record, const std::u16string& path)
@@ -58,10 +73,9 @@ std::optional<uint32_t> FileRecorder::ReadBlock(uint8_t* block) {
 
 void FileRecorder::EndHashed(const StreamTexts& texts, const std::string& crc32) {
     m_record.size = m_hashed;
-    m_record.md5 = Widen(texts.md5);
-    m_record.sha1 = Widen(texts.sha1);
-    m_record.sha256 = Widen(texts.sha256);
-    m_record.crc32 = Widen(crc32);
+    for (const Algorithm& algorithm : ALGORITHMS) {
+        m_record.Digest(algorithm.id) = Widen(OnePassText(texts, crc32, algorithm.computedBy));
+    }
     m_record.state = ResultState::Hashed;
 }
 

@@ -71,15 +71,12 @@ void RenderMetaText(const FileHashResult& record, ResultSink& view) {
 }
 
 void RenderHashText(const FileHashResult& record, bool upperCase, ResultSink& view) {
-    view.AppendText(u"MD5: ");
-    view.AppendHash(InCase(record.md5, upperCase));
-    view.AppendText(u"\r\nSHA1: ");
-    view.AppendHash(InCase(record.sha1, upperCase));
-    view.AppendText(u"\r\nSHA256: ");
-    view.AppendHash(InCase(record.sha256, upperCase));
-    view.AppendText(u"\r\nCRC32: ");
-    view.AppendHash(InCase(record.crc32, upperCase));
-    view.AppendText(u"\r\n\r\n");
+    for (const Algorithm& algorithm : ALGORITHMS) {
+        view.AppendText(Utf8ToUtf16(std::string(algorithm.tag)) + u": ");
+        view.AppendHash(InCase(record.Digest(algorithm.id), upperCase));
+        view.AppendText(LINE_END);
+    }
+    view.AppendText(LINE_END);
 }
 
 void RenderErrorText(const FileHashResult& record, ResultSink& view) {

@@ -16,7 +16,7 @@ using WindowsStrings::GetString;
 namespace {
 
 std::optional<ChecksumEntry> BareDigest(const std::u16string& text) {
-    const auto kind = DigestKindFromHexLength(text.size());
+    const auto kind = AlgorithmFromHexLength(text.size());
     if (!kind || !std::all_of(text.begin(), text.end(), IsHexDigit<char16_t>)) {
         return std::nullopt;
     }
@@ -49,7 +49,8 @@ std::optional<std::u16string> ClipboardVerdict(const std::u16string& clipboard, 
         if (record.state == ResultState::Hashed &&
             RecordDigest(record, digest->kind) == digest->hex) {
             return FillIn(GetString(u"MAINDLG_CLIPBOARD_MATCHES"),
-                          {Utf8ToUtf16(DigestDisplayName(digest->kind)), FileNameOf(record.path)});
+                          {Utf8ToUtf16(std::string(AlgorithmOf(digest->kind).name)),
+                           FileNameOf(record.path)});
         }
     }
     return GetString(u"MAINDLG_CLIPBOARD_NO_MATCH");

@@ -15,9 +15,8 @@ bool ContainsKey(const FileHashResult& record, const std::u16string& key) {
     if (key.empty()) {
         return false;
     }
-    for (const std::u16string* digest :
-         {&record.md5, &record.sha1, &record.sha256, &record.crc32}) {
-        if (digest->find(key) != std::u16string::npos) {
+    for (const std::u16string& digest : record.digests) {
+        if (digest.find(key) != std::u16string::npos) {
             return true;
         }
     }

@@ -15,10 +15,11 @@ FileHashResult Hashed() {
     record.state = ResultState::Hashed;
     record.path = u"C:\\data.bin";
     record.size = 1025;
-    record.md5 = u"00112233445566778899AABBCCDDEEFF";
-    record.sha1 = u"0123456789ABCDEF0123456789ABCDEF01234567";
-    record.sha256 = u"FEDCBA9876543210FEDCBA9876543210FEDCBA9876543210FEDCBA9876543210";
-    record.crc32 = u"C0FFEE00";
+    record.Digest(AlgorithmId::Md5) = u"00112233445566778899AABBCCDDEEFF";
+    record.Digest(AlgorithmId::Sha1) = u"0123456789ABCDEF0123456789ABCDEF01234567";
+    record.Digest(AlgorithmId::Sha256) =
+        u"FEDCBA9876543210FEDCBA9876543210FEDCBA9876543210FEDCBA9876543210";
+    record.Digest(AlgorithmId::Crc32) = u"C0FFEE00";
     return record;
 }
 

@@ -67,7 +67,7 @@ TEST_F(RunControllerTest, RunsTheTakenFilesAndKeepsTheirRecords) {
     EXPECT_FALSE(runs.OnRunEnded());
     EXPECT_FALSE(runs.IsRunActive());
     ASSERT_EQ(runs.Results().size(), 1u);
-    EXPECT_EQ(runs.Results().front().md5, ABC_MD5);
+    EXPECT_EQ(runs.Results().front().Digest(AlgorithmId::Md5), ABC_MD5);
     EXPECT_EQ(runs.TotalSize(), 3u);
     EXPECT_EQ(bridge.Count("ShowFileHash upper"), 1u);
 }

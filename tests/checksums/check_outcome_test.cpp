@@ -27,35 +27,35 @@ TEST(CheckOutcome, StatusOfAnEntry) {
     const std::string otherSha256(64, '0');
     for (const StatusCase& c : {
              StatusCase{"sha256 equal",
-                        {DigestKind::Sha256, ABC_SHA256_ASCII, "abc"},
+                        {AlgorithmId::Sha256, ABC_SHA256_ASCII, "abc"},
                         ResultState::Hashed,
                         EntryStatus::Ok},
              StatusCase{"md5 equal",
-                        {DigestKind::Md5, ABC_MD5_ASCII, "abc"},
+                        {AlgorithmId::Md5, ABC_MD5_ASCII, "abc"},
                         ResultState::Hashed,
                         EntryStatus::Ok},
              StatusCase{"crc32 equal",
-                        {DigestKind::Crc32, ABC_CRC32_ASCII, "abc"},
+                        {AlgorithmId::Crc32, ABC_CRC32_ASCII, "abc"},
                         ResultState::Hashed,
                         EntryStatus::Ok},
              StatusCase{"sha256 differs",
-                        {DigestKind::Sha256, otherSha256, "abc"},
+                        {AlgorithmId::Sha256, otherSha256, "abc"},
                         ResultState::Hashed,
                         EntryStatus::Failed},
              StatusCase{"md5 digest under the sha256 kind",
-                        {DigestKind::Sha256, ABC_MD5_ASCII, "abc"},
+                        {AlgorithmId::Sha256, ABC_MD5_ASCII, "abc"},
                         ResultState::Hashed,
                         EntryStatus::Failed},
              StatusCase{"cannot be opened",
-                        {DigestKind::Md5, ABC_MD5_ASCII, "abc"},
+                        {AlgorithmId::Md5, ABC_MD5_ASCII, "abc"},
                         ResultState::OpenFailed,
                         EntryStatus::Missing},
              StatusCase{"not reached",
-                        {DigestKind::Md5, ABC_MD5_ASCII, "abc"},
+                        {AlgorithmId::Md5, ABC_MD5_ASCII, "abc"},
                         ResultState::New,
                         EntryStatus::NotChecked},
              StatusCase{"stopped in the file",
-                        {DigestKind::Md5, ABC_MD5_ASCII, "abc"},
+                        {AlgorithmId::Md5, ABC_MD5_ASCII, "abc"},
                         ResultState::MetaReady,
                         EntryStatus::NotChecked},
          }) {
@@ -67,16 +67,16 @@ TEST(CheckOutcome, CountsEveryEntryOfEveryListOnce) {
     CheckOutcome outcome;
     ChecksumList first;
     first.readable = true;
-    first.entries = {{{DigestKind::Sha256, ABC_SHA256_ASCII, "a"}, u"a"},
-                     {{DigestKind::Md5, std::string(32, 'f'), "a"}, u"a"},
-                     {{DigestKind::Md5, ABC_MD5_ASCII, "gone"}, u"gone"}};
+    first.entries = {{{AlgorithmId::Sha256, ABC_SHA256_ASCII, "a"}, u"a"},
+                     {{AlgorithmId::Md5, std::string(32, 'f'), "a"}, u"a"},
+                     {{AlgorithmId::Md5, ABC_MD5_ASCII, "gone"}, u"gone"}};
     first.notUnderstood = {{3, "junk"}, {7, "more junk"}};
     first.notUnderstoodCount = 2;
     ChecksumList second;
     second.readable = true;
-    second.entries = {{{DigestKind::Crc32, ABC_CRC32_ASCII, "a"}, u"a"},
-                      {{DigestKind::Crc32, ABC_CRC32_ASCII, "//host/s/a"}, u"", true},
-                      {{DigestKind::Crc32, ABC_CRC32_ASCII, "later"}, u"later"}};
+    second.entries = {{{AlgorithmId::Crc32, ABC_CRC32_ASCII, "a"}, u"a"},
+                      {{AlgorithmId::Crc32, ABC_CRC32_ASCII, "//host/s/a"}, u"", true},
+                      {{AlgorithmId::Crc32, ABC_CRC32_ASCII, "later"}, u"later"}};
     ChecksumList unreadable;
     ChecksumList tooLarge;
     tooLarge.tooLarge = true;
@@ -104,9 +104,9 @@ TEST(CheckOutcome, CountsEveryEntryOfEveryListOnce) {
 TEST(CheckOutcome, TheRunsRecordsStandForThePlansFilesInOrder) {
     ChecksumList list;
     list.readable = true;
-    list.entries = {{{DigestKind::Md5, ABC_MD5_ASCII, "a"}, u"a"},
-                    {{DigestKind::Md5, ABC_MD5_ASCII, "b"}, u"b"},
-                    {{DigestKind::Md5, ABC_MD5_ASCII, "c"}, u"c"}};
+    list.entries = {{{AlgorithmId::Md5, ABC_MD5_ASCII, "a"}, u"a"},
+                    {{AlgorithmId::Md5, ABC_MD5_ASCII, "b"}, u"b"},
+                    {{AlgorithmId::Md5, ABC_MD5_ASCII, "c"}, u"c"}};
     std::list<FileHashResult> results{Record(ResultState::OpenFailed), Record(ResultState::Hashed),
                                       Record(ResultState::OpenFailed)};
     const RecordRange run(std::next(results.begin()), results.end());

@@ -69,7 +69,7 @@ TEST(ChecksumFile, WritesTheLinesOfTallosSumWithNamesBelowTheFileRelative) {
              FormCase{"sha256", SavedForm::Sha256, sums(ABC_SHA256_ASCII)},
              FormCase{"sha1", SavedForm::Sha1, sums(ABC_SHA1_ASCII)},
              FormCase{"md5", SavedForm::Md5, sums(ABC_MD5_ASCII)},
-             FormCase{"sfv", SavedForm::Sfv,
+             FormCase{"sfv", SavedForm::Crc32,
                       "abc.txt 352441C2\r\n" + sub + " 352441C2\r\n" + elsewhere +
                           " 352441C2\r\n快速的狐狸.txt 352441C2\r\n"},
          }) {
@@ -95,7 +95,7 @@ TEST(ChecksumFile, NamesTheFormsCannotHoldAsTheyAreAreEscapedOrLeftOut) {
     EXPECT_EQ(sums.bytes, std::string(1, '\\').append(Line(ABC_MD5_ASCII, "back\\\\slash")) +
                               std::string(1, '\\').append(Line(ABC_MD5_ASCII, "new\\nline")));
     EXPECT_EQ(sums.leftOut, 0u);
-    const ChecksumFileText sfv = ChecksumFileFor(records, SavedForm::Sfv, u"/data/list.sfv");
+    const ChecksumFileText sfv = ChecksumFileFor(records, SavedForm::Crc32, u"/data/list.sfv");
     EXPECT_EQ(sfv.bytes, "back\\slash 352441C2\r\n");
     EXPECT_EQ(sfv.written, 1u);
     EXPECT_EQ(sfv.leftOut, 1u);
@@ -111,12 +111,12 @@ struct ChosenCase {
 TEST(ChecksumFile, TheChosenNamesExtensionDecidesTheFormElseTheChosenType) {
     for (const ChosenCase& c : {
              ChosenCase{u"C:\\a\\checksums.sha256", 3, SavedForm::Sha256},
-             ChosenCase{u"C:\\a\\list.SFV", 1, SavedForm::Sfv},
+             ChosenCase{u"C:\\a\\list.SFV", 1, SavedForm::Crc32},
              ChosenCase{u"C:\\a\\list.md5", 1, SavedForm::Md5},
              ChosenCase{u"C:\\a\\list.sha1", 4, SavedForm::Sha1},
              ChosenCase{u"C:\\a\\SHA256SUMS", 1, SavedForm::Sha256},
              ChosenCase{u"C:\\a\\MD5SUMS", 3, SavedForm::Md5},
-             ChosenCase{u"C:\\a\\release", 4, SavedForm::Sfv},
+             ChosenCase{u"C:\\a\\release", 4, SavedForm::Crc32},
              ChosenCase{u"C:\\a\\list.txt", 2, SavedForm::Sha1},
              ChosenCase{u"C:\\a\\list.txt", 0, SavedForm::Sha256},
              ChosenCase{u"C:\\a\\list.txt", 9, SavedForm::Sha256},
@@ -159,7 +159,7 @@ TEST(ChecksumFile, CoreutilsAndRhashAcceptTheSavedFile) {
     for (const OracleCase& c : {
              OracleCase{"sha256", SavedForm::Sha256, "checksums.sha256", "sha256sum --strict -c"},
              OracleCase{"md5", SavedForm::Md5, "list.md5", "md5sum --strict -c"},
-             OracleCase{"sfv", SavedForm::Sfv, "list.sfv", "rhash -c"},
+             OracleCase{"sfv", SavedForm::Crc32, "list.sfv", "rhash -c"},
          }) {
         const std::filesystem::path list = dir.Path() / c.listName;
         std::ofstream(list, std::ios::binary)

@@ -18,9 +18,9 @@ TEST(ChecksumLine, FormatsAsCoreutilsAndRhashWrite) {
     EXPECT_EQ(FormatSumLine(SHA256_X, "a b"), std::string(SHA256_X) + "  a b");
     EXPECT_EQ(FormatSumLine(SHA256_Y, "back\\slash"),
               Escaped(SHA256_Y + std::string("  back\\\\slash")));
-    EXPECT_EQ(FormatTagLine(DigestKind::Md5, MD5_Z, "new\nline"),
+    EXPECT_EQ(FormatTagLine(AlgorithmId::Md5, MD5_Z, "new\nline"),
               Escaped("MD5 (new\\nline) = " + std::string(MD5_Z)));
-    EXPECT_EQ(FormatTagLine(DigestKind::Crc32, "8CDC1683", "a b"), "CRC32 (a b) = 8cdc1683");
+    EXPECT_EQ(FormatTagLine(AlgorithmId::Crc32, "8CDC1683", "a b"), "CRC32 (a b) = 8cdc1683");
     EXPECT_EQ(FormatSumLine("1C630B12", "中文.txt"), "1c630b12  中文.txt");
     EXPECT_EQ(FormatSfvLine("8cdc1683", "a b"), "a b 8CDC1683");
     EXPECT_EQ(FormatSfvLine("8cdc1683", "new\nline"), std::nullopt);
@@ -29,31 +29,31 @@ TEST(ChecksumLine, FormatsAsCoreutilsAndRhashWrite) {
 TEST(ChecksumLine, ReadsEveryForm) {
     struct Case {
         std::string line;
-        DigestKind kind;
+        AlgorithmId kind;
         std::string hex;
         std::string name;
     };
     const std::string upperX = "2D711642B726B04401627CA9FBAC32F5C8530FB1903CC4DB02258717921A4881";
     for (const Case& c : {
-             Case{std::string(SHA256_X) + "  a b", DigestKind::Sha256, SHA256_X, "a b"},
-             Case{std::string(SHA256_X) + " *a b", DigestKind::Sha256, SHA256_X, "a b"},
-             Case{upperX + "  x", DigestKind::Sha256, SHA256_X, "x"},
-             Case{Escaped(SHA256_Y + std::string("  back\\\\slash")), DigestKind::Sha256, SHA256_Y,
+             Case{std::string(SHA256_X) + "  a b", AlgorithmId::Sha256, SHA256_X, "a b"},
+             Case{std::string(SHA256_X) + " *a b", AlgorithmId::Sha256, SHA256_X, "a b"},
+             Case{upperX + "  x", AlgorithmId::Sha256, SHA256_X, "x"},
+             Case{Escaped(SHA256_Y + std::string("  back\\\\slash")), AlgorithmId::Sha256, SHA256_Y,
                   "back\\slash"},
-             Case{Escaped(MD5_Z + std::string("  new\\nline")), DigestKind::Md5, MD5_Z,
+             Case{Escaped(MD5_Z + std::string("  new\\nline")), AlgorithmId::Md5, MD5_Z,
                   "new\nline"},
-             Case{"da39a3ee5e6b4b0d3255bfef95601890afd80709  e", DigestKind::Sha1,
+             Case{"da39a3ee5e6b4b0d3255bfef95601890afd80709  e", AlgorithmId::Sha1,
                   "da39a3ee5e6b4b0d3255bfef95601890afd80709", "e"},
-             Case{"8cdc1683  a b", DigestKind::Crc32, "8cdc1683", "a b"},
-             Case{"MD5 (a (1).txt) = " + std::string(MD5_Z), DigestKind::Md5, MD5_Z, "a (1).txt"},
-             Case{Escaped("MD5 (new\\nline) = " + std::string(MD5_Z)), DigestKind::Md5, MD5_Z,
+             Case{"8cdc1683  a b", AlgorithmId::Crc32, "8cdc1683", "a b"},
+             Case{"MD5 (a (1).txt) = " + std::string(MD5_Z), AlgorithmId::Md5, MD5_Z, "a (1).txt"},
+             Case{Escaped("MD5 (new\\nline) = " + std::string(MD5_Z)), AlgorithmId::Md5, MD5_Z,
                   "new\nline"},
-             Case{"SHA256 (a b) = " + std::string(SHA256_X), DigestKind::Sha256, SHA256_X, "a b"},
-             Case{"SHA-256 (a b) = " + std::string(SHA256_X), DigestKind::Sha256, SHA256_X, "a b"},
-             Case{"CRC32 (a b) = 8cdc1683", DigestKind::Crc32, "8cdc1683", "a b"},
-             Case{"a b 8CDC1683", DigestKind::Crc32, "8cdc1683", "a b"},
-             Case{"中文.txt 1C630B12", DigestKind::Crc32, "1c630b12", "中文.txt"},
-             Case{"deadbeef 1C630B12", DigestKind::Crc32, "1c630b12", "deadbeef"},
+             Case{"SHA256 (a b) = " + std::string(SHA256_X), AlgorithmId::Sha256, SHA256_X, "a b"},
+             Case{"SHA-256 (a b) = " + std::string(SHA256_X), AlgorithmId::Sha256, SHA256_X, "a b"},
+             Case{"CRC32 (a b) = 8cdc1683", AlgorithmId::Crc32, "8cdc1683", "a b"},
+             Case{"a b 8CDC1683", AlgorithmId::Crc32, "8cdc1683", "a b"},
+             Case{"中文.txt 1C630B12", AlgorithmId::Crc32, "1c630b12", "中文.txt"},
+             Case{"deadbeef 1C630B12", AlgorithmId::Crc32, "1c630b12", "deadbeef"},
          }) {
         const ParsedLine parsed = ParseChecksumLine(c.line);
         ASSERT_EQ(parsed.what, LineClass::Entry) << c.line;

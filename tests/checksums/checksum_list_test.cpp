@@ -37,12 +37,12 @@ TEST(ChecksumList, ReadsMixedFormsAndNamesEveryLineItCannotRead) {
     EXPECT_TRUE(list.readable);
     EXPECT_EQ(list.path, LIST);
     ASSERT_EQ(list.entries.size(), 4u);
-    EXPECT_EQ(list.entries[0].entry.kind, DigestKind::Sha256);
+    EXPECT_EQ(list.entries[0].entry.kind, AlgorithmId::Sha256);
     EXPECT_EQ(list.entries[0].file, std::u16string(FOLDER) + u"a b.txt");
-    EXPECT_EQ(list.entries[1].entry.kind, DigestKind::Md5);
+    EXPECT_EQ(list.entries[1].entry.kind, AlgorithmId::Md5);
     EXPECT_EQ(list.entries[1].entry.hex, MD5_EMPTY);
     EXPECT_EQ(list.entries[1].file, std::u16string(FOLDER) + u"empty");
-    EXPECT_EQ(list.entries[2].entry.kind, DigestKind::Crc32);
+    EXPECT_EQ(list.entries[2].entry.kind, AlgorithmId::Crc32);
     EXPECT_EQ(list.entries[2].file, std::u16string(FOLDER) + u"x.bin");
     EXPECT_EQ(list.entries[3].file, ABSOLUTE_NAME);
     ASSERT_EQ(list.notUnderstood.size(), 2u);

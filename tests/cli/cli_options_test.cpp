@@ -41,8 +41,8 @@ TEST(CliOptions, ChecksumModes) {
     const CliOptions sums = ParseCliOptions(
         {u"--sum", u"sha256,md5", u"--sum=crc32", u"--tag", u"-j", u"3", u"-r", u"d"});
     EXPECT_EQ(sums.mode, CliMode::Sums);
-    EXPECT_EQ(sums.sums,
-              (std::vector<DigestKind>{DigestKind::Sha256, DigestKind::Md5, DigestKind::Crc32}));
+    EXPECT_EQ(sums.sums, (std::vector<AlgorithmId>{AlgorithmId::Sha256, AlgorithmId::Md5,
+                                                   AlgorithmId::Crc32}));
     EXPECT_EQ(sums.sumForm, SumForm::Tag);
     EXPECT_EQ(sums.jobs, 3u);
     EXPECT_TRUE(sums.recursive);
@@ -50,7 +50,7 @@ TEST(CliOptions, ChecksumModes) {
 
     const CliOptions sfv = ParseCliOptions({u"--sfv", u"-j2", u"a"});
     EXPECT_EQ(sfv.mode, CliMode::Sums);
-    EXPECT_EQ(sfv.sums, (std::vector<DigestKind>{DigestKind::Crc32}));
+    EXPECT_EQ(sfv.sums, (std::vector<AlgorithmId>{AlgorithmId::Crc32}));
     EXPECT_EQ(sfv.sumForm, SumForm::Sfv);
     EXPECT_EQ(sfv.jobs, 2u);
 

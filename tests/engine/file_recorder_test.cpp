@@ -62,10 +62,10 @@ TEST_F(FileRecorderTest, StepsTakeTheRecordFromItsNameToTheDigests) {
                     "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
                    "352441C2");
     EXPECT_EQ(m_record.state, ResultState::Hashed);
-    EXPECT_EQ(m_record.md5, ABC_MD5);
-    EXPECT_EQ(m_record.sha1, ABC_SHA1);
-    EXPECT_EQ(m_record.sha256, ABC_SHA256);
-    EXPECT_EQ(m_record.crc32, ABC_CRC32);
+    EXPECT_EQ(m_record.Digest(AlgorithmId::Md5), ABC_MD5);
+    EXPECT_EQ(m_record.Digest(AlgorithmId::Sha1), ABC_SHA1);
+    EXPECT_EQ(m_record.Digest(AlgorithmId::Sha256), ABC_SHA256);
+    EXPECT_EQ(m_record.Digest(AlgorithmId::Crc32), ABC_CRC32);
 }
 
 TEST_F(FileRecorderTest, FailedOpenEndsTheRecordWithItsMessage) {

@@ -68,10 +68,10 @@ TEST_F(HashRunTest, EmptyFileGivesTheDigestsOfEmptyInput) {
     const auto& r = Last();
     EXPECT_EQ(r.state, ResultState::Hashed);
     EXPECT_EQ(r.size, 0u);
-    EXPECT_EQ(r.md5, EMPTY_MD5);
-    EXPECT_EQ(r.sha1, EMPTY_SHA1);
-    EXPECT_EQ(r.sha256, EMPTY_SHA256);
-    EXPECT_EQ(r.crc32, EMPTY_CRC32);
+    EXPECT_EQ(r.Digest(AlgorithmId::Md5), EMPTY_MD5);
+    EXPECT_EQ(r.Digest(AlgorithmId::Sha1), EMPTY_SHA1);
+    EXPECT_EQ(r.Digest(AlgorithmId::Sha256), EMPTY_SHA256);
+    EXPECT_EQ(r.Digest(AlgorithmId::Crc32), EMPTY_CRC32);
     EXPECT_TRUE(r.version.empty());
     EXPECT_FALSE(r.modifiedTime.empty());
     EXPECT_TRUE(r.errorText.empty());
@@ -80,10 +80,10 @@ TEST_F(HashRunTest, EmptyFileGivesTheDigestsOfEmptyInput) {
 TEST_F(HashRunTest, DigestsAreStoredUpperCaseWhateverTheDisplayCase) {
     Run({dir.Write("abc", std::vector<uint8_t>{'a', 'b', 'c'})}, /*upperCase=*/true);
     const auto& r = Last();
-    EXPECT_EQ(r.md5, ABC_MD5);
-    EXPECT_EQ(r.sha1, ABC_SHA1);
-    EXPECT_EQ(r.sha256, ABC_SHA256);
-    EXPECT_EQ(r.crc32, ABC_CRC32);
+    EXPECT_EQ(r.Digest(AlgorithmId::Md5), ABC_MD5);
+    EXPECT_EQ(r.Digest(AlgorithmId::Sha1), ABC_SHA1);
+    EXPECT_EQ(r.Digest(AlgorithmId::Sha256), ABC_SHA256);
+    EXPECT_EQ(r.Digest(AlgorithmId::Crc32), ABC_CRC32);
     EXPECT_EQ(bridge.Count("ShowFileHash upper"), 1u);
 }
 
@@ -185,7 +185,7 @@ TEST_F(HashRunTest, StopMidReadLeavesTheRecordWithItsMetadata) {
     ASSERT_EQ(job.results.size(), 1u);
     EXPECT_EQ(Last().state, ResultState::MetaReady);
     EXPECT_EQ(Last().size, 3 * READ_BLOCK_SIZE);
-    EXPECT_TRUE(Last().md5.empty());
+    EXPECT_TRUE(Last().Digest(AlgorithmId::Md5).empty());
 }
 
 TEST_F(HashRunTest, StopBetweenFilesMakesNoRecordForTheNext) {
@@ -331,10 +331,10 @@ TEST_P(HashRunChangeWhileReadTest, SizeIsTheCountOfBytesHashed) {
     EXPECT_EQ(r.state, ResultState::Hashed);
     EXPECT_EQ(r.size, c.after.size());
     EXPECT_EQ(job.totalSize, c.after.size());
-    EXPECT_EQ(r.md5, c.md5);
-    EXPECT_EQ(r.sha1, c.sha1);
-    EXPECT_EQ(r.sha256, c.sha256);
-    EXPECT_EQ(r.crc32, c.crc32);
+    EXPECT_EQ(r.Digest(AlgorithmId::Md5), c.md5);
+    EXPECT_EQ(r.Digest(AlgorithmId::Sha1), c.sha1);
+    EXPECT_EQ(r.Digest(AlgorithmId::Sha256), c.sha256);
+    EXPECT_EQ(r.Digest(AlgorithmId::Crc32), c.crc32);
     EXPECT_EQ(bridge.Count("ShowFileHash lower"), 1u);
     EXPECT_EQ(bridge.Calls().back(), "CalcFinished");
 }
@@ -386,7 +386,7 @@ TEST_F(HashRunTest, FailedReadEndsTheRecordLikeAFailedOpenAndTheRunGoesOn) {
     EXPECT_EQ(failed.state, ResultState::OpenFailed);
     EXPECT_EQ(failed.errorText,
               u"Encountered a hardware I/O error while accessing /proc/self/mem.");
-    EXPECT_TRUE(failed.md5.empty());
+    EXPECT_TRUE(failed.Digest(AlgorithmId::Md5).empty());
     EXPECT_EQ(Last().state, ResultState::Hashed);
     EXPECT_EQ(job.totalSize, 10u);
     EXPECT_FALSE(job.running);

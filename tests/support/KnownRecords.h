@@ -13,10 +13,10 @@ inline FileHashResult HashedRecordOf(std::u16string path, uint64_t size, std::u1
     record.state = ResultState::Hashed;
     record.path = std::move(path);
     record.size = size;
-    record.md5 = std::move(md5);
-    record.sha1 = std::move(sha1);
-    record.sha256 = std::move(sha256);
-    record.crc32 = std::move(crc32);
+    record.Digest(AlgorithmId::Md5) = std::move(md5);
+    record.Digest(AlgorithmId::Sha1) = std::move(sha1);
+    record.Digest(AlgorithmId::Sha256) = std::move(sha256);
+    record.Digest(AlgorithmId::Crc32) = std::move(crc32);
     return record;
 }
 

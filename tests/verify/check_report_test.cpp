@@ -157,7 +157,7 @@ TEST_F(CheckReportTest, AGoodListBesideOneWithoutAChecksumLineIsNoSuccess) {
 TEST_F(CheckReportTest, ARefusedNameHasItsOwnLineCountAndVerdict) {
     ChecksumList list = ParseChecksumList(LIST_PATH, std::string(ABC_MD5_ASCII) + "  abc.txt\n");
     list.entries.push_back(
-        {{DigestKind::Md5, ABC_MD5_ASCII, "\\\\evil-host.invalid\\s\\a.iso"}, u"", true});
+        {{AlgorithmId::Md5, ABC_MD5_ASCII, "\\\\evil-host.invalid\\s\\a.iso"}, u"", true});
     const CheckOutcome outcome{PlanCheck({list}), {AbcRecord(u"abc.txt")}, false};
     EXPECT_EQ(Report(outcome), Expected().list + LIST_PATH + u"\r\n" + Expected().ok +
                                    u"  abc.txt  " + Wide(ABC_MD5_ASCII) + u"\r\n" +

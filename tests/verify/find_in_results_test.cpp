@@ -143,9 +143,11 @@ TEST_F(FindInResultsTest, TheListedDigestsAreLinks) {
     }
     const FileHashResult abc = HashedAbc();
     const FileHashResult empty = HashedEmpty();
-    EXPECT_EQ(linked,
-              (std::vector<std::u16string>{abc.md5, abc.sha1, abc.sha256, abc.crc32, empty.md5,
-                                           empty.sha1, empty.sha256, empty.crc32}));
+    EXPECT_EQ(linked, (std::vector<std::u16string>{
+                          abc.Digest(AlgorithmId::Md5), abc.Digest(AlgorithmId::Sha1),
+                          abc.Digest(AlgorithmId::Sha256), abc.Digest(AlgorithmId::Crc32),
+                          empty.Digest(AlgorithmId::Md5), empty.Digest(AlgorithmId::Sha1),
+                          empty.Digest(AlgorithmId::Sha256), empty.Digest(AlgorithmId::Crc32)}));
 }
 
 struct TrimCase {

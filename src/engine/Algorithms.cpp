@@ -1,0 +1,45 @@
+#include "engine/Algorithms.h"
+
+namespace {
+
+consteval bool EachRowAtItsId() {
+    for (size_t i = 0; i < ALGORITHMS.size(); ++i) {
+        if (static_cast<size_t>(ALGORITHMS[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EachRowAtItsId(), "a row's id is its place in the table");
+
+template <typename Match> std::optional<AlgorithmId> FindAlgorithm(Match match) {
+    for (const Algorithm& algorithm : ALGORITHMS) {
+        if (match(algorithm)) {
+            return algorithm.id;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<AlgorithmId> AlgorithmFromSumName(std::string_view sumName) {
+    return FindAlgorithm([&](const Algorithm& a) { return sumName == a.sumName; });
+}
+
+std::optional<AlgorithmId> AlgorithmFromTag(std::string_view tag) {
+    return FindAlgorithm([&](const Algorithm& a) { return tag == a.tag || tag == a.name; });
+}
+
+std::optional<AlgorithmId> AlgorithmFromHexLength(size_t length) {
+    return FindAlgorithm([&](const Algorithm& a) { return length == a.hexLength; });
+}
+
+std::string AlgorithmSumNames() {
+    std::string names;
+    for (const Algorithm& algorithm : ALGORITHMS) {
+        names += names.empty() ? "" : ", ";
+        names += algorithm.sumName;
+    }
+    return names;
+}
