@@ -20,7 +20,7 @@ using WindowsStrings::GetString;
 namespace {
 
 std::vector<FileType> ChecksumListTypes() {
-    const std::u16string pattern = CHECKSUM_LIST_PATTERN;
+    const std::u16string pattern = ChecksumListPattern();
     return {
         {std::u16string(GetString(u"MAINDLG_CHECK_FILE_TYPE")) + u" (" + pattern + u")", pattern},
         AnyFileType()};

@@ -46,3 +46,21 @@ bool IsChecksumListName(std::u16string_view path) {
     return dot != std::u16string_view::npos &&
            (IsListExtension(view.substr(dot)) || IsListName(view.substr(0, dot)));
 }
+
+std::u16string ChecksumListPattern() {
+    std::u16string pattern;
+    const auto add = [&](std::u16string_view start, std::u16string_view end) {
+        pattern.append(pattern.empty() ? u"" : u";").append(start).append(end);
+    };
+    for (const Algorithm& algorithm : ALGORITHMS) {
+        if (!algorithm.listExtension.empty()) {
+            add(u"*", algorithm.listExtension);
+        }
+    }
+    ForEachListName([&](std::u16string_view listName) {
+        const std::u16string upper = AsciiUpperCopy(std::u16string(listName));
+        add(upper, u"");
+        add(upper, u".*");
+    });
+    return pattern;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 // Whether a file's name says it is a checksum list: it ends in an
@@ -8,5 +9,5 @@
 // of `path` counts.
 bool IsChecksumListName(std::u16string_view path);
 
-// The same names as a file dialog's pattern.
-constexpr char16_t CHECKSUM_LIST_PATTERN[] = u"*.md5;*.sha1;*.sha256;*.sfv;*SUMS;*SUMS.*";
+// The same names as a file dialog's pattern: "*.md5;...;SHA256SUMS;SHA256SUMS.*;...".
+std::u16string ChecksumListPattern();

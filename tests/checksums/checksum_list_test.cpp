@@ -4,9 +4,12 @@
 #include "checksums/ChecksumList.h"
 #include "checksums/ChecksumListName.h"
 #include "checksums/ListLines.h"
+#include "strings/AsciiCase.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -208,30 +211,74 @@ struct NameCase {
     bool isList;
 };
 
+constexpr NameCase LIST_NAMES[] = {
+    {u"setup.exe.sha256", true},
+    {u"files.MD5", true},
+    {u"a.sha1", true},
+    {u"release.SFV", true},
+    {u"SHA256SUMS", true},
+    {u"sha256sums.txt", true},
+    {u"MD5SUMS", true},
+    {u"Sha1Sums.TXT", true},
+    {u"CHECKSUMS", true},
+    {u"checksums.asc", true},
+    {u"C:\\dl\\SHA256SUMS", true},
+    {u"/dl/x.sfv", true},
+    {u"setup.exe", false},
+    {u"md5", false},
+    {u"x.sha256.txt", false},
+    {u"SHA512SUMS", false},
+    {u"sha512sums.txt", false},
+    {u"mysha256sums", false},
+    {u"C:\\SHA256SUMS\\setup.exe", false},
+    {u"notes.txt", false},
+    {u"", false},
+};
+
 TEST(ChecksumListName, ByExtensionOrByTheKnownNames) {
-    for (const NameCase& c : {
-             NameCase{u"setup.exe.sha256", true},
-             NameCase{u"files.MD5", true},
-             NameCase{u"a.sha1", true},
-             NameCase{u"release.SFV", true},
-             NameCase{u"SHA256SUMS", true},
-             NameCase{u"sha256sums.txt", true},
-             NameCase{u"MD5SUMS", true},
-             NameCase{u"Sha1Sums.TXT", true},
-             NameCase{u"CHECKSUMS", true},
-             NameCase{u"checksums.asc", true},
-             NameCase{u"C:\\dl\\SHA256SUMS", true},
-             NameCase{u"/dl/x.sfv", true},
-             NameCase{u"setup.exe", false},
-             NameCase{u"md5", false},
-             NameCase{u"x.sha256.txt", false},
-             NameCase{u"SHA512SUMS", false},
-             NameCase{u"mysha256sums", false},
-             NameCase{u"C:\\SHA256SUMS\\setup.exe", false},
-             NameCase{u"notes.txt", false},
-             NameCase{u"", false},
-         }) {
+    for (const NameCase& c : LIST_NAMES) {
         EXPECT_EQ(IsChecksumListName(c.path), c.isList)
+            << std::string(c.path.begin(), c.path.end());
+    }
+}
+
+// A file dialog's wildcards, as Windows applies them to a file's name: '*'
+// any run of characters, '?' one, letters in either case.
+bool MatchesWildcard(std::u16string_view name, std::u16string_view glob) {
+    if (glob.empty()) {
+        return name.empty();
+    }
+    if (glob[0] == u'*') {
+        for (size_t skip = 0; skip <= name.size(); ++skip) {
+            if (MatchesWildcard(name.substr(skip), glob.substr(1))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return !name.empty() && (glob[0] == u'?' || AsciiLower(glob[0]) == AsciiLower(name[0])) &&
+           MatchesWildcard(name.substr(1), glob.substr(1));
+}
+
+bool MatchesPattern(std::u16string_view path, std::u16string_view pattern) {
+    const size_t slash = path.find_last_of(u"\\/");
+    const std::u16string_view name =
+        path.substr(slash == std::u16string_view::npos ? 0 : slash + 1);
+    for (size_t start = 0; start <= pattern.size();) {
+        const size_t end = std::min(pattern.find(u';', start), pattern.size());
+        if (MatchesWildcard(name, pattern.substr(start, end - start))) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+// The open dialog's filter shows the lists the rule takes and no other.
+TEST(ChecksumListName, ThePatternMatchesTheNamesTheRuleTakes) {
+    const std::u16string pattern = ChecksumListPattern();
+    for (const NameCase& c : LIST_NAMES) {
+        EXPECT_EQ(MatchesPattern(c.path, pattern), c.isList)
             << std::string(c.path.begin(), c.path.end());
     }
 }
