@@ -26,13 +26,13 @@ struct Algorithm {
 };
 
 // In the order the window shows them.
-inline constexpr std::array<Algorithm, 4> ALGORITHMS{{
+inline constexpr auto ALGORITHMS = std::to_array<Algorithm>({
     {AlgorithmId::Md5, "MD5", "MD5", "md5", 32, u"md5sums", u".md5", OnePassDigest::Md5},
     {AlgorithmId::Sha1, "SHA-1", "SHA1", "sha1", 40, u"sha1sums", u".sha1", OnePassDigest::Sha1},
     {AlgorithmId::Sha256, "SHA-256", "SHA256", "sha256", 64, u"sha256sums", u".sha256",
      OnePassDigest::Sha256},
     {AlgorithmId::Crc32, "CRC-32", "CRC32", "crc32", 8, u"", u".sfv", OnePassDigest::Crc32},
-}};
+});
 inline constexpr size_t ALGORITHM_COUNT = ALGORITHMS.size();
 
 constexpr const Algorithm& AlgorithmOf(AlgorithmId id) {
