@@ -37,10 +37,9 @@ TEST(CopyDataText, ReadsOnlyWhatTheSenderGave) {
         size_t count;
         std::u16string text;
     } cases[] = {
-        {"up to the terminator", Bytes(u"\"C:\\a b.txt\" x", true), 0, REST,
-         u"\"C:\\a b.txt\" x"},
-        {"up to the first NUL inside the data", Bytes(std::u16string(u"ab\0cd", 5), true), 0,
-         REST, u"ab"},
+        {"up to the terminator", Bytes(u"\"C:\\a b.txt\" x", true), 0, REST, u"\"C:\\a b.txt\" x"},
+        {"up to the first NUL inside the data", Bytes(std::u16string(u"ab\0cd", 5), true), 0, REST,
+         u"ab"},
         {"without a terminator, to the data's end", Bytes(u"abc", false), 0, REST, u"abc"},
         {"never beyond the byte count", Bytes(u"abcdef", true), 0, 4, u"ab"},
         {"an odd last byte ignored", Appended(Bytes(u"ab", false), {'c'}), 0, REST, u"ab"},
@@ -48,8 +47,7 @@ TEST(CopyDataText, ReadsOnlyWhatTheSenderGave) {
         {"null without a size", {}, 0, 0, u""},
         {"null with a size", {}, 0, 100, u""},
         {"no bytes", Bytes(u"ab", true), 0, 0, u""},
-        {"unaligned", Appended({0x55}, {0x2D, 0x4E, 0x87, 0x65, 0, 0}), 1, REST,
-         u"\u4E2D\u6587"},
+        {"unaligned", Appended({0x55}, {0x2D, 0x4E, 0x87, 0x65, 0, 0}), 1, REST, u"\u4E2D\u6587"},
     };
     for (const auto& c : cases) {
         const unsigned char* data = c.bytes.empty() ? nullptr : c.bytes.data() + c.skip;
