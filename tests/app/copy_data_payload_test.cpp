@@ -20,44 +20,40 @@ std::vector<unsigned char> Bytes(const std::u16string& text, bool terminated) {
     return bytes;
 }
 
-TEST(CopyDataText, ReadsUpToTheTerminator) {
-    const auto bytes = Bytes(u"\"C:\\a b.txt\" x", true);
-    EXPECT_EQ(CopyDataText(bytes.data(), bytes.size()), u"\"C:\\a b.txt\" x");
+std::vector<unsigned char> Appended(std::vector<unsigned char> bytes,
+                                    std::initializer_list<unsigned char> more) {
+    bytes.insert(bytes.end(), more);
+    return bytes;
 }
 
-TEST(CopyDataText, StopsAtTheFirstNulInsideTheData) {
-    const auto bytes = Bytes(std::u16string(u"ab\0cd", 5), true);
-    EXPECT_EQ(CopyDataText(bytes.data(), bytes.size()), u"ab");
-}
+// All the bytes from `skip` on.
+constexpr size_t REST = static_cast<size_t>(-1);
 
-TEST(CopyDataText, TextWithoutTerminatorEndsWithTheData) {
-    const auto bytes = Bytes(u"abc", false);
-    EXPECT_EQ(CopyDataText(bytes.data(), bytes.size()), u"abc");
-}
-
-TEST(CopyDataText, NeverReadsBeyondTheByteCount) {
-    const auto bytes = Bytes(u"abcdef", true);
-    EXPECT_EQ(CopyDataText(bytes.data(), 4), u"ab");
-}
-
-TEST(CopyDataText, AnOddLastByteIsIgnored) {
-    auto bytes = Bytes(u"ab", false);
-    bytes.push_back('c');
-    EXPECT_EQ(CopyDataText(bytes.data(), bytes.size()), u"ab");
-    EXPECT_EQ(CopyDataText(bytes.data(), 1), u"");
-}
-
-TEST(CopyDataText, NullOrEmptyIsAnEmptyText) {
-    const auto bytes = Bytes(u"ab", true);
-    EXPECT_EQ(CopyDataText(nullptr, 0), u"");
-    EXPECT_EQ(CopyDataText(nullptr, 100), u"");
-    EXPECT_EQ(CopyDataText(bytes.data(), 0), u"");
-}
-
-TEST(CopyDataText, ReadsUnalignedData) {
-    auto bytes = Bytes(u"\u4E2D\u6587", true);
-    bytes.insert(bytes.begin(), 0x55);
-    EXPECT_EQ(CopyDataText(bytes.data() + 1, bytes.size() - 1), u"\u4E2D\u6587");
+TEST(CopyDataText, ReadsOnlyWhatTheSenderGave) {
+    const struct {
+        const char* name;
+        std::vector<unsigned char> bytes; // empty: a null pointer
+        size_t skip;
+        size_t count;
+        std::u16string text;
+    } cases[] = {
+        {"up to the terminator", Bytes(u"\"C:\\a b.txt\" x", true), 0, REST, u"\"C:\\a b.txt\" x"},
+        {"up to the first NUL inside the data", Bytes(std::u16string(u"ab\0cd", 5), true), 0, REST,
+         u"ab"},
+        {"without a terminator, to the data's end", Bytes(u"abc", false), 0, REST, u"abc"},
+        {"never beyond the byte count", Bytes(u"abcdef", true), 0, 4, u"ab"},
+        {"an odd last byte ignored", Appended(Bytes(u"ab", false), {'c'}), 0, REST, u"ab"},
+        {"a single byte", Appended(Bytes(u"ab", false), {'c'}), 0, 1, u""},
+        {"null without a size", {}, 0, 0, u""},
+        {"null with a size", {}, 0, 100, u""},
+        {"no bytes", Bytes(u"ab", true), 0, 0, u""},
+        {"unaligned", Appended({0x55}, {0x2D, 0x4E, 0x87, 0x65, 0, 0}), 1, REST, u"\u4E2D\u6587"},
+    };
+    for (const auto& c : cases) {
+        const unsigned char* data = c.bytes.empty() ? nullptr : c.bytes.data() + c.skip;
+        const size_t count = c.count == REST ? c.bytes.size() - c.skip : c.count;
+        EXPECT_EQ(CopyDataText(data, count), c.text) << c.name;
+    }
 }
 
 struct PathsCase {

@@ -2,6 +2,7 @@
 #include "support/KnownDigests.h"
 #include "support/RecordingBridge.h"
 #include "support/TempDir.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,11 @@ class WorkerGate {
             if (made != call || m_held.exchange(true)) {
                 return;
             }
-            while (!m_open.load()) {
-                std::this_thread::yield();
-            }
+            WaitFor([this] { return m_open.load(); }, "the gate to open");
         };
     }
-    void WaitUntilHeld() const {
-        while (!m_held.load()) {
-            std::this_thread::yield();
-        }
+    [[nodiscard]] bool WaitUntilHeld() const {
+        return WaitFor([this] { return m_held.load(); }, "the worker to reach the gate");
     }
     void Open() { m_open = true; }
 
@@ -41,16 +38,19 @@ class WorkerGate {
     std::atomic<bool> m_open{false};
 };
 
-void WaitForCall(const RecordingBridge& bridge, const std::string& call) {
-    while (bridge.Count(call) == 0) {
-        std::this_thread::yield();
-    }
+[[nodiscard]] bool WaitForCall(const RecordingBridge& bridge, const std::string& call) {
+    return WaitFor([&] { return bridge.Count(call) != 0; }, call.c_str());
 }
 
 struct RunControllerTest : ::testing::Test {
+    // A test that fails while the worker is held lets it go before the
+    // controller waits for it.
+    ~RunControllerTest() override { gate.Open(); }
+
     TempDir dir;
     HashJob bridgeJob; // the recorder's own view of "running" is not used here
     RecordingBridge bridge{bridgeJob};
+    WorkerGate gate;
     RunController runs{bridge, 0};
 
     std::u16string FileOf(const std::string& name, const std::string& content) {
@@ -62,7 +62,7 @@ TEST_F(RunControllerTest, RunsTheTakenFilesAndKeepsTheirRecords) {
     const std::u16string file = FileOf("abc.txt", "abc");
     ASSERT_TRUE(runs.TakeFiles({file}));
     ASSERT_TRUE(runs.StartRun(true, 0));
-    WaitForCall(bridge, "CalcFinished");
+    ASSERT_TRUE(WaitForCall(bridge, "CalcFinished"));
     EXPECT_TRUE(runs.IsRunActive()) << "active until the end notice is handled";
     EXPECT_FALSE(runs.OnRunEnded());
     EXPECT_FALSE(runs.IsRunActive());
@@ -82,9 +82,8 @@ TEST_F(RunControllerTest, TheLastRunsRecordsAreThoseItMade) {
         ASSERT_TRUE(runs.TakeFiles(files));
         ASSERT_TRUE(runs.StartRun(true, 0));
         ++finished;
-        while (bridge.Count("CalcFinished") < finished) {
-            std::this_thread::yield();
-        }
+        ASSERT_TRUE(
+            WaitFor([&] { return bridge.Count("CalcFinished") == finished; }, "CalcFinished"));
         runs.OnRunEnded();
     }
     std::vector<std::u16string> lastRun;
@@ -98,11 +97,10 @@ TEST_F(RunControllerTest, TheLastRunsRecordsAreThoseItMade) {
 }
 
 TEST_F(RunControllerTest, RefusesIntakeDuringARunUntilItsEndIsHandled) {
-    WorkerGate gate;
     gate.HoldAt(bridge, "CalcPrepared");
     ASSERT_TRUE(runs.TakeFiles({FileOf("a", "a")}));
     ASSERT_TRUE(runs.StartRun(false, 0));
-    gate.WaitUntilHeld();
+    ASSERT_TRUE(gate.WaitUntilHeld());
     EXPECT_FALSE(runs.MayStartRun());
     EXPECT_FALSE(runs.TakeFiles({u"other"}));
     EXPECT_FALSE(runs.StartRun(false, 0));
@@ -114,7 +112,7 @@ TEST_F(RunControllerTest, RefusesIntakeDuringARunUntilItsEndIsHandled) {
             << "the run, not the box, decides";
     }
     gate.Open();
-    WaitForCall(bridge, "CalcFinished");
+    ASSERT_TRUE(WaitForCall(bridge, "CalcFinished"));
     EXPECT_FALSE(runs.TakeFiles({u"other"})) << "the end notice has not been handled yet";
     EXPECT_EQ(runs.DelayedStartAtTick(), RunController::DelayedStart::Drop);
     runs.OnRunEnded();
@@ -141,28 +139,26 @@ TEST_F(RunControllerTest, RefusesIntakeWhileAModalBoxIsOpen) {
 }
 
 TEST_F(RunControllerTest, StopEndsTheRunWithCalcStopped) {
-    WorkerGate gate;
     gate.HoldAt(bridge, "ShowFileName");
     ASSERT_TRUE(runs.TakeFiles({FileOf("a", "a"), FileOf("b", "b")}));
     ASSERT_TRUE(runs.StartRun(false, 0));
-    gate.WaitUntilHeld();
+    ASSERT_TRUE(gate.WaitUntilHeld());
     runs.RequestStop();
     gate.Open();
-    WaitForCall(bridge, "CalcStopped");
+    ASSERT_TRUE(WaitForCall(bridge, "CalcStopped"));
     EXPECT_FALSE(runs.OnRunEnded()) << "no close was asked for";
     EXPECT_EQ(bridge.Count("CalcFinished"), 0u);
     EXPECT_EQ(bridge.Count("ShowFileName"), 1u) << "the second file was not started";
 }
 
 TEST_F(RunControllerTest, CloseDuringARunStopsItAndIsDueAtItsEnd) {
-    WorkerGate gate;
     gate.HoldAt(bridge, "ShowFileName");
     ASSERT_TRUE(runs.TakeFiles({FileOf("a", "a")}));
     ASSERT_TRUE(runs.StartRun(false, 0));
-    gate.WaitUntilHeld();
+    ASSERT_TRUE(gate.WaitUntilHeld());
     EXPECT_FALSE(runs.RequestClose());
     gate.Open();
-    WaitForCall(bridge, "CalcStopped");
+    ASSERT_TRUE(WaitForCall(bridge, "CalcStopped"));
     EXPECT_TRUE(runs.OnRunEnded());
     EXPECT_TRUE(runs.RequestClose());
 }
@@ -174,7 +170,7 @@ TEST_F(RunControllerTest, CloseWithoutARunIsAtOnce) {
 TEST_F(RunControllerTest, ElapsedTimeCountsFromTheStart) {
     ASSERT_TRUE(runs.TakeFiles({}));
     ASSERT_TRUE(runs.StartRun(false, 5000));
-    WaitForCall(bridge, "CalcFinished");
+    ASSERT_TRUE(WaitForCall(bridge, "CalcFinished"));
     runs.OnRunEnded();
     EXPECT_FLOAT_EQ(runs.ElapsedSeconds(7500), 2.5f);
 }
@@ -184,22 +180,21 @@ TEST_F(RunControllerTest, ElapsedTimeCountsFromTheStart) {
 // the final time (a finished one).
 TEST_F(RunControllerTest, ElapsedTickShowsATimeOnlyWhileARunIsActive) {
     EXPECT_EQ(runs.ElapsedAtTick(1000), std::nullopt) << "no run yet";
-    WorkerGate gate;
     gate.HoldAt(bridge, "ShowFileName");
     ASSERT_TRUE(runs.TakeFiles({FileOf("a", "a")}));
     ASSERT_TRUE(runs.StartRun(false, 5000));
-    gate.WaitUntilHeld();
+    ASSERT_TRUE(gate.WaitUntilHeld());
     EXPECT_EQ(runs.ElapsedAtTick(6500), std::optional<float>(1.5f));
     runs.RequestStop();
     EXPECT_EQ(runs.ElapsedAtTick(6600), std::optional<float>(1.6f))
         << "stopping, until the end notice is handled";
     gate.Open();
-    WaitForCall(bridge, "CalcStopped");
+    ASSERT_TRUE(WaitForCall(bridge, "CalcStopped"));
     runs.OnRunEnded();
     EXPECT_EQ(runs.ElapsedAtTick(7000), std::nullopt) << "a late tick after the stop";
     ASSERT_TRUE(runs.TakeFiles({FileOf("b", "b")}));
     ASSERT_TRUE(runs.StartRun(false, 8000));
-    WaitForCall(bridge, "CalcFinished");
+    ASSERT_TRUE(WaitForCall(bridge, "CalcFinished"));
     runs.OnRunEnded();
     EXPECT_EQ(runs.ElapsedAtTick(9000), std::nullopt) << "a late tick after the end";
 }
@@ -216,16 +211,11 @@ TEST_F(RunControllerTest, DestroyingTheControllerStopsAndCollectsItsRun) {
         if (call != "ShowFileName" || held.exchange(true)) {
             return;
         }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!controller->StopRequested() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::yield();
-        }
+        WaitFor([&] { return controller->StopRequested(); }, "the stop");
     };
     ASSERT_TRUE(owned->TakeFiles({FileOf("a", "a"), FileOf("b", "b")}));
     ASSERT_TRUE(owned->StartRun(false, 0));
-    while (!held.load()) {
-        std::this_thread::yield();
-    }
+    EXPECT_TRUE(WaitFor([&] { return held.load(); }, "the worker in its first file"));
     owned.reset();
     EXPECT_EQ(bridge.Count("CalcStopped"), 1u);
     EXPECT_EQ(bridge.Count("CalcFinished"), 0u);

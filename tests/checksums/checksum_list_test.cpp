@@ -5,6 +5,7 @@
 #include "checksums/ChecksumListName.h"
 #include "checksums/ListLines.h"
 #include "strings/AsciiCase.h"
+#include "support/KnownDigests.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,35 @@ TEST(ChecksumList, ReadsMixedFormsAndNamesEveryLineItCannotRead) {
     EXPECT_EQ(list.notUnderstood[0].text, "not a checksum line");
     EXPECT_EQ(list.notUnderstood[1].number, 8u);
     EXPECT_EQ(list.notUnderstood[1].text, "0123  short");
+}
+
+// Each form alone, as the window once checked it list by list: the one entry
+// it names and nothing else.
+TEST(ChecksumList, ReadsAListOfEachFormAlone) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        AlgorithmId kind;
+        std::string hex;
+    } cases[] = {
+        {"GNU", std::string(ABC_SHA256_ASCII) + "  abc.txt\n", AlgorithmId::Sha256,
+         ABC_SHA256_ASCII},
+        {"BSD tag without a final line break", "MD5 (abc.txt) = " + std::string(ABC_MD5_ASCII),
+         AlgorithmId::Md5, ABC_MD5_ASCII},
+        {"SFV with a comment and CR LF", "; made by hand\r\nabc.txt 352441C2\r\n",
+         AlgorithmId::Crc32, ABC_CRC32_ASCII},
+        {"a byte order mark, CR LF and the binary marker",
+         "\xEF\xBB\xBF" + std::string(ABC_SHA1_ASCII) + " *abc.txt\r\n", AlgorithmId::Sha1,
+         ABC_SHA1_ASCII},
+    };
+    for (const auto& c : cases) {
+        const ChecksumList list = ParseChecksumList(LIST, c.bytes);
+        ASSERT_EQ(list.entries.size(), 1u) << c.name;
+        EXPECT_EQ(list.entries[0].entry.kind, c.kind) << c.name;
+        EXPECT_EQ(list.entries[0].entry.hex, c.hex) << c.name;
+        EXPECT_EQ(list.entries[0].file, std::u16string(FOLDER) + u"abc.txt") << c.name;
+        EXPECT_EQ(list.notUnderstoodCount, 0u) << c.name;
+    }
 }
 
 TEST(ChecksumList, ChineseNamesComeThroughAsUtf8) {

@@ -6,7 +6,9 @@ their lists must pass tallo-cli -c with the same report and exit status.
 
 Usage: cli_checksums_test.py COMMAND...   (COMMAND runs tallo-cli)
 """
+import ctypes
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -167,6 +169,67 @@ def names_not_utf8(c):
              (walked.returncode, walked.stdout), (0, c.run(["sha256sum", b"odd/" + name, b"odd/list"]).stdout))
 
 
+class OpenCounter:
+    """Counts the opens of each file of a folder (inotify). The kernel merges an
+    event into an identical one still unread, so each open is followed by its
+    close to tell one read from two."""
+    IN_OPEN = 0x20
+    IN_CLOSE_NOWRITE = 0x10
+
+    def __init__(self, folder):
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.fd = self.libc.inotify_init1(os.O_NONBLOCK)
+        self.libc.inotify_add_watch(self.fd, os.fsencode(folder), self.IN_OPEN | self.IN_CLOSE_NOWRITE)
+
+    def opens(self):
+        counts = {}
+        try:
+            data = os.read(self.fd, 1 << 20)
+        except BlockingIOError:
+            data = b""
+        os.close(self.fd)
+        at = 0
+        while at < len(data):
+            _, mask, _, length = struct.unpack_from("iIII", data, at)
+            name = data[at + 16:at + 16 + length].rstrip(b"\0").decode()
+            if mask & self.IN_OPEN:
+                counts[name] = counts.get(name, 0) + 1
+            at += 16 + length
+        return counts
+
+
+def shared_files(c):
+    """Several lists naming the same files: each file is hashed once, and every
+    list's lines are reported in the lists' order, as the coreutils tool of each
+    list reports it alone. A list whose digest differs fails the check at its
+    own place, even when another list says the file is good."""
+    folder = os.path.join(c.folder, "shared")
+    os.mkdir(folder)
+    for name, data in (("a.txt", b"abc"), ("b.txt", b"hello")):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    lists = {
+        "all.sha256": c.run(["sha256sum", "a.txt", "b.txt"], cwd=folder).stdout,
+        "a.md5": c.run(["md5sum", "a.txt"], cwd=folder).stdout,
+        # b.txt's digest under a.txt's name: a.txt differs from this list only.
+        "other.sha256": c.run(["sha256sum", "b.txt"], cwd=folder).stdout.replace(b"b.txt", b"a.txt"),
+    }
+    for name, data in lists.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    tools = {"all.sha256": "sha256sum", "a.md5": "md5sum", "other.sha256": "sha256sum"}
+    for checked, status in ((["all.sha256", "a.md5"], 0), (["all.sha256", "other.sha256", "a.md5"], 1)):
+        for jobs in ([], ["-j", "1"]):
+            counter = OpenCounter(folder)
+            ours = c.tallo(*jobs, "-c", *checked, cwd=folder, timeout=60)
+            opens = counter.opens()
+            what = "lists %s %s" % (" ".join(checked), " ".join(jobs))
+            c.expect(what + ": each file opened once",
+                     (opens.get("a.txt"), opens.get("b.txt")), (1, 1))
+            c.expect(what + ": each list's lines in order, and the status", (ours.returncode, ours.stdout),
+                     (status, b"".join(c.run([tools[l], "-c", l], cwd=folder).stdout for l in checked)))
+
+
 def main():
     command = sys.argv[1:]
     with tempfile.TemporaryDirectory(prefix="tallo-sums-") as d:
@@ -179,6 +242,7 @@ def main():
         failures_reported(c)
         hostile_lists(c)
         names_not_utf8(c)
+        shared_files(c)
     print("%d passed, %d failed" % (c.checks - c.failures, c.failures))
     return 1 if c.failures else 0
 

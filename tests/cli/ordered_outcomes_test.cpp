@@ -1,8 +1,19 @@
 #include "cli/OrderedOutcomes.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <memory>
+#include <string>
 #include <thread>
+
+#ifdef __linux__
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -56,16 +67,67 @@ TEST(OrderedOutcomes, TakeWithoutWaitingWhileTheWindowIsFull) {
     EXPECT_EQ(delivered.texts, u"ab");
 }
 
-// A waiting Take returns once another thread delivers the oldest outcome.
+// Whether a thread sleeps in the kernel is seen through /proc, so the waiter
+// that waits first is held there on Linux only.
+#ifdef __linux__
+constexpr bool WAIT_FIRST_CASES[] = {false, true};
+
+long CurrentThreadId() {
+    return static_cast<long>(gettid());
+}
+
+// Inside Take nothing but the wait blocks while no other thread holds the
+// lock, so a waiter asleep in the kernel is in its wait.
+bool IsAsleep(long thread) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t end = line.rfind(')');
+    return end != std::string::npos && end + 2 < line.size() && line[end + 2] == 'S';
+}
+#else
+constexpr bool WAIT_FIRST_CASES[] = {false};
+
+long CurrentThreadId() {
+    return 0;
+}
+bool IsAsleep(long) {
+    return false;
+}
+#endif
+
+// A waiting Take returns once another thread delivers the oldest outcome,
+// whether the delivery came before the wait began or has to wake the waiter.
 TEST(OrderedOutcomes, WaitingTakeReturnsWhenTheWindowOpens) {
-    OrderedOutcomes outcomes(2, 1);
-    Delivered delivered;
-    ASSERT_EQ(outcomes.Take(), 0u);
-    std::optional<size_t> taken;
-    std::thread waiter([&] { taken = outcomes.Take(); });
-    outcomes.Put(0, OutcomeNamed(u"a"), delivered.Deliver());
-    waiter.join();
-    EXPECT_EQ(taken, 1u);
+    for (const bool waitFirst : WAIT_FIRST_CASES) {
+        // Shared with the waiter, which a lost wake-up leaves behind.
+        const auto outcomes = std::make_shared<OrderedOutcomes>(2, 1);
+        Delivered delivered;
+        ASSERT_EQ(outcomes->Take(), 0u);
+        if (!waitFirst) {
+            outcomes->Put(0, OutcomeNamed(u"a"), delivered.Deliver());
+        }
+        std::atomic<long> waiterId{0};
+        std::promise<std::optional<size_t>> taken;
+        std::future<std::optional<size_t>> result = taken.get_future();
+        std::thread waiter([outcomes, &waiterId, promise = std::move(taken)]() mutable {
+            waiterId = CurrentThreadId();
+            promise.set_value(outcomes->Take());
+        });
+        if (waitFirst) {
+            EXPECT_TRUE(WaitFor([&] { return waiterId != 0 && IsAsleep(waiterId); },
+                                "the waiter asleep in Take"));
+            outcomes->Put(0, OutcomeNamed(u"a"), delivered.Deliver());
+        }
+        if (result.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            ADD_FAILURE() << "the waiter was never woken; waits first: " << waitFirst;
+            waiter.detach();
+            continue;
+        }
+        waiter.join();
+        EXPECT_EQ(result.get(), 1u) << "waits first: " << waitFirst;
+        EXPECT_EQ(delivered.texts, u"a");
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/HashJob.h"
 #include "support/RecordingBridge.h"
 #include "support/TempDir.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,12 @@ TEST(HashRunThreads, StopFromAnotherThreadEndsTheRun) {
             return;
         }
         reading = true;
-        while (!job.stopRequested) {
-            std::this_thread::yield();
-        }
+        WaitFor([&] { return job.stopRequested.load(); }, "the stop");
     };
 
     job.running = true;
     std::thread worker(HashThreadProc, &job);
-    while (!reading) {
-        std::this_thread::yield();
-    }
+    EXPECT_TRUE(WaitFor([&] { return reading.load(); }, "the worker reading the large file"));
     job.stopRequested = true;
     worker.join();
 

@@ -74,24 +74,22 @@ TEST_F(RenderTest, NewRecordRendersNothing) {
     EXPECT_TRUE(Ranges().empty());
 }
 
-// The live pieces of a run add up to the whole block.
+// The live pieces of a run add up to the whole block, links and all.
 TEST_F(RenderTest, PiecesAddUpToTheWholeBlock) {
     const FileHashResult hashed = InState(ResultState::Hashed);
     RenderNameText(hashed, m_view);
     RenderMetaText(hashed, m_view);
     RenderHashText(hashed, true, m_view);
-    HashTextBuffer whole;
-    RenderResultText(hashed, true, whole);
-    EXPECT_EQ(m_view.GetText(), whole.GetText());
+    const std::u16string expected = NAME_LINE + META_LINES + DigestLines(true);
+    EXPECT_EQ(m_view.GetText(), expected);
+    EXPECT_EQ(Ranges(), DigestRanges(expected, true));
 
     FileHashResult failed = InState(ResultState::OpenFailed);
     failed.errorText = u"Access is denied.";
     HashTextBuffer pieces;
     RenderNameText(failed, pieces);
     RenderErrorText(failed, pieces);
-    HashTextBuffer block;
-    RenderResultText(failed, true, block);
-    EXPECT_EQ(pieces.GetText(), block.GetText());
+    EXPECT_EQ(pieces.GetText(), NAME_LINE + u"Access is denied.\r\n\r\n");
 }
 
 struct BodyCase {

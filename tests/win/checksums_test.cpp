@@ -226,67 +226,66 @@ TEST_F(ChecksumsTest, ReportNamesOkChangedMissingAndMalformedEntries) {
     EXPECT_EQ(ItemText(dialog, IDC_CLEAR), ClearCaption());
 }
 
-struct FormCase {
-    const char* name;
-    const char16_t* list;
-    std::string bytes;
-    std::string digest;
-};
-
-class ListForms : public ChecksumsTest, public ::testing::WithParamInterface<FormCase> {};
-
-TEST_P(ListForms, AreReadLikeTalloCli) {
-    m_files.Write(u"abc.txt", "abc");
-    const std::u16string list = m_files.Write(GetParam().list, GetParam().bytes);
-    const RunningDialog running;
-    const HWND dialog = running.Window();
-    Check(dialog, {list});
-    EXPECT_EQ(ViewText(dialog), AllMatchReport(list, OkLine(u"abc.txt", GetParam().digest), 1));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ListForms,
-    ::testing::Values(
-        FormCase{"Gnu", u"abc.sha256", std::string(ABC_SHA256_ASCII) + "  abc.txt\n",
-                 ABC_SHA256_ASCII},
-        FormCase{"BsdTag", u"abc.md5", "MD5 (abc.txt) = " + std::string(ABC_MD5_ASCII),
-                 ABC_MD5_ASCII},
-        FormCase{"Sfv", u"abc.sfv", "; made by hand\r\nabc.txt 352441C2\r\n", ABC_CRC32_ASCII},
-        FormCase{"BomCrLfAndBinaryMarker", u"CHECKSUMS.txt",
-                 "\xEF\xBB\xBF" + std::string(ABC_SHA1_ASCII) + " *abc.txt\r\n", ABC_SHA1_ASCII}),
-    [](const ::testing::TestParamInfo<FormCase>& info) { return info.param.name; });
-
 // The lines exactly as coreutils sha256sum wrote them for these two files.
 const std::string SHA256SUM_OUTPUT =
     "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  a b.txt\n"
     "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  \xE5\xBF\xAB\xE9\x80\x9F"
     "\xE7\x9A\x84\xE7\x8B\x90\xE7\x8B\xB8 1.txt\n";
 
-TEST_F(ChecksumsTest, AListBySha256sumWithBlanksAndChineseNames) {
+// The three ways a list reaches the window.
+enum class Intake { FromExplorer, FromTheCommandLine, FromTheViewsMenu };
+
+class ListIntake : public ChecksumsTest, public ::testing::WithParamInterface<Intake> {
+  protected:
+    // Hands the list over and waits for its report.
+    static void Hand(const RunningDialog& running, const std::u16string& list) {
+        const HWND dialog = running.Window();
+        if (GetParam() == Intake::FromExplorer) {
+            ASSERT_EQ(SendFiles(dialog, QuotedList({list}), COPYDATA_CHECK_LISTS), TRUE);
+        } else if (GetParam() == Intake::FromTheViewsMenu) {
+            // "Check checksum file..." opens the file dialog on checksum lists.
+            PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK, 0);
+            const HWND box = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
+            ASSERT_NE(box, nullptr) << "the file dialog did not open";
+            const HWND name = EditHolding(box, u"");
+            ASSERT_NE(name, nullptr);
+            SetWindowTextW(name, Wide(list));
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    }
+};
+
+TEST_P(ListIntake, ShowsTheReportOfAListBySha256sum) {
     m_files.Write(u"a b.txt", "abc");
     m_files.Write(u"快速的狐狸 1.txt", "abc");
     const std::u16string list = m_files.Write(u"SHA256SUMS", SHA256SUM_OUTPUT);
-    const RunningDialog running;
-    const HWND dialog = running.Window();
-    Check(dialog, {list});
-    EXPECT_EQ(ViewText(dialog), AllMatchReport(list,
-                                               OkLine(u"a b.txt", ABC_SHA256_ASCII) +
-                                                   OkLine(u"快速的狐狸 1.txt", ABC_SHA256_ASCII),
-                                               2));
+    const RunningDialog running(
+        GetParam() == Intake::FromTheCommandLine ? u"/check \"" + list + u"\"" : u"");
+    Hand(running, list);
+    EXPECT_EQ(ViewText(running.Window()),
+              AllMatchReport(list,
+                             OkLine(u"a b.txt", ABC_SHA256_ASCII) +
+                                 OkLine(u"快速的狐狸 1.txt", ABC_SHA256_ASCII),
+                             2));
 }
 
-TEST_F(ChecksumsTest, CheckFromTheCommandLine) {
-    m_files.Write(u"a b.txt", "abc");
-    m_files.Write(u"快速的狐狸 1.txt", "abc");
-    const std::u16string list = m_files.Write(u"SHA256SUMS", SHA256SUM_OUTPUT);
-    const RunningDialog running(u"/check \"" + list + u"\"");
-    const HWND dialog = running.Window();
-    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
-    EXPECT_EQ(ViewText(dialog), AllMatchReport(list,
-                                               OkLine(u"a b.txt", ABC_SHA256_ASCII) +
-                                                   OkLine(u"快速的狐狸 1.txt", ABC_SHA256_ASCII),
-                                               2));
+std::string IntakeName(const ::testing::TestParamInfo<Intake>& info) {
+    switch (info.param) {
+    case Intake::FromExplorer:
+        return "FromExplorer";
+    case Intake::FromTheCommandLine:
+        return "FromTheCommandLine";
+    case Intake::FromTheViewsMenu:
+        return "FromTheViewsMenu";
+    }
+    return "";
 }
+
+INSTANTIATE_TEST_SUITE_P(Intakes, ListIntake,
+                         ::testing::Values(Intake::FromExplorer, Intake::FromTheCommandLine,
+                                           Intake::FromTheViewsMenu),
+                         IntakeName);
 
 // Nothing to hash: the report comes at once, and is no success.
 TEST_F(ChecksumsTest, AListWithoutAChecksumLineIsNoSuccess) {
@@ -350,22 +349,6 @@ TEST_F(ChecksumsTest, AGoodListBesideOneWithoutAChecksumLineIsNoSuccess) {
     const std::u16string report = ViewText(dialog);
     ASSERT_GE(report.size(), ending.size());
     EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
-}
-
-// As Windows PowerShell's ">" writes it: once a single garbled line and no
-// verdict at all.
-TEST_F(ChecksumsTest, AListInUtf16IsChecked) {
-    m_files.Write(u"abc.txt", "abc");
-    std::string bytes = "\xFF\xFE";
-    for (char c : std::string(ABC_SHA256_ASCII) + "  abc.txt\r\n") {
-        bytes += c;
-        bytes += '\0';
-    }
-    const std::u16string list = m_files.Write(u"abc.sha256", bytes);
-    const RunningDialog running;
-    const HWND dialog = running.Window();
-    Check(dialog, {list});
-    EXPECT_EQ(ViewText(dialog), AllMatchReport(list, OkLine(u"abc.txt", ABC_SHA256_ASCII), 1));
 }
 
 // A large list is read on a thread of its own: the window, and the process
@@ -475,12 +458,13 @@ struct MenuCase {
     const char* name;
     bool hashedFirst;
     bool fromKeyboard;
+    bool textSelected;
 };
 
 class ViewMenu : public ChecksumsTest, public ::testing::WithParamInterface<MenuCase> {};
 
 // The edit control's own menu gives way to the view's, whose save items
-// wait for a hashed file.
+// wait for a hashed file and whose Copy waits for a selection.
 TEST_P(ViewMenu, ReplacesTheEditControlsOwn) {
     const std::u16string abc = m_files.Write(u"abc.txt", "abc");
     const RunningDialog running;
@@ -488,6 +472,7 @@ TEST_P(ViewMenu, ReplacesTheEditControlsOwn) {
     if (GetParam().hashedFirst) {
         RunFiles(dialog, {abc});
     }
+    SendDlgItemMessageW(dialog, IDC_RESULT_VIEW, EM_SETSEL, 0, GetParam().textSelected ? 4 : 0);
     POINT at{4, 4};
     ClientToScreen(GetDlgItem(dialog, IDC_RESULT_VIEW), &at);
     const OpenMenu open =
@@ -502,11 +487,7 @@ TEST_P(ViewMenu, ReplacesTheEditControlsOwn) {
               ExpectChinese() ? u"保存校验和文件..." : u"Save checksum file...");
     EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_COPY_LINES),
               ExpectChinese() ? u"复制校验和行" : u"Copy checksum lines");
-    DWORD selStart = 0;
-    DWORD selEnd = 0;
-    SendDlgItemMessageW(dialog, IDC_RESULT_VIEW, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
-                        reinterpret_cast<LPARAM>(&selEnd));
-    EXPECT_EQ(IsGrayed(open.menu, ID_VIEWMENU_COPY), selStart == selEnd);
+    EXPECT_EQ(IsGrayed(open.menu, ID_VIEWMENU_COPY), !GetParam().textSelected);
     EXPECT_FALSE(IsGrayed(open.menu, ID_VIEWMENU_SELECT_ALL));
     EXPECT_FALSE(IsGrayed(open.menu, ID_VIEWMENU_CHECK));
     EXPECT_EQ(IsGrayed(open.menu, ID_VIEWMENU_SAVE), !GetParam().hashedFirst);
@@ -515,61 +496,25 @@ TEST_P(ViewMenu, ReplacesTheEditControlsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ViewMenu,
-                         ::testing::Values(MenuCase{"RightClickAfterARun", true, false},
-                                           MenuCase{"KeyboardAfterARun", true, true},
-                                           MenuCase{"RightClickBeforeAnyRun", false, false}),
+                         ::testing::Values(MenuCase{"RightClickAfterARun", true, false, true},
+                                           MenuCase{"KeyboardAfterARun", true, true, false},
+                                           MenuCase{"RightClickBeforeAnyRun", false, false, false},
+                                           MenuCase{"KeyboardBeforeAnyRun", false, true, true}),
                          [](const ::testing::TestParamInfo<MenuCase>& info) {
                              return info.param.name;
                          });
 
-// "Check checksum file..." opens the file dialog on checksum lists.
-TEST_F(ChecksumsTest, CheckFromTheViewsMenu) {
-    m_files.Write(u"abc.txt", "abc");
-    const std::u16string list =
-        m_files.Write(u"abc.sha256", std::string(ABC_SHA256_ASCII) + "  abc.txt\n");
-    const RunningDialog running;
-    const HWND dialog = running.Window();
-    PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK, 0);
-    const HWND box = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
-    ASSERT_NE(box, nullptr) << "the file dialog did not open";
-    const HWND name = EditHolding(box, u"");
-    ASSERT_NE(name, nullptr);
-    SetWindowTextW(name, Wide(list));
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
-    EXPECT_EQ(ViewText(dialog), AllMatchReport(list, OkLine(u"abc.txt", ABC_SHA256_ASCII), 1));
-}
-
-struct ClipboardCase {
-    const char* name;
-    std::u16string clipboard;
-    std::u16string said; // empty: the label says nothing
-};
-
-class ClipboardVerdict : public ChecksumsTest,
-                         public ::testing::WithParamInterface<ClipboardCase> {};
-
-TEST_P(ClipboardVerdict, IsSaidAtTheRunsEnd) {
+// The run's end asks the clipboard's verdict; which texts are digests and
+// what is said of them are the native tests' (tests/verify).
+TEST_F(ChecksumsTest, TheClipboardsDigestIsJudgedAtTheRunsEnd) {
     const std::u16string setup = m_files.Write(u"setup.exe", "abc");
-    ASSERT_TRUE(PutOnClipboard(GetParam().clipboard));
+    ASSERT_TRUE(PutOnClipboard(u"  " + Wide16(ABC_SHA256_ASCII) + u"\r\n"));
     const RunningDialog running;
     const HWND dialog = running.Window();
     RunFiles(dialog, {setup});
-    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), GetParam().said);
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS),
+              ExpectChinese() ? u"剪贴板与 setup.exe 的 SHA-256 一致"
+                              : u"Clipboard matches the SHA-256 of setup.exe");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClipboardVerdict,
-    ::testing::Values(ClipboardCase{"Match", u"  " + Wide16(ABC_SHA256_ASCII) + u"\r\n",
-                                    ExpectChinese()
-                                        ? u"剪贴板与 setup.exe 的 SHA-256 一致"
-                                        : u"Clipboard matches the SHA-256 of setup.exe"},
-                      ClipboardCase{"Mismatch", Wide16(ABD_SHA256),
-                                    ExpectChinese()
-                                        ? u"剪贴板中的哈希值与本次计算的任何文件都不匹配"
-                                        : u"Clipboard digest matches no file of this run"},
-                      ClipboardCase{"PartialDigest", Wide16(ABC_SHA256_ASCII).substr(0, 16), u""},
-                      ClipboardCase{"NotADigest", u"Release notes for version 3", u""}),
-    [](const ::testing::TestParamInfo<ClipboardCase>& info) { return info.param.name; });
 
 } // namespace

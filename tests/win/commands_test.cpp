@@ -5,6 +5,7 @@
 #include "CommandTexts.h"
 #include "DialogDriving.h"
 #include "DialogHarness.h"
+#include "DropFiles.h"
 #include "HeldRead.h"
 #include "TestFiles.h"
 #include "WindowProbe.h"
@@ -12,6 +13,7 @@
 #include "engine/HashJob.h"
 #include "res/resource.h"
 #include "shell/ContextMenu.h"
+#include "shell/CopyDataKinds.h"
 #include "support/ExpectedSystem.h"
 #include "support/KnownDigests.h"
 #include "support/TextLines.h"
@@ -363,47 +365,70 @@ TEST_F(ContextMenuButtonTest, RefusedAddKeepsTheCaption) {
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), AddCaption());
 }
 
-// A box runs a nested message loop: intake that arrives meanwhile is refused
-// as during a run, and the box's own answer still gives its normal result.
-TEST_F(CommandsTest, FilesSentWhileTheVerifyBoxIsOpenAreRefused) {
+struct OpenBoxCase {
+    const char* name;
+    WPARAM command;
+    // Typed into the Verify box before OK; otherwise the box is cancelled.
+    const char16_t* query;
+};
+
+class IntakeWhileABoxIsOpen : public CommandsTest,
+                              public ::testing::WithParamInterface<OpenBoxCase> {};
+
+// A box runs a nested message loop: files, lists and drops that arrive
+// meanwhile are refused as during a run, the box's own answer still gives its
+// normal result, and once it is closed intake is taken again.
+TEST_P(IntakeWhileABoxIsOpen, IsRefusedAndTakenOnceItCloses) {
     const std::u16string abc = m_files.Write(u"abc.txt", "abc");
     const std::u16string fox = m_files.Write(u"fox.txt", QUICK_FOX_TEXT);
+    const std::u16string list =
+        m_files.Write(u"abc.md5", "MD5 (abc.txt) = " + std::string(ABC_MD5_ASCII) + "\n");
     const RunningDialog running;
     const HWND dialog = running.Window();
     RunFiles(dialog, {abc});
+    Settle(dialog);
+    const std::u16string before = ViewText(dialog);
 
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_VERIFY, BN_CLICKED), 0);
+    PostMessageW(dialog, WM_COMMAND, GetParam().command, 0);
     const HWND box = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
-    ASSERT_NE(box, nullptr) << "the Verify box did not open";
+    ASSERT_NE(box, nullptr) << "the box did not open";
     EXPECT_EQ(SendFiles(dialog, QuotedList({fox})), FALSE);
+    EXPECT_EQ(SendFiles(dialog, QuotedList({list}), COPYDATA_CHECK_LISTS), FALSE);
+    const HDROP drop = BuildDrop({fox});
+    SendMessageW(dialog, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    EXPECT_EQ(GlobalSize(drop), 0u) << "the refused drop was released";
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR))) << "no run started";
+    EXPECT_EQ(ViewText(dialog), before);
 
-    SetDlgItemTextW(box, IDC_FIND_HASH, reinterpret_cast<const wchar_t*>(ABC_MD5_LOWER));
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    if (GetParam().query) {
+        SetDlgItemTextW(box, IDC_FIND_HASH, reinterpret_cast<const wchar_t*>(GetParam().query));
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    } else {
+        PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    }
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, WINDOW_TIMEOUT_MS));
     Settle(dialog);
-    const std::u16string view = ViewText(dialog);
-    EXPECT_EQ(view.rfind(VerifyHeader(ABC_MD5_LOWER), 0), 0u);
-    EXPECT_EQ(Count(view, NameLabel() + u" "), 1u);
-    EXPECT_FALSE(Contains(view, QUICK_FOX_MD5_LOWER));
+    const std::u16string after = ViewText(dialog);
+    if (GetParam().query) {
+        EXPECT_EQ(after.rfind(VerifyHeader(GetParam().query), 0), 0u);
+        EXPECT_EQ(Count(after, NameLabel() + u" "), 1u);
+    } else {
+        EXPECT_EQ(after, before);
+    }
+    EXPECT_FALSE(Contains(after, QUICK_FOX_MD5_LOWER));
     EXPECT_TRUE(IsRunFinished(dialog));
+
+    RunFiles(dialog, {fox});
+    EXPECT_TRUE(Contains(ViewText(dialog), QUICK_FOX_MD5_LOWER));
 }
 
-TEST_F(CommandsTest, FilesSentWhileTheAboutBoxIsOpenAreRefused) {
-    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
-    const RunningDialog running;
-    const HWND dialog = running.Window();
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_ABOUT, BN_CLICKED), 0);
-    const HWND about = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
-    ASSERT_NE(about, nullptr) << "the About box did not open";
-    EXPECT_EQ(SendFiles(dialog, QuotedList({abc})), FALSE);
-    EXPECT_EQ(ViewText(dialog), HintText());
-
-    PostMessageW(about, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }, WINDOW_TIMEOUT_MS));
-    RunFiles(dialog, {abc});
-    EXPECT_TRUE(Contains(ViewText(dialog), ABC_MD5_LOWER));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, IntakeWhileABoxIsOpen,
+    ::testing::Values(OpenBoxCase{"Verify", MAKEWPARAM(IDC_VERIFY, BN_CLICKED), ABC_MD5_LOWER},
+                      OpenBoxCase{"About", MAKEWPARAM(IDC_ABOUT, BN_CLICKED), nullptr},
+                      OpenBoxCase{"CheckChecksumFile", ID_VIEWMENU_CHECK, nullptr},
+                      OpenBoxCase{"SaveChecksumFile", ID_VIEWMENU_SAVE, nullptr}),
+    [](const ::testing::TestParamInfo<OpenBoxCase>& info) { return info.param.name; });
 
 // A double click on the label arrives as a click and then STN_DBLCLK.
 TEST_F(CommandsTest, DoubleClickOnTheCaseLabelTogglesOnce) {

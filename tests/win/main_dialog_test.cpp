@@ -1,5 +1,6 @@
 // The real main dialog, run modally on its own thread and driven by messages
 // from the test thread as another program would drive it.
+#include "../shell/ScratchClassesRoot.h"
 #include "CommandTexts.h"
 #include "DialogHarness.h"
 #include "DropFiles.h"
@@ -9,7 +10,6 @@
 #include "app/MainDialog.h"
 #include "engine/HashJob.h"
 #include "res/resource.h"
-#include "shell/ContextMenu.h"
 #include "support/ExpectedVersion.h"
 #include "support/KnownDigests.h"
 #include "support/PipeServer.h"
@@ -97,6 +97,7 @@ class MainDialogTest : public ::testing::Test {
 };
 
 TEST_F(MainDialogTest, OpensWithTheHintAndTheTextsOfTheInterfaceLanguage) {
+    const ScratchClassesRoot classes;
     ASSERT_EQ(WindowsStrings::GetLanguageId(), ExpectedLanguage());
     const RunningDialog running;
     const HWND dialog = running.Window();
@@ -119,8 +120,6 @@ TEST_F(MainDialogTest, OpensWithTheHintAndTheTextsOfTheInterfaceLanguage) {
         EXPECT_EQ(ItemText(dialog, caption.id), ExpectChinese() ? caption.chinese : caption.english)
             << caption.id;
     }
-    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU),
-              IsContextMenuAdded() ? RemoveCaption() : AddCaption());
     for (const int empty : {IDC_TIME_VALUE, IDC_SPEED, IDC_CONTEXT_STATUS}) {
         EXPECT_EQ(ItemText(dialog, empty), u"") << empty;
     }
@@ -129,6 +128,25 @@ TEST_F(MainDialogTest, OpensWithTheHintAndTheTextsOfTheInterfaceLanguage) {
     }
     EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_EQ(ProgressPosition(dialog), 0);
+}
+
+// The button's caption at opening follows the entry found in the registry: any
+// form of it, in either scope's classes.
+TEST_F(MainDialogTest, OpensWithRemoveWhenAnEntryExists) {
+    const struct {
+        const char16_t* key;
+        EntryScope scope;
+    } entries[] = {{u"*\\shellex\\ContextMenuHandlers\\KelvoShellExt", EntryScope::Machine},
+                   {u"*\\shellex\\ContextMenuHandlers\\KelvoShellExt", EntryScope::User},
+                   {u"*\\shell\\Hash it with Tallo\\command", EntryScope::Machine},
+                   {u"*\\shell\\使用 Tallo 计算哈希\\command", EntryScope::User}};
+    for (const auto& entry : entries) {
+        const ScratchClassesRoot classes;
+        classes.CreateKey(entry.key, entry.scope);
+        const RunningDialog running;
+        EXPECT_EQ(ItemText(running.Window(), IDC_CONTEXT_MENU), RemoveCaption())
+            << static_cast<int>(entry.scope);
+    }
 }
 
 TEST_F(MainDialogTest, CopiedFileListRunsWithResultsShownLive) {
