@@ -1,12 +1,9 @@
 #include "app/MainDialog.h"
 
-#include "about/OpenWithShell.h"
 #include "app/Captions.h"
 #include "app/Clipboard.h"
 #include "app/HashLinkMenu.h"
 #include "app/NeedsElevation.h"
-#include "app/ProgressBarFull.h"
-#include "app/SearchAddress.h"
 #include "app/SplitArguments.h"
 #include "app/StartupRequest.h"
 #include "res/resource.h"
@@ -100,7 +97,7 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
     case WM_QUERYDRAGICON:
         return Handled(reinterpret_cast<LRESULT>(m_hIcon));
     case WM_DESTROY:
-        m_taskbar.reset();
+        m_progress.Detach();
         return NotHandled();
     default:
         return NotHandled();
@@ -112,73 +109,44 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
 // click on the label sends a click and then STN_DBLCLK, which must not toggle
 // again.
 void MainDialog::OnCommand(int id, int code) {
-    if (code != BN_CLICKED) {
+    if (code != BN_CLICKED || CarryOutHashLinkCommand(id, m_resultView.LastClick().digest)) {
         return;
     }
-    switch (id) {
-    case IDC_OPEN:
-        OnOpen();
-        break;
-    case IDC_EXIT:
-        PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
-        break;
-    case IDCANCEL:
+    using Handler = void (*)(MainDialog&);
+    static constexpr struct {
+        int id;
+        Handler handler;
+    } COMMANDS[] = {
+        {IDC_OPEN, [](MainDialog& d) { d.OnOpen(); }},
+        {IDC_EXIT, [](MainDialog& d) { PostMessageW(d.m_hWnd, WM_CLOSE, 0, 0); }},
         // Escape: the same close request as the close box, deferred during a run.
-        OnClose();
-        break;
-    case IDC_ABOUT:
-        OnAbout();
-        break;
-    case IDC_CLEAR:
-        Apply(m_presenter->Clear());
-        break;
-    case IDC_COPY:
-        OnCopy();
-        break;
-    case IDC_UPPERCASE:
-        Apply(m_presenter->SwitchCase());
-        break;
-    case IDC_UPPER_LABEL:
-        OnCaseLabel();
-        break;
-    case IDC_VERIFY:
-        OnVerify();
-        break;
-    case IDC_CONTEXT_MENU:
-        OnContextMenu();
-        break;
-    case ID_HASHMENU_COPY:
-        CopyTextToClipboard(m_resultView.LastClick().digest);
-        break;
-    case ID_HASHMENU_SEARCH_WEB:
-        OpenWithShell(
-            WebSearchAddress(m_resultView.LastClick().digest, WindowsStrings::GetLanguageId()));
-        break;
-    case ID_HASHMENU_SEARCH_VIRUSTOTAL:
-        OpenWithShell(VirusTotalSearchAddress(m_resultView.LastClick().digest));
-        break;
-    case ID_VIEWMENU_COPY:
-        SendMessageW(m_resultView.GetSafeHwnd(), WM_COPY, 0, 0);
-        break;
-    case ID_VIEWMENU_SELECT_ALL:
-        SendMessageW(m_resultView.GetSafeHwnd(), EM_SETSEL, 0, -1);
-        break;
-    case ID_VIEWMENU_CHECK:
-        OnCheckChecksumFile();
-        break;
-    case ID_VIEWMENU_SAVE:
-        OnSaveChecksumFile();
-        break;
-    case ID_VIEWMENU_COPY_LINES:
-        Apply(m_presenter->CopyChecksumLines());
-        break;
-    default:
-        break;
+        {IDCANCEL, [](MainDialog& d) { d.OnClose(); }},
+        {IDC_ABOUT, [](MainDialog& d) { d.OnAbout(); }},
+        {IDC_CLEAR, [](MainDialog& d) { d.Apply(d.m_presenter->Clear()); }},
+        {IDC_COPY, [](MainDialog& d) { d.OnCopy(); }},
+        {IDC_UPPERCASE, [](MainDialog& d) { d.Apply(d.m_presenter->SwitchCase()); }},
+        {IDC_UPPER_LABEL, [](MainDialog& d) { d.OnCaseLabel(); }},
+        {IDC_VERIFY, [](MainDialog& d) { d.OnVerify(); }},
+        {IDC_CONTEXT_MENU, [](MainDialog& d) { d.OnContextMenu(); }},
+        {ID_VIEWMENU_COPY,
+         [](MainDialog& d) { SendMessageW(d.m_resultView.GetSafeHwnd(), WM_COPY, 0, 0); }},
+        {ID_VIEWMENU_SELECT_ALL,
+         [](MainDialog& d) { SendMessageW(d.m_resultView.GetSafeHwnd(), EM_SETSEL, 0, -1); }},
+        {ID_VIEWMENU_CHECK, [](MainDialog& d) { d.OnCheckChecksumFile(); }},
+        {ID_VIEWMENU_SAVE, [](MainDialog& d) { d.OnSaveChecksumFile(); }},
+        {ID_VIEWMENU_COPY_LINES,
+         [](MainDialog& d) { d.Apply(d.m_presenter->CopyChecksumLines()); }},
+    };
+    for (const auto& command : COMMANDS) {
+        if (command.id == id) {
+            command.handler(*this);
+            return;
+        }
     }
 }
 
 void MainDialog::BindControls() {
-    m_progress.Attach(Item(IDC_PROGRESS));
+    m_progress.Attach(m_hWnd, Item(IDC_PROGRESS));
     m_resultView.Attach(Item(IDC_RESULT_VIEW));
     m_speed.Attach(Item(IDC_SPEED));
     m_timeValue.Attach(Item(IDC_TIME_VALUE));
@@ -193,13 +161,11 @@ BOOL MainDialog::OnInitDialog() {
     BindControls();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
-    InitTaskbarProgress();
     SetDialogCaptions(m_hWnd, CAPTIONS);
     m_speed.SetText(u"");
     m_timeValue.SetText(u"");
     m_contextStatus.SetText(u"");
     SendMessageW(m_resultView.GetSafeHwnd(), EM_SETLIMITTEXT, 0xFFFFFFFF, 0);
-    m_progress.SetRange(0, PROGRESS_BAR_FULL);
 
     const HWND window = m_hWnd;
     m_presenter = std::make_unique<WindowPresenter>(

@@ -1,14 +1,12 @@
 #pragma once
+#include "app/ProgressDisplay.h"
 #include "app/WindowPresenter.h"
 #include "view/HyperEditHash.h"
-#include "win/ComLifetime.h"
 #include "win/Controls.h"
 #include "win/DialogBase.h"
 
 #include <shellapi.h>
-#include <shobjidl.h>
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -59,15 +57,12 @@ class MainDialog : public CDialogBase {
     // Only the copy of the pending text is made under the result lock: the
     // worker is not kept waiting while the control lays the text out.
     void PublishResultView(ViewScroll scroll);
-    void InitTaskbarProgress();
-    void SetProgress(int32_t value);
 
     HICON m_hIcon;
-    CProgressRef m_progress;
+    ProgressDisplay m_progress;
     CHyperEditHash m_resultView;
     CWindowRef m_speed, m_timeValue, m_contextStatus;
     CButtonRef m_btnOpen, m_btnClear, m_chkUpperCase, m_btnContextMenu;
-    UniqueCom<ITaskbarList3> m_taskbar;
     std::u16string m_startupArguments;
     std::unique_ptr<WindowPresenter> m_presenter;
 };

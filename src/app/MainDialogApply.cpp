@@ -1,8 +1,6 @@
-// The presenter's answers applied to the controls, the timers, the taskbar
-// button and the clipboard.
+// The presenter's answers applied to the controls, the timers and the clipboard.
 #include "app/Clipboard.h"
 #include "app/MainDialog.h"
-#include "app/ProgressBarFull.h"
 #include "res/resource.h"
 #include "strings/WindowsStrings.h"
 
@@ -10,7 +8,7 @@ using WindowsStrings::GetString;
 
 void MainDialog::Apply(const ScreenUpdate& update) {
     if (update.runStarted) {
-        InitTaskbarProgress();
+        m_progress.Restart();
     }
     if (update.controls) {
         ApplyControls(*update.controls);
@@ -23,7 +21,7 @@ void MainDialog::Apply(const ScreenUpdate& update) {
         PublishResultView(*update.publish);
     }
     if (update.progress) {
-        SetProgress(*update.progress);
+        m_progress.Show(*update.progress);
     }
     if (update.elapsed) {
         m_timeValue.SetText(*update.elapsed);
@@ -68,22 +66,4 @@ void MainDialog::ApplyTimer(UINT_PTR id, UINT periodMs, TimerChange change) {
 
 void MainDialog::PublishResultView(ViewScroll scroll) {
     m_resultView.Show(m_presenter->TakeSnapshot(), scroll);
-}
-
-void MainDialog::InitTaskbarProgress() {
-    m_taskbar.reset();
-    ITaskbarList3* taskbar = nullptr;
-    CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_ALL, IID_ITaskbarList3,
-                     reinterpret_cast<void**>(&taskbar));
-    m_taskbar.reset(taskbar);
-    if (m_taskbar && FAILED(m_taskbar->HrInit())) {
-        m_taskbar.reset();
-    }
-}
-
-void MainDialog::SetProgress(int32_t value) {
-    m_progress.SetPos(value);
-    if (m_taskbar) {
-        m_taskbar->SetProgressValue(m_hWnd, static_cast<uint32_t>(value), PROGRESS_BAR_FULL);
-    }
 }

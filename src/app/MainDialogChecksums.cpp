@@ -1,34 +1,9 @@
 // The result view's menu and its boxes that check and save checksum lists.
+#include "app/ChecksumFileTypes.h"
 #include "app/ChooseSaveFile.h"
 #include "app/MainDialog.h"
 #include "app/ViewMenu.h"
-#include "checksums/ChecksumFile.h"
-#include "checksums/ChecksumListName.h"
 #include "platform/FileReplace.h"
-#include "strings/FillIn.h"
-#include "strings/WindowsStrings.h"
-
-using WindowsStrings::GetString;
-
-namespace {
-
-std::vector<FileType> ChecksumListTypes() {
-    const std::u16string pattern = CHECKSUM_LIST_PATTERN;
-    return {
-        {std::u16string(GetString(u"MAINDLG_CHECK_FILE_TYPE")) + u" (" + pattern + u")", pattern},
-        AnyFileType()};
-}
-
-std::vector<FileType> SavedFileTypes() {
-    std::vector<FileType> types;
-    for (const SavedFormType& type : SavedFormTypes()) {
-        types.push_back({FillIn(GetString(u"MAINDLG_SAVE_FILE_TYPE"), {type.name, type.pattern}),
-                         type.pattern});
-    }
-    return types;
-}
-
-} // namespace
 
 void MainDialog::OnViewMenu(POINT at) {
     DWORD selStart = 0;
@@ -45,7 +20,7 @@ void MainDialog::OnCheckChecksumFile() {
     std::optional<std::vector<std::u16string>> lists;
     {
         const auto box = m_presenter->BoxOpen();
-        lists = ChooseFiles(m_hWnd, ChecksumListTypes());
+        lists = ChooseFiles(m_hWnd, ChecksumListFileTypes());
     }
     if (lists) {
         Apply(m_presenter->CheckLists(std::move(*lists)));
@@ -60,7 +35,7 @@ void MainDialog::OnSaveChecksumFile() {
     std::optional<ChosenSaveFile> chosen;
     {
         const auto box = m_presenter->BoxOpen();
-        chosen = ChooseSaveFile(m_hWnd, SavedFileTypes(), *proposed);
+        chosen = ChooseSaveFile(m_hWnd, SavedChecksumFileTypes(), *proposed);
     }
     if (chosen) {
         Apply(

@@ -5,21 +5,10 @@
 #include "app/Clipboard.h"
 #include "app/MainDialog.h"
 #include "app/RunElevated.h"
-#include "platform/win/OSVersionInfo.h"
 #include "shell/ContextMenu.h"
 #include "verify/FindDlg.h"
 
 #include <optional>
-
-namespace {
-
-bool IsVistaOrLater() {
-    OSVERSIONINFOEXW record{};
-    bool extended = false;
-    return GetOSVersionInfo(record, extended) && record.dwMajorVersion >= 6;
-}
-
-} // namespace
 
 void MainDialog::OnOpen() {
     if (m_presenter->StopRun()) {
@@ -71,7 +60,7 @@ void MainDialog::OnVerify() {
 }
 
 void MainDialog::OnContextMenu() {
-    if (m_presenter->ContextMenuRestartsElevated(IsVistaOrLater()) && RunElevated()) {
+    if (m_presenter->ContextMenuRestartsElevated(SystemCanElevate()) && RunElevated()) {
         ExitProcess(0);
     }
     Apply(m_presenter->PressContextMenu(
