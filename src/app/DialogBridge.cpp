@@ -2,7 +2,8 @@
 
 #include "report/ResultRenderer.h"
 #include "strings/WindowsStrings.h"
-#include "win/CriticalSection.h"
+
+#include <utility>
 
 using WindowsStrings::GetString;
 
@@ -22,71 +23,66 @@ class BridgeLock {
 
 } // namespace
 
-DialogBridge::DialogBridge(HWND dialog, CCriticalSection* resultLock, HashTextBuffer* view)
-    : m_hDlg(dialog), m_pResultLock(resultLock), m_pView(view) {}
+DialogBridge::DialogBridge(std::mutex& resultLock, HashTextBuffer& view, Post post)
+    : m_resultLock(resultLock), m_view(view), m_post(std::move(post)) {}
 
-void DialogBridge::Post(WPARAM subCode, LPARAM value) const {
-    PostMessageW(m_hDlg, WM_UIBRIDGE, subCode, value);
+void DialogBridge::Tell(WorkerNotice notice, int value) const {
+    m_post(notice, value);
 }
 
 void DialogBridge::Lock() {
-    m_pResultLock->lock();
+    m_resultLock.lock();
 }
 
 void DialogBridge::Unlock() {
-    m_pResultLock->unlock();
+    m_resultLock.unlock();
 }
 
-// Shows a waiting line while the worker measures the files; on the first run
-// it replaces the start-up hint.
+// Shows a waiting line below the earlier text while the worker measures the
+// files.
 void DialogBridge::CalcPreparing() {
-    Post(UIB_CALC_STARTED);
+    Tell(WorkerNotice::Started);
     {
         const BridgeLock lock(*this);
-        m_savedText = m_pView->GetText();
-        m_pView->GetHashRanges(m_savedRanges);
-        if (m_savedText == GetString(u"MAINDLG_INITINFO")) {
-            m_savedText.clear();
-            m_savedRanges.clear();
-            m_pView->ClearText();
-        }
-        m_pView->AppendText(GetString(u"MAINDLG_WAITING_START"));
-        m_pView->AppendText(u"\r\n");
+        m_savedText = m_view.GetText();
+        m_view.GetHashRanges(m_savedRanges);
+        m_view.AppendText(GetString(u"MAINDLG_WAITING_START"));
+        m_view.AppendText(u"\r\n");
     }
-    Post(UIB_TEXT_CHANGED);
+    Tell(WorkerNotice::TextChanged);
 }
 
 // Takes the waiting line away; the next text notice shows the result.
 void DialogBridge::CalcPrepared() {
     const BridgeLock lock(*this);
-    m_pView->ClearText();
-    m_pView->AppendText(m_savedText);
-    m_pView->SetHashRanges(m_savedRanges);
+    m_view.ClearText();
+    m_view.AppendText(m_savedText);
+    m_view.SetHashRanges(m_savedRanges);
 }
 
 void DialogBridge::CalcStopped() {
-    Post(UIB_CALC_STOPPED);
+    Tell(WorkerNotice::Stopped);
 }
 
 void DialogBridge::CalcFinished() {
-    Post(UIB_CALC_FINISHED);
+    Tell(WorkerNotice::Finished);
 }
 
 void DialogBridge::ShowFileName(const FileHashResult& record) {
     {
         const BridgeLock lock(*this);
-        RenderNameText(record, *m_pView);
-        m_bodyStart = m_pView->GetTextLength();
+        RenderNameText(record, m_view);
+        m_bodyStart = m_view.GetTextLength();
     }
-    Post(UIB_TEXT_CHANGED);
+    Tell(WorkerNotice::TextChanged);
 }
 
 void DialogBridge::ShowFileMeta(const FileHashResult& record) {
     {
         const BridgeLock lock(*this);
-        RenderMetaText(record, *m_pView);
+        RenderMetaText(record, m_view);
     }
-    Post(UIB_TEXT_CHANGED);
+    Tell(WorkerNotice::TextChanged);
 }
 
 void DialogBridge::ShowFileHash(const FileHashResult& record, bool upperCase) {
@@ -106,12 +102,12 @@ void DialogBridge::ShowFinalBody(const FileHashResult& record, bool upperCase) {
     {
         const BridgeLock lock(*this);
         if (m_bodyStart) {
-            m_pView->TruncateText(*m_bodyStart);
+            m_view.TruncateText(*m_bodyStart);
         }
         m_bodyStart.reset();
-        RenderResultBody(record, upperCase, *m_pView);
+        RenderResultBody(record, upperCase, m_view);
     }
-    Post(UIB_TEXT_CHANGED);
+    Tell(WorkerNotice::TextChanged);
 }
 
 int DialogBridge::GetProgressMax() {
@@ -121,7 +117,7 @@ int DialogBridge::GetProgressMax() {
 void DialogBridge::UpdateFileProgress(int) {}
 
 void DialogBridge::UpdateTotalProgress(int value) {
-    Post(UIB_TOTAL_PROGRESS, static_cast<LPARAM>(value));
+    Tell(WorkerNotice::TotalProgress, value);
 }
 
 void DialogBridge::FileReadFinished() {}

@@ -1,29 +1,23 @@
 #pragma once
+#include "app/WorkerNotice.h"
 #include "engine/UIBridgeBase.h"
 #include "view/HashTextBuffer.h"
 
-#include <windows.h>
-
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-class CCriticalSection;
-
-// The worker's notices to the main dialog: posted, never sent.
-constexpr UINT WM_UIBRIDGE = WM_USER + 1;
-constexpr WPARAM UIB_CALC_STARTED = WM_USER + 2;
-constexpr WPARAM UIB_CALC_FINISHED = WM_USER + 3;
-constexpr WPARAM UIB_CALC_STOPPED = WM_USER + 4;
-constexpr WPARAM UIB_TEXT_CHANGED = WM_USER + 5;
-constexpr WPARAM UIB_TOTAL_PROGRESS = WM_USER + 7;
-
-// Connects the worker to the main dialog: renders each stage into the result
-// view's pending text under the dialog's result lock and posts WM_UIBRIDGE.
-// It never touches a control; the window thread publishes the text.
+// Connects the worker to the window: renders each stage into the result
+// view's pending text under the result lock and hands each notice to `post`,
+// which must not wait for the window. It never touches a control; the window
+// thread publishes the text.
 class DialogBridge : public UIBridgeBase {
   public:
-    DialogBridge(HWND dialog, CCriticalSection* resultLock, HashTextBuffer* view);
+    using Post = std::function<void(WorkerNotice notice, int value)>;
+
+    DialogBridge(std::mutex& resultLock, HashTextBuffer& view, Post post);
 
     void Lock() override;
     void Unlock() override;
@@ -43,11 +37,11 @@ class DialogBridge : public UIBridgeBase {
 
   private:
     void ShowFinalBody(const FileHashResult& record, bool upperCase);
-    void Post(WPARAM subCode, LPARAM value = 0) const;
+    void Tell(WorkerNotice notice, int value = 0) const;
 
-    HWND m_hDlg;
-    CCriticalSection* m_pResultLock;
-    HashTextBuffer* m_pView;
+    std::mutex& m_resultLock;
+    HashTextBuffer& m_view;
+    Post m_post;
     std::vector<LinkRange> m_savedRanges;
     std::u16string m_savedText;
     // Where the body of the block being filled in starts in the pending text.

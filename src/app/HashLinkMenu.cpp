@@ -1,7 +1,11 @@
 #include "app/HashLinkMenu.h"
 
+#include "about/OpenWithShell.h"
 #include "app/Captions.h"
+#include "app/Clipboard.h"
+#include "app/SearchAddress.h"
 #include "res/resource.h"
+#include "strings/WindowsStrings.h"
 
 namespace {
 
@@ -26,4 +30,20 @@ void ShowHashLinkMenu(HWND owner, POINT at) {
 
 void CaptionHashLinkMenu(HMENU popup) {
     SetMenuCaptions(popup, HASH_MENU_ITEMS);
+}
+
+bool CarryOutHashLinkCommand(int id, const std::u16string& digest) {
+    switch (id) {
+    case ID_HASHMENU_COPY:
+        CopyTextToClipboard(digest);
+        return true;
+    case ID_HASHMENU_SEARCH_WEB:
+        OpenWithShell(WebSearchAddress(digest, WindowsStrings::GetLanguageId()));
+        return true;
+    case ID_HASHMENU_SEARCH_VIRUSTOTAL:
+        OpenWithShell(VirusTotalSearchAddress(digest));
+        return true;
+    default:
+        return false;
+    }
 }

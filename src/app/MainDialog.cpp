@@ -1,12 +1,9 @@
 #include "app/MainDialog.h"
 
-#include "about/OpenWithShell.h"
 #include "app/Captions.h"
 #include "app/Clipboard.h"
 #include "app/HashLinkMenu.h"
 #include "app/NeedsElevation.h"
-#include "app/ProgressBarFull.h"
-#include "app/SearchAddress.h"
 #include "app/SplitArguments.h"
 #include "app/StartupRequest.h"
 #include "res/resource.h"
@@ -17,7 +14,6 @@
 
 #include <windowsx.h>
 
-#include <mutex>
 #include <utility>
 
 using WindowsStrings::GetString;
@@ -43,12 +39,6 @@ MainDialog::MainDialog(std::u16string startupArguments)
       m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
       m_startupArguments(std::move(startupArguments)) {}
 
-// The controller stops and collects a run still going before the bridge goes.
-MainDialog::~MainDialog() {
-    m_readingScope.reset();
-    m_runs.reset();
-}
-
 CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
@@ -62,14 +52,20 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
     case WM_TIMER:
         OnTimer(wParam);
         return Handled();
-    case WM_UIBRIDGE:
-        return Handled(OnUIBridge(wParam, lParam));
+    case WM_UIBRIDGE: {
+        // Publishing waits until the window has caught up with the notices.
+        MSG waiting;
+        const bool noticesWaiting = PeekMessageW(&waiting, m_hWnd, WM_UIBRIDGE, WM_UIBRIDGE,
+                                                 PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE);
+        Apply(m_presenter->Notice(static_cast<WorkerNotice>(wParam), static_cast<int>(lParam),
+                                  GetTickCount64(), noticesWaiting));
+        return Handled(0);
+    }
     case WM_LISTS_READ:
-        OnListsRead();
+        Apply(m_presenter->ListsRead(GetTickCount64()));
         return Handled();
     case WM_COPYDATA:
-        return Handled(OnCopyData(reinterpret_cast<HWND>(wParam),
-                                  reinterpret_cast<const COPYDATASTRUCT*>(lParam)));
+        return Handled(OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam)));
     case WM_DROPFILES:
         OnDropFiles(reinterpret_cast<HDROP>(wParam));
         return Handled();
@@ -101,7 +97,7 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
     case WM_QUERYDRAGICON:
         return Handled(reinterpret_cast<LRESULT>(m_hIcon));
     case WM_DESTROY:
-        m_taskbar.reset();
+        m_progress.Detach();
         return NotHandled();
     default:
         return NotHandled();
@@ -113,73 +109,44 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
 // click on the label sends a click and then STN_DBLCLK, which must not toggle
 // again.
 void MainDialog::OnCommand(int id, int code) {
-    if (code != BN_CLICKED) {
+    if (code != BN_CLICKED || CarryOutHashLinkCommand(id, m_resultView.LastClick().digest)) {
         return;
     }
-    switch (id) {
-    case IDC_OPEN:
-        OnBnClickedOpen();
-        break;
-    case IDC_EXIT:
-        OnBnClickedExit();
-        break;
-    case IDCANCEL:
+    using Handler = void (*)(MainDialog&);
+    static constexpr struct {
+        int id;
+        Handler handler;
+    } COMMANDS[] = {
+        {IDC_OPEN, [](MainDialog& d) { d.OnOpen(); }},
+        {IDC_EXIT, [](MainDialog& d) { PostMessageW(d.m_hWnd, WM_CLOSE, 0, 0); }},
         // Escape: the same close request as the close box, deferred during a run.
-        OnClose();
-        break;
-    case IDC_ABOUT:
-        OnBnClickedAbout();
-        break;
-    case IDC_CLEAR:
-        OnBnClickedClear();
-        break;
-    case IDC_COPY:
-        OnBnClickedCopy();
-        break;
-    case IDC_UPPERCASE:
-        OnBnClickedUpperCase();
-        break;
-    case IDC_UPPER_LABEL:
-        OnStnClickedUpperLabel();
-        break;
-    case IDC_VERIFY:
-        OnVerify();
-        break;
-    case IDC_CONTEXT_MENU:
-        OnBnClickedContextMenu();
-        break;
-    case ID_HASHMENU_COPY:
-        CopyTextToClipboard(m_resultView.LastClick().digest);
-        break;
-    case ID_HASHMENU_SEARCH_WEB:
-        OpenWithShell(
-            WebSearchAddress(m_resultView.LastClick().digest, WindowsStrings::GetLanguageId()));
-        break;
-    case ID_HASHMENU_SEARCH_VIRUSTOTAL:
-        OpenWithShell(VirusTotalSearchAddress(m_resultView.LastClick().digest));
-        break;
-    case ID_VIEWMENU_COPY:
-        SendMessageW(m_resultView.GetSafeHwnd(), WM_COPY, 0, 0);
-        break;
-    case ID_VIEWMENU_SELECT_ALL:
-        SendMessageW(m_resultView.GetSafeHwnd(), EM_SETSEL, 0, -1);
-        break;
-    case ID_VIEWMENU_CHECK:
-        OnCheckChecksumFile();
-        break;
-    case ID_VIEWMENU_SAVE:
-        OnSaveChecksumFile();
-        break;
-    case ID_VIEWMENU_COPY_LINES:
-        OnCopyChecksumLines();
-        break;
-    default:
-        break;
+        {IDCANCEL, [](MainDialog& d) { d.OnClose(); }},
+        {IDC_ABOUT, [](MainDialog& d) { d.OnAbout(); }},
+        {IDC_CLEAR, [](MainDialog& d) { d.Apply(d.m_presenter->Clear()); }},
+        {IDC_COPY, [](MainDialog& d) { d.OnCopy(); }},
+        {IDC_UPPERCASE, [](MainDialog& d) { d.Apply(d.m_presenter->SwitchCase()); }},
+        {IDC_UPPER_LABEL, [](MainDialog& d) { d.OnCaseLabel(); }},
+        {IDC_VERIFY, [](MainDialog& d) { d.OnVerify(); }},
+        {IDC_CONTEXT_MENU, [](MainDialog& d) { d.OnContextMenu(); }},
+        {ID_VIEWMENU_COPY,
+         [](MainDialog& d) { SendMessageW(d.m_resultView.GetSafeHwnd(), WM_COPY, 0, 0); }},
+        {ID_VIEWMENU_SELECT_ALL,
+         [](MainDialog& d) { SendMessageW(d.m_resultView.GetSafeHwnd(), EM_SETSEL, 0, -1); }},
+        {ID_VIEWMENU_CHECK, [](MainDialog& d) { d.OnCheckChecksumFile(); }},
+        {ID_VIEWMENU_SAVE, [](MainDialog& d) { d.OnSaveChecksumFile(); }},
+        {ID_VIEWMENU_COPY_LINES,
+         [](MainDialog& d) { d.Apply(d.m_presenter->CopyChecksumLines()); }},
+    };
+    for (const auto& command : COMMANDS) {
+        if (command.id == id) {
+            command.handler(*this);
+            return;
+        }
     }
 }
 
 void MainDialog::BindControls() {
-    m_progress.Attach(Item(IDC_PROGRESS));
+    m_progress.Attach(m_hWnd, Item(IDC_PROGRESS));
     m_resultView.Attach(Item(IDC_RESULT_VIEW));
     m_speed.Attach(Item(IDC_SPEED));
     m_timeValue.Attach(Item(IDC_TIME_VALUE));
@@ -194,78 +161,48 @@ BOOL MainDialog::OnInitDialog() {
     BindControls();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
-    InitTaskbarProgress();
     SetDialogCaptions(m_hWnd, CAPTIONS);
-    ShowClearCaption();
     m_speed.SetText(u"");
     m_timeValue.SetText(u"");
     m_contextStatus.SetText(u"");
-
-    m_bridge = std::make_unique<DialogBridge>(m_hWnd, &m_resultLock, &m_shown.Pending());
-    m_runs = std::make_unique<RunController>(*m_bridge, FILE_PAUSE_MS);
     SendMessageW(m_resultView.GetSafeHwnd(), EM_SETLIMITTEXT, 0xFFFFFFFF, 0);
-    {
-        const std::lock_guard<CCriticalSection> lock(m_resultLock);
-        m_shown.ShowHint(GetString(u"MAINDLG_INITINFO"));
-    }
-    PublishResultView(ViewScroll::None);
 
-    m_contextMenu = ContextMenuButton({.machine = IsContextMenuAdded(EntryScope::Machine),
-                                       .user = IsContextMenuAdded(EntryScope::User)},
-                                      NeedsElevation() != 0, EntryScopeFor(GetProgramPath()));
-    m_btnContextMenu.SetText(GetString(m_contextMenu.CaptionKey()));
-    SetCalculatingUI(false);
-    m_progress.SetRange(0, PROGRESS_BAR_FULL);
-    m_chkUpperCase.SetCheck(false);
-    TakeStartupArguments();
+    const HWND window = m_hWnd;
+    m_presenter = std::make_unique<WindowPresenter>(
+        WindowPresenter::Outlets{
+            .workerNotice =
+                [window](WorkerNotice notice, int value) {
+                    PostMessageW(window, WM_UIBRIDGE, static_cast<WPARAM>(notice),
+                                 static_cast<LPARAM>(value));
+                },
+            .listsRead = [window] { PostMessageW(window, WM_LISTS_READ, 0, 0); },
+            .clipboardText = ClipboardUnicodeText},
+        FILE_PAUSE_MS,
+        ContextMenuButton({.machine = IsContextMenuAdded(EntryScope::Machine),
+                           .user = IsContextMenuAdded(EntryScope::User)},
+                          NeedsElevation() != 0, EntryScopeFor(GetProgramPath())));
+    // Every start-up token is a path, empty ones included; the worker reports
+    // what cannot be opened.
+    Apply(m_presenter->Start(GetString(u"MAINDLG_INITINFO"),
+                             StartupRequestOf(SplitArguments(m_startupArguments))));
     return TRUE;
 }
 
-// Every start-up token is a path, empty ones included; the worker reports
-// what cannot be opened.
-void MainDialog::TakeStartupArguments() {
-    StartupRequest startup = StartupRequestOf(SplitArguments(m_startupArguments));
-    if (startup.check) {
-        CheckListsAndStart(startup.paths);
-        return;
-    }
-    m_runs->TakeFiles(std::move(startup.paths));
-    if (m_runs->FileCount() > 0) {
-        SetTimer(m_hWnd, TIMER_DELAYED_START, DELAYED_START_MS, nullptr);
-    }
-}
-
 void MainDialog::OnClose() {
-    if (!m_runs->RequestClose()) {
-        return;
+    if (m_presenter->RequestClose()) {
+        EndDialog(IDCANCEL);
     }
-    EndDialog(IDCANCEL);
-}
-
-void MainDialog::OnBnClickedExit() {
-    PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
 }
 
 void MainDialog::OnTimer(UINT_PTR id) {
     switch (id) {
     case TIMER_ELAPSED:
-        OnElapsedTick();
+        Apply(m_presenter->Tick(GetTickCount64()));
         break;
     case TIMER_DELAYED_START:
-        OnDelayedStart();
+        Apply(m_presenter->DelayedStartTick(GetTickCount64()));
         break;
     default:
         break;
-    }
-}
-
-void MainDialog::OnDelayedStart() {
-    const RunController::DelayedStart answer = m_runs->DelayedStartAtTick();
-    if (answer == RunController::DelayedStart::Wait) {
-        return;
-    }
-    KillTimer(m_hWnd, TIMER_DELAYED_START);
-    if (answer == RunController::DelayedStart::Start) {
-        StartCalculation();
     }
 }

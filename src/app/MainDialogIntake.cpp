@@ -5,32 +5,23 @@
 #include "shell/CopyDataKinds.h"
 #include "win/DroppedPaths.h"
 
-bool MainDialog::TakeFilesAndStart(std::vector<std::u16string> paths) {
-    if (!m_runs->TakeFiles(std::move(paths))) {
-        return false;
-    }
-    if (m_runs->FileCount() > 0) {
-        StartCalculation();
-    }
-    return true;
-}
-
-BOOL MainDialog::OnCopyData(HWND, const COPYDATASTRUCT* payload) {
+BOOL MainDialog::OnCopyData(const COPYDATASTRUCT* payload) {
     if (!payload ||
         (payload->dwData != COPYDATA_HASH_FILES && payload->dwData != COPYDATA_CHECK_LISTS)) {
         return FALSE;
     }
     SetForegroundWindow(m_hWnd);
     std::vector<std::u16string> paths = CopyDataPaths(payload->lpData, payload->cbData);
-    if (payload->dwData == COPYDATA_CHECK_LISTS) {
-        return CheckListsAndStart(paths);
-    }
-    return TakeFilesAndStart(std::move(paths));
+    const ScreenUpdate update = payload->dwData == COPYDATA_CHECK_LISTS
+                                    ? m_presenter->CheckLists(std::move(paths))
+                                    : m_presenter->TakeFiles(std::move(paths), GetTickCount64());
+    Apply(update);
+    return update.accepted;
 }
 
 // A path too long to open becomes a failed record.
 void MainDialog::OnDropFiles(HDROP drop) {
-    if (!m_runs->MayStartRun()) {
+    if (!m_presenter->Enabled().intake) {
         DragFinish(drop);
         return;
     }
@@ -38,5 +29,5 @@ void MainDialog::OnDropFiles(HDROP drop) {
     std::vector<std::u16string> paths = DroppedPaths(drop);
     DragFinish(drop);
     DragAcceptFiles(m_hWnd, TRUE);
-    TakeFilesAndStart(std::move(paths));
+    Apply(m_presenter->TakeFiles(std::move(paths), GetTickCount64()));
 }

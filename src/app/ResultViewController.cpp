@@ -14,9 +14,13 @@ const char16_t* ResultViewController::ClearCaptionKey() const {
 void ResultViewController::ShowHint(const std::u16string& hint) {
     m_pending.ClearText();
     m_pending.AppendText(hint);
+    m_showsHint = true;
 }
 
 void ResultViewController::OnRunStarted(std::optional<CheckPlan> check) {
+    if (std::exchange(m_showsHint, false)) {
+        m_pending.ClearText();
+    }
     m_report = nullptr;
     m_check = std::move(check);
 }
@@ -52,6 +56,7 @@ ResultViewController::Cleared ResultViewController::Clear(const Records& records
         Render(records, upperCase);
         return {false, ViewScroll::ToEnd};
     }
+    m_showsHint = false;
     m_pending.ClearText();
     return {true, ViewScroll::None};
 }
@@ -81,6 +86,7 @@ ViewScroll ResultViewController::SwitchCase(const Records& records, bool upperCa
 }
 
 void ResultViewController::Render(const Records& records, bool upperCase) {
+    m_showsHint = false;
     m_pending.ClearText();
     if (m_report) {
         m_report(records, upperCase, m_pending);

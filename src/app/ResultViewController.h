@@ -31,8 +31,9 @@ class ResultViewController {
 
     // The hint shown before the first run.
     void ShowHint(const std::u16string& hint);
-    // A report on screen stays and the run's blocks follow it, but Clear no
-    // longer takes it back. A check's run comes with its plan.
+    // The hint gives way to the run's blocks; a report on screen stays and
+    // the blocks follow it, but Clear no longer takes it back. A check's run
+    // comes with its plan.
     void OnRunStarted(std::optional<CheckPlan> check = std::nullopt);
     // A run has ended. A check's report takes the place of its blocks, shown
     // from its top, stopped or not; another stopped run is as OnRunStopped;
@@ -69,4 +70,6 @@ class ResultViewController {
     Report m_report;
     // The plan of the check that the current run is.
     std::optional<CheckPlan> m_check;
+    // Known by what was shown, not by the text: a file's block could read the same.
+    bool m_showsHint = false;
 };

@@ -23,17 +23,6 @@ bool RunController::MayStartRun() const {
     return !IsRunActive() && m_openBoxes == 0;
 }
 
-// A run that another intake started meanwhile takes the start-up files' place.
-RunController::DelayedStart RunController::DelayedStartAtTick() const {
-    if (IsRunActive()) {
-        return DelayedStart::Drop;
-    }
-    if (m_openBoxes > 0) {
-        return DelayedStart::Wait;
-    }
-    return FileCount() > 0 ? DelayedStart::Start : DelayedStart::Drop;
-}
-
 bool RunController::TakeFiles(std::vector<std::u16string> paths) {
     if (!MayStartRun()) {
         return false;

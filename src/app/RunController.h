@@ -11,8 +11,8 @@
 #include <vector>
 
 // The window's calculation runs, without the window: the job, the worker
-// thread, the one rule that decides whether a run may start, stop, close after
-// stop, the publication throttle and the elapsed time. The window thread makes
+// thread, whether a run may start, stop, close after stop, the publication
+// throttle and the elapsed time. The window thread makes
 // every call; the worker reports through the bridge given at construction.
 // Times are milliseconds of any steady clock the caller chooses.
 class RunController {
@@ -45,14 +45,6 @@ class RunController {
     bool MayStartRun() const;
     // From a stop request until the next start.
     bool StopRequested() const { return m_job.stopRequested; }
-
-    // The start-up files' delayed start, asked at each tick of its timer.
-    enum class DelayedStart {
-        Wait,  // a box is open: ask again at the next tick
-        Start, // start a run over the taken files
-        Drop,  // a run is active or no file is left: the timer is done
-    };
-    DelayedStart DelayedStartAtTick() const;
 
     // Replaces the file list when a run may start; false when refused.
     bool TakeFiles(std::vector<std::u16string> paths);

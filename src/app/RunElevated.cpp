@@ -1,5 +1,7 @@
 #include "app/RunElevated.h"
 
+#include "platform/win/OSVersionInfo.h"
+
 #include <windows.h>
 
 #include <shellapi.h>
@@ -17,4 +19,10 @@ bool RunElevated() {
     request.lpFile = path;
     request.nShow = SW_SHOWNORMAL;
     return ShellExecuteExW(&request) != FALSE;
+}
+
+bool SystemCanElevate() {
+    OSVERSIONINFOEXW record{};
+    bool extended = false;
+    return GetOSVersionInfo(record, extended) && record.dwMajorVersion >= 6;
 }

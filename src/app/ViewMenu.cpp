@@ -9,25 +9,42 @@ using WindowsStrings::GetString;
 
 namespace {
 
+// Whether an item can be chosen.
+enum class EnabledBy { Always, Selection, Intake, Save };
+
 struct Item {
     UINT id;
     const char16_t* key;
-    bool ViewMenuItems::*enabledBy; // null: always enabled
+    EnabledBy enabledBy;
 };
 
 // A null key is a separator.
 constexpr Item ITEMS[] = {
-    {ID_VIEWMENU_COPY, u"MAINDLG_VIEW_MENU_COPY", &ViewMenuItems::copy},
-    {ID_VIEWMENU_SELECT_ALL, u"MAINDLG_VIEW_MENU_SELECT_ALL", nullptr},
-    {0, nullptr, nullptr},
-    {ID_VIEWMENU_CHECK, u"MAINDLG_VIEW_MENU_CHECK", &ViewMenuItems::check},
-    {ID_VIEWMENU_SAVE, u"MAINDLG_VIEW_MENU_SAVE", &ViewMenuItems::save},
-    {ID_VIEWMENU_COPY_LINES, u"MAINDLG_VIEW_MENU_COPY_LINES", &ViewMenuItems::save},
+    {ID_VIEWMENU_COPY, u"MAINDLG_VIEW_MENU_COPY", EnabledBy::Selection},
+    {ID_VIEWMENU_SELECT_ALL, u"MAINDLG_VIEW_MENU_SELECT_ALL", EnabledBy::Always},
+    {0, nullptr, EnabledBy::Always},
+    {ID_VIEWMENU_CHECK, u"MAINDLG_VIEW_MENU_CHECK", EnabledBy::Intake},
+    {ID_VIEWMENU_SAVE, u"MAINDLG_VIEW_MENU_SAVE", EnabledBy::Save},
+    {ID_VIEWMENU_COPY_LINES, u"MAINDLG_VIEW_MENU_COPY_LINES", EnabledBy::Save},
 };
+
+bool IsEnabled(EnabledBy by, const EnabledCommands& enabled, bool hasSelection) {
+    switch (by) {
+    case EnabledBy::Selection:
+        return hasSelection;
+    case EnabledBy::Intake:
+        return enabled.intake;
+    case EnabledBy::Save:
+        return enabled.save;
+    case EnabledBy::Always:
+        break;
+    }
+    return true;
+}
 
 } // namespace
 
-void ShowViewMenu(HWND owner, POINT at, const ViewMenuItems& items) {
+void ShowViewMenu(HWND owner, POINT at, const EnabledCommands& enabled, bool hasSelection) {
     const UniqueMenu menu(CreatePopupMenu());
     if (!menu) {
         return;
@@ -37,8 +54,8 @@ void ShowViewMenu(HWND owner, POINT at, const ViewMenuItems& items) {
             AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
             continue;
         }
-        const bool enabled = !item.enabledBy || items.*item.enabledBy;
-        AppendMenuW(menu.get(), MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), item.id,
+        const bool on = IsEnabled(item.enabledBy, enabled, hasSelection);
+        AppendMenuW(menu.get(), MF_STRING | (on ? MF_ENABLED : MF_GRAYED), item.id,
                     Wide(GetString(item.key)));
     }
     TrackPopupMenu(menu.get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);

@@ -2,6 +2,9 @@
 
 #include "checksums/RecordDigest.h"
 
+#include <string_view>
+#include <unordered_map>
+
 EntryStatus StatusOf(const ChecksumEntry& entry, const FileHashResult& record) {
     switch (record.state) {
     case ResultState::Hashed:
@@ -14,16 +17,20 @@ EntryStatus StatusOf(const ChecksumEntry& entry, const FileHashResult& record) {
     }
 }
 
+// The run was given the plan's files and a record keeps its file's path as
+// given, so the path is the key: no record can stand for another file.
 CheckOutcome OutcomeOfRun(CheckPlan plan, RecordRange run, bool stopped) {
     CheckOutcome outcome{std::move(plan), {}, stopped};
-    outcome.records.reserve(outcome.plan.files.size());
+    std::unordered_map<std::u16string_view, const FileHashResult*> byPath;
     for (const FileHashResult& record : run) {
-        if (outcome.records.size() == outcome.plan.files.size()) {
-            break;
-        }
-        outcome.records.push_back(record);
+        byPath.try_emplace(record.path, &record);
     }
     outcome.records.resize(outcome.plan.files.size());
+    for (size_t i = 0; i < outcome.plan.files.size(); ++i) {
+        if (const auto found = byPath.find(outcome.plan.files[i]); found != byPath.end()) {
+            outcome.records[i] = *found->second;
+        }
+    }
     return outcome;
 }
 

@@ -20,8 +20,8 @@ struct CheckOutcome {
     bool stopped = false;
 };
 
-// The outcome of a check's run from the run's records, one per planned file
-// in the plan's order; the files after the last record were not reached.
+// The outcome of a check's run from the run's records: for each planned file
+// the record of its path, or a record in state New when the run did not reach it.
 CheckOutcome OutcomeOfRun(CheckPlan plan, RecordRange run, bool stopped);
 
 // The status of entry `entry` of list `list`.

@@ -6,59 +6,47 @@
 #include "LanguageTexts.h"
 #include "support/KnownRecords.h"
 #include "view/HashTextBuffer.h"
-#include "win/CriticalSection.h"
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
 
 struct Notice {
-    WPARAM subCode;
-    LPARAM value;
+    WorkerNotice notice;
+    int value;
     bool operator==(const Notice&) const = default;
 };
 
-// A message-only window that collects the bridge's notices.
-class NoticeWindow {
+// Collects the bridge's notices as the window would receive them.
+class NoticeBox {
   public:
-    NoticeWindow()
-        : m_window(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr)) {}
-    ~NoticeWindow() { DestroyWindow(m_window); }
-    NoticeWindow(const NoticeWindow&) = delete;
-    NoticeWindow& operator=(const NoticeWindow&) = delete;
-
-    HWND Get() const { return m_window; }
-    std::vector<Notice> Take() const {
-        std::vector<Notice> notices;
-        MSG msg;
-        while (PeekMessageW(&msg, m_window, WM_UIBRIDGE, WM_UIBRIDGE, PM_REMOVE)) {
-            notices.push_back({msg.wParam, msg.lParam});
-        }
-        return notices;
-    }
+    void Put(WorkerNotice notice, int value) { m_notices.push_back({notice, value}); }
+    std::vector<Notice> Take() { return std::exchange(m_notices, {}); }
 
   private:
-    HWND m_window;
+    std::vector<Notice> m_notices;
 };
 
 class DialogBridgeTest : public ::testing::Test {
   protected:
     void SetUp() override { RegisterStringsOnce(); }
 
-    NoticeWindow m_window;
-    CCriticalSection m_lock;
+    NoticeBox m_window;
+    std::mutex m_lock;
     HashTextBuffer m_view;
-    DialogBridge m_bridge{m_window.Get(), &m_lock, &m_view};
+    DialogBridge m_bridge{m_lock, m_view,
+                          [this](WorkerNotice notice, int value) { m_window.Put(notice, value); }};
 };
 
-TEST_F(DialogBridgeTest, TheFirstRunReplacesTheHintByTheWaitingLine) {
-    m_view.AppendText(HintText());
+TEST_F(DialogBridgeTest, TheWaitingLineStandsBelowTheTextUntilTheFilesAreMeasured) {
     m_bridge.CalcPreparing();
     EXPECT_EQ(m_view.GetText(), WaitingText() + u"\r\n");
-    EXPECT_EQ(m_window.Take(), (std::vector<Notice>{{UIB_CALC_STARTED, 0}, {UIB_TEXT_CHANGED, 0}}));
+    EXPECT_EQ(m_window.Take(),
+              (std::vector<Notice>{{WorkerNotice::Started, 0}, {WorkerNotice::TextChanged, 0}}));
 
     m_bridge.CalcPrepared();
     EXPECT_EQ(m_view.GetText(), u"");
@@ -91,7 +79,8 @@ TEST_F(DialogBridgeTest, EachStageRendersIntoThePendingTextAndPostsATextNotice) 
     std::vector<LinkRange> ranges;
     m_view.GetHashRanges(ranges);
     EXPECT_EQ(ranges.size(), 4u);
-    EXPECT_EQ(m_window.Take(), (std::vector<Notice>{{UIB_TEXT_CHANGED, 0}, {UIB_TEXT_CHANGED, 0}}));
+    EXPECT_EQ(m_window.Take(), (std::vector<Notice>{{WorkerNotice::TextChanged, 0},
+                                                    {WorkerNotice::TextChanged, 0}}));
 }
 
 // Written down from the string list, not read from the tables under test.
@@ -194,10 +183,10 @@ TEST_F(DialogBridgeTest, ProgressAndTheEndOfARunArePostedWithoutTouchingTheText)
     m_bridge.CalcFinished();
     m_bridge.CalcStopped();
     EXPECT_EQ(m_view.GetText(), u"");
-    EXPECT_EQ(m_window.Take(), (std::vector<Notice>{{UIB_TOTAL_PROGRESS, 42},
-                                                    {UIB_TOTAL_PROGRESS, -1},
-                                                    {UIB_CALC_FINISHED, 0},
-                                                    {UIB_CALC_STOPPED, 0}}));
+    EXPECT_EQ(m_window.Take(), (std::vector<Notice>{{WorkerNotice::TotalProgress, 42},
+                                                    {WorkerNotice::TotalProgress, -1},
+                                                    {WorkerNotice::Finished, 0},
+                                                    {WorkerNotice::Stopped, 0}}));
 }
 
 } // namespace

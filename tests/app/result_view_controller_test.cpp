@@ -61,6 +61,18 @@ TEST_F(ResultViewControllerTest, StartsWithTheHintAndThePlainClearCaption) {
     EXPECT_EQ(ClearCaption(), u"MAINDLG_CLEAR");
 }
 
+// The hint goes when a run starts, but text that merely reads as the hint is
+// a file's and stays.
+TEST_F(ResultViewControllerTest, ARunTakesTheHintAwayButNotTextThatReadsTheSame) {
+    m_shown.ShowHint(u"Drop files here.");
+    m_shown.OnRunStarted();
+    EXPECT_EQ(Text(), u"");
+
+    m_shown.Pending().AppendText(u"Drop files here.");
+    m_shown.OnRunStarted();
+    EXPECT_EQ(Text(), u"Drop files here.");
+}
+
 TEST_F(ResultViewControllerTest, ClearWithoutAReportEmptiesTheTextAndAsksForTheRecords) {
     m_shown.ShowHint(u"hint");
     const ResultViewController::Cleared cleared = m_shown.Clear(m_records, true);
@@ -136,7 +148,8 @@ TEST_F(ResultViewControllerTest, TheReportsDigestsAreLinks) {
             u"fedcba9876543210fedcba9876543210fedcba9876543210fedcba9876543210", u"c0ffee00"}));
 }
 
-// A check: a list naming one file, hashed by the run as "abc".
+// A check: a list naming one file, hashed by the run as "abc" under the name
+// the plan gave the run.
 class CheckViewTest : public ResultViewControllerTest {
   protected:
     static CheckPlan Plan() {
@@ -147,7 +160,7 @@ class CheckViewTest : public ResultViewControllerTest {
         return u"Checksum file: C:\\dl\\abc.md5\r\nOK  abc.txt  " + digest + u"\r\n\r\n" + ending;
     }
 
-    std::list<FileHashResult> m_run{AbcRecord(u"C:\\dl\\abc.txt")};
+    std::list<FileHashResult> m_run{AbcRecord(Plan().files.at(0))};
 };
 
 TEST_F(CheckViewTest, ACheckRunsEndShowsItsReportFromTheTopAndClearGivesBackTheBlocks) {

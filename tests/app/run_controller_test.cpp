@@ -105,16 +105,9 @@ TEST_F(RunControllerTest, RefusesIntakeDuringARunUntilItsEndIsHandled) {
     EXPECT_FALSE(runs.TakeFiles({u"other"}));
     EXPECT_FALSE(runs.StartRun(false, 0));
     EXPECT_FALSE(runs.ClearResults());
-    EXPECT_EQ(runs.DelayedStartAtTick(), RunController::DelayedStart::Drop);
-    {
-        const RunController::ModalScope box(runs);
-        EXPECT_EQ(runs.DelayedStartAtTick(), RunController::DelayedStart::Drop)
-            << "the run, not the box, decides";
-    }
     gate.Open();
     ASSERT_TRUE(WaitForCall(bridge, "CalcFinished"));
     EXPECT_FALSE(runs.TakeFiles({u"other"})) << "the end notice has not been handled yet";
-    EXPECT_EQ(runs.DelayedStartAtTick(), RunController::DelayedStart::Drop);
     runs.OnRunEnded();
     EXPECT_TRUE(runs.MayStartRun());
     EXPECT_EQ(bridge.Count("ShowFileName"), 1u) << "the refused list never reached the worker";
@@ -221,36 +214,6 @@ TEST_F(RunControllerTest, DestroyingTheControllerStopsAndCollectsItsRun) {
     EXPECT_EQ(bridge.Count("CalcFinished"), 0u);
     EXPECT_EQ(bridge.Count("ShowFileName"), 1u) << "the second file was not started";
 }
-
-// The start-up files' timer: {files taken, boxes open, answer at the tick}.
-struct DelayedStartCase {
-    const char* name;
-    size_t files;
-    int openBoxes;
-    RunController::DelayedStart answer;
-};
-
-class DelayedStartCases : public RunControllerTest,
-                          public ::testing::WithParamInterface<DelayedStartCase> {};
-
-TEST_P(DelayedStartCases, WaitsForOpenBoxesAndStartsOnlyWithFiles) {
-    ASSERT_TRUE(runs.TakeFiles(std::vector<std::u16string>(GetParam().files, u"x")));
-    std::vector<std::unique_ptr<RunController::ModalScope>> boxes;
-    for (int i = 0; i < GetParam().openBoxes; ++i) {
-        boxes.push_back(std::make_unique<RunController::ModalScope>(runs));
-    }
-    EXPECT_EQ(runs.DelayedStartAtTick(), GetParam().answer);
-}
-
-const DelayedStartCase DELAYED_STARTS[] = {
-    {"FilesAndNoBox", 2, 0, RunController::DelayedStart::Start},
-    {"NoFiles", 0, 0, RunController::DelayedStart::Drop},
-    {"ABoxIsOpen", 2, 1, RunController::DelayedStart::Wait},
-    {"NestedBoxes", 2, 2, RunController::DelayedStart::Wait},
-    {"ABoxOverNoFiles", 0, 1, RunController::DelayedStart::Wait},
-};
-INSTANTIATE_TEST_SUITE_P(Ticks, DelayedStartCases, ::testing::ValuesIn(DELAYED_STARTS),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // The throttle, step by step: {what happens, at ms, notices waiting, published?}
 struct ThrottleStep {

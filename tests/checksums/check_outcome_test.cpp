@@ -6,13 +6,13 @@
 
 namespace {
 
-FileHashResult Record(ResultState state) {
+FileHashResult Record(ResultState state, const std::u16string& path = u"abc") {
     if (state == ResultState::Hashed) {
-        return AbcRecord(u"abc");
+        return AbcRecord(path);
     }
     FileHashResult record;
     record.state = state;
-    record.path = u"abc";
+    record.path = path;
     return record;
 }
 
@@ -107,8 +107,9 @@ TEST(CheckOutcome, TheRunsRecordsStandForThePlansFilesInOrder) {
     list.entries = {{{AlgorithmId::Md5, ABC_MD5_ASCII, "a"}, u"a"},
                     {{AlgorithmId::Md5, ABC_MD5_ASCII, "b"}, u"b"},
                     {{AlgorithmId::Md5, ABC_MD5_ASCII, "c"}, u"c"}};
-    std::list<FileHashResult> results{Record(ResultState::OpenFailed), Record(ResultState::Hashed),
-                                      Record(ResultState::OpenFailed)};
+    std::list<FileHashResult> results{Record(ResultState::OpenFailed, u"a"),
+                                      Record(ResultState::Hashed, u"a"),
+                                      Record(ResultState::OpenFailed, u"b")};
     const RecordRange run(std::next(results.begin()), results.end());
 
     const CheckOutcome outcome = OutcomeOfRun(PlanCheck({list}), run, true);
@@ -121,6 +122,27 @@ TEST(CheckOutcome, TheRunsRecordsStandForThePlansFilesInOrder) {
     EXPECT_EQ(counts.ok, 1u);
     EXPECT_EQ(counts.missing, 1u);
     EXPECT_EQ(counts.notChecked, 1u);
+}
+
+// Each planned file takes its own record, wherever it stands in the run: a
+// file the run skipped or reached late cannot pass its record to another.
+TEST(CheckOutcome, EachPlannedFileTakesTheRecordOfItsOwnPath) {
+    ChecksumList list;
+    list.readable = true;
+    list.entries = {{{AlgorithmId::Md5, ABC_MD5_ASCII, "a"}, u"a"},
+                    {{AlgorithmId::Md5, ABC_MD5_ASCII, "b"}, u"b"},
+                    {{AlgorithmId::Md5, ABC_MD5_ASCII, "c"}, u"c"}};
+    std::list<FileHashResult> results{Record(ResultState::OpenFailed, u"c"),
+                                      Record(ResultState::Hashed, u"b")};
+    const RecordRange run(results.begin(), results.end());
+
+    const CheckOutcome outcome = OutcomeOfRun(PlanCheck({list}), run, false);
+    ASSERT_EQ(outcome.records.size(), 3u);
+    EXPECT_EQ(outcome.records[0].state, ResultState::New) << "a was never reached";
+    EXPECT_EQ(outcome.records[1].state, ResultState::Hashed);
+    EXPECT_EQ(outcome.records[1].path, u"b");
+    EXPECT_EQ(outcome.records[2].state, ResultState::OpenFailed);
+    EXPECT_EQ(outcome.records[2].path, u"c");
 }
 
 struct VerdictCase {

@@ -249,7 +249,7 @@ TEST_P(HashMenuTest, CopyItemPutsTheClickedDigestAsShown) {
     const RunningDialog running;
     const HWND dialog = running.Window();
     if (GetParam().upperCase) {
-        SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_SETCHECK, BST_CHECKED, 0);
+        SendDlgItemMessageW(dialog, IDC_UPPERCASE, BM_CLICK, 0, 0);
     }
     RunFiles(dialog, {abc});
     ASSERT_TRUE(PutOnClipboard(u"before"));

@@ -1,0 +1,24 @@
+#include "app/ChecksumFileTypes.h"
+
+#include "checksums/ChecksumFile.h"
+#include "checksums/ChecksumListName.h"
+#include "strings/FillIn.h"
+#include "strings/WindowsStrings.h"
+
+using WindowsStrings::GetString;
+
+std::vector<FileType> ChecksumListFileTypes() {
+    const std::u16string pattern = ChecksumListPattern();
+    return {
+        {std::u16string(GetString(u"MAINDLG_CHECK_FILE_TYPE")) + u" (" + pattern + u")", pattern},
+        AnyFileType()};
+}
+
+std::vector<FileType> SavedChecksumFileTypes() {
+    std::vector<FileType> types;
+    for (const SavedFormType& type : SavedFormTypes()) {
+        types.push_back({FillIn(GetString(u"MAINDLG_SAVE_FILE_TYPE"), {type.name, type.pattern}),
+                         type.pattern});
+    }
+    return types;
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "app/ChooseFiles.h"
+
+#include <vector>
+
+// The types the file boxes offer: checksum lists to check (and any file),
+// and the forms a checksum file is saved in.
+std::vector<FileType> ChecksumListFileTypes();
+std::vector<FileType> SavedChecksumFileTypes();

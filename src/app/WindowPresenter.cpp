@@ -1,0 +1,341 @@
+#include "app/WindowPresenter.h"
+
+#include "app/ProgressBarFull.h"
+#include "app/ProgressTexts.h"
+#include "checksums/ChecksumFile.h"
+#include "platform/TextConversion.h"
+#include "strings/WindowsStrings.h"
+#include "verify/ClipboardDigest.h"
+
+#include <utility>
+
+using WindowsStrings::GetString;
+
+namespace {
+
+std::u16string ElapsedText(float seconds) {
+    return FormatElapsedText(seconds, GetString(u"SECOND_STRING"));
+}
+
+// An intake that was not taken; another process is told so.
+ScreenUpdate Refused() {
+    ScreenUpdate update;
+    update.accepted = false;
+    return update;
+}
+
+} // namespace
+
+WindowPresenter::WindowPresenter(Outlets outlets, uint32_t filePauseMs,
+                                 ContextMenuButton contextMenu)
+    : m_outlets(std::move(outlets)),
+      m_bridge(m_resultLock, m_shown.Pending(), m_outlets.workerNotice),
+      m_runs(m_bridge, filePauseMs), m_contextMenu(contextMenu) {}
+
+ScreenUpdate WindowPresenter::Start(const std::u16string& hint, StartupRequest startup) {
+    {
+        const std::lock_guard lock(m_resultLock);
+        m_shown.ShowHint(hint);
+    }
+    m_shownControls.reset();
+    ScreenUpdate update;
+    update.publish = ViewScroll::None;
+    update.progress = 0;
+    if (startup.check) {
+        update.accepted = StartReading(std::move(startup.paths));
+    } else if (!startup.paths.empty()) {
+        m_delayedStart = PendingStart{std::move(startup.paths), std::nullopt};
+        update.delayedStartTimer = TimerChange::Start;
+    }
+    return Answer(std::move(update));
+}
+
+// Another intake's run takes the start-up files' place; a box keeps them waiting.
+ScreenUpdate WindowPresenter::DelayedStartTick(uint64_t now) {
+    if (m_delayedStart && !m_runs.IsRunActive() && !m_runs.MayStartRun()) {
+        return {};
+    }
+    std::optional<PendingStart> start = std::exchange(m_delayedStart, std::nullopt);
+    ScreenUpdate update;
+    if (start && m_runs.MayStartRun()) {
+        update = StartRun(std::move(*start), now);
+    }
+    update.delayedStartTimer = TimerChange::Stop;
+    return update;
+}
+
+ScreenUpdate WindowPresenter::TakeFiles(std::vector<std::u16string> paths, uint64_t now) {
+    if (!m_runs.MayStartRun()) {
+        return Refused();
+    }
+    m_delayedStart.reset();
+    if (paths.empty()) {
+        return {};
+    }
+    return StartRun({std::move(paths), std::nullopt}, now);
+}
+
+// A list comes from anyone and may be large: it is read on a thread of its
+// own, and the window goes on answering meanwhile.
+ScreenUpdate WindowPresenter::CheckLists(std::vector<std::u16string> lists) {
+    if (!StartReading(std::move(lists))) {
+        return Refused();
+    }
+    return Answer({});
+}
+
+bool WindowPresenter::StartReading(std::vector<std::u16string> lists) {
+    if (!m_runs.MayStartRun() || !m_listReading.Start(std::move(lists), m_outlets.listsRead)) {
+        return false;
+    }
+    m_delayedStart.reset();
+    m_readingScope.emplace(m_runs);
+    return true;
+}
+
+ScreenUpdate WindowPresenter::ListsRead(uint64_t now) {
+    if (!m_listReading.IsReading()) {
+        return {};
+    }
+    CheckPlan plan = m_listReading.Take();
+    m_readingScope.reset();
+    if (!plan.files.empty()) {
+        std::vector<std::u16string> files = plan.files;
+        return StartRun({std::move(files), std::move(plan)}, now);
+    }
+    ScreenUpdate update;
+    {
+        const std::lock_guard lock(m_resultLock);
+        update.publish = m_shown.ShowCheckReport({std::move(plan), {}, false}, m_upperCase);
+    }
+    return Answer(std::move(update));
+}
+
+// The files and the plan go to the run together, so a run never starts with
+// another intake's files.
+ScreenUpdate WindowPresenter::StartRun(PendingStart start, uint64_t now) {
+    {
+        const std::lock_guard lock(m_resultLock);
+        m_shown.OnRunStarted(std::move(start.check));
+    }
+    ScreenUpdate update;
+    update.progress = 0;
+    update.runStarted = true;
+    if (m_runs.TakeFiles(std::move(start.files)) && m_runs.StartRun(m_upperCase, now)) {
+        update.elapsed = ElapsedText(0);
+        update.speed = u"";
+        update.elapsedTimer = TimerChange::Start;
+    }
+    return Answer(std::move(update));
+}
+
+ScreenUpdate WindowPresenter::Notice(WorkerNotice notice, int value, uint64_t now,
+                                     bool noticesWaiting) {
+    ScreenUpdate update;
+    switch (notice) {
+    case WorkerNotice::Started:
+        break;
+    case WorkerNotice::Finished:
+        OnRunEnded(false, now, update);
+        break;
+    case WorkerNotice::Stopped:
+        OnRunEnded(true, now, update);
+        break;
+    case WorkerNotice::TextChanged:
+        m_runs.NoteTextChanged();
+        break;
+    case WorkerNotice::TotalProgress:
+        update.progress = value;
+        break;
+    }
+    if (!update.publish) {
+        PublishWhenCaughtUp(now, noticesWaiting, update);
+    }
+    return Answer(std::move(update));
+}
+
+// At a run's end: the time and speed of a finished run, a check's report,
+// and whether the clipboard's digest is one of the run's.
+void WindowPresenter::OnRunEnded(bool stopped, uint64_t now, ScreenUpdate& update) {
+    update.closeNow = m_runs.OnRunEnded();
+    update.elapsedTimer = TimerChange::Stop;
+    if (stopped) {
+        m_runs.DropUnpublishedText();
+        update.elapsed = u"";
+        update.progress = 0;
+    } else {
+        if (m_runs.TakeUnpublishedText(now)) {
+            update.publish = ViewScroll::ToEnd;
+        }
+        const float seconds = m_runs.ElapsedSeconds(now);
+        update.elapsed = ElapsedText(seconds);
+        update.speed = FormatAverageSpeed(m_runs.TotalSize(), seconds);
+        update.progress = PROGRESS_BAR_FULL;
+    }
+    {
+        const std::lock_guard lock(m_resultLock);
+        if (const std::optional<ViewScroll> scroll =
+                m_shown.OnRunEnded(m_runs.LastRunResults(), stopped, m_upperCase)) {
+            update.publish = scroll;
+        }
+    }
+    std::optional<std::u16string> verdict;
+    if (const std::optional<std::u16string> clipboard = m_outlets.clipboardText()) {
+        verdict = ClipboardVerdict(*clipboard, m_runs.LastRunResults());
+    }
+    update.status = m_status.AfterRun(std::move(verdict));
+}
+
+// Publishing costs the window thread far more than a notice costs the worker,
+// and more the longer the text is: the text is published once the window has
+// caught up with the notices, at most every RunController::PUBLISH_INTERVAL_MS.
+void WindowPresenter::PublishWhenCaughtUp(uint64_t now, bool noticesWaiting, ScreenUpdate& update) {
+    if (m_runs.ShouldPublish(now, noticesWaiting)) {
+        update.publish = ViewScroll::ToEnd;
+    }
+}
+
+// The tick only refreshes the display; the time comes from the clock. A stop
+// is asked again, for a read begun just after the last request.
+ScreenUpdate WindowPresenter::Tick(uint64_t now) {
+    const std::optional<float> seconds = m_runs.ElapsedAtTick(now);
+    if (!seconds) {
+        return {};
+    }
+    if (m_runs.StopRequested()) {
+        m_runs.RequestStop();
+    }
+    ScreenUpdate update;
+    update.elapsed = ElapsedText(*seconds);
+    if (m_runs.TakeUnpublishedText(now)) {
+        update.publish = ViewScroll::ToEnd;
+    }
+    return Answer(std::move(update));
+}
+
+bool WindowPresenter::StopRun() {
+    if (!m_runs.IsRunActive()) {
+        return false;
+    }
+    m_runs.RequestStop();
+    return true;
+}
+
+bool WindowPresenter::RequestClose() {
+    return m_runs.RequestClose();
+}
+
+ScreenUpdate WindowPresenter::Clear() {
+    if (!Enabled().idle) {
+        return {};
+    }
+    ScreenUpdate update;
+    const std::lock_guard lock(m_resultLock);
+    const ResultViewController::Cleared cleared = m_shown.Clear(m_runs.Results(), m_upperCase);
+    update.publish = cleared.scroll;
+    if (cleared.recordsToo) {
+        m_runs.ClearResults();
+        update.elapsed = u"";
+        update.speed = u"";
+        update.progress = 0;
+    }
+    return Answer(std::move(update));
+}
+
+ScreenUpdate WindowPresenter::SwitchCase() {
+    if (!Enabled().idle) {
+        return Answer({});
+    }
+    m_upperCase = !m_upperCase;
+    const std::lock_guard lock(m_resultLock);
+    ScreenUpdate update;
+    update.publish = m_shown.SwitchCase(m_runs.Results(), m_upperCase);
+    return Answer(std::move(update));
+}
+
+ScreenUpdate WindowPresenter::Verify(const std::u16string& query) {
+    if (!Enabled().idle) {
+        return {};
+    }
+    const std::lock_guard lock(m_resultLock);
+    ScreenUpdate update;
+    update.publish = m_shown.ShowVerifyReport(query, m_runs.Results(), m_upperCase);
+    return Answer(std::move(update));
+}
+
+bool WindowPresenter::ContextMenuRestartsElevated(bool systemCanElevate) const {
+    return m_contextMenu.RestartsElevated(systemCanElevate);
+}
+
+ScreenUpdate WindowPresenter::PressContextMenu(const ContextMenuButton::Entry& entry) {
+    if (!Enabled().idle) {
+        return {};
+    }
+    m_status.Replaced();
+    ScreenUpdate update;
+    update.status = GetString(m_contextMenu.Press(entry));
+    return Answer(std::move(update));
+}
+
+std::optional<std::u16string> WindowPresenter::ProposedChecksumFile() {
+    if (!Enabled().save) {
+        return std::nullopt;
+    }
+    return ::ProposedChecksumFile(m_runs.Results());
+}
+
+ScreenUpdate WindowPresenter::SaveChecksumFile(const std::u16string& path, unsigned typeIndex,
+                                               const FileWriter& write) {
+    if (!Enabled().save) {
+        return {};
+    }
+    const ChecksumFileText text =
+        ChecksumFileFor(m_runs.Results(), SavedFormOf(path, typeIndex), path);
+    const bool written = write(path, text.bytes);
+    ScreenUpdate update;
+    update.status = m_status.AfterSave(written, text, path);
+    return Answer(std::move(update));
+}
+
+ScreenUpdate WindowPresenter::CopyChecksumLines() {
+    if (!Enabled().save) {
+        return {};
+    }
+    const std::list<FileHashResult>& records = m_runs.Results();
+    const ChecksumFileText text =
+        ChecksumFileFor(records, SavedForm::Sha256, ::ProposedChecksumFile(records));
+    ScreenUpdate update;
+    update.clipboard = Utf8ToUtf16(text.bytes);
+    return update;
+}
+
+// Records are read only while no run is active, when no worker appends to them.
+EnabledCommands WindowPresenter::Enabled() {
+    return EnabledCommandsFor(m_runs.IsRunActive(), m_runs.MayStartRun(), m_runs.Results());
+}
+
+TextSnapshot WindowPresenter::TakeSnapshot() {
+    const std::lock_guard lock(m_resultLock);
+    return m_shown.Pending().TakeSnapshot();
+}
+
+// The controls go with an answer only when they changed.
+ScreenUpdate WindowPresenter::Answer(ScreenUpdate update) {
+    const Controls now = CurrentControls();
+    if (now != m_shownControls) {
+        update.focusOpen = !m_shownControls || m_shownControls->running != now.running;
+        update.controls = now;
+        m_shownControls = now;
+    }
+    return update;
+}
+
+Controls WindowPresenter::CurrentControls() {
+    const EnabledCommands enabled = Enabled();
+    return {.enabled = enabled,
+            .running = !enabled.idle,
+            .clearCaptionKey = m_shown.ClearCaptionKey(),
+            .upperCase = m_upperCase,
+            .contextMenuCaptionKey = m_contextMenu.CaptionKey(),
+            .contextMenuShield = m_contextMenu.ShowsShield()};
+}

@@ -1,0 +1,118 @@
+#pragma once
+#include "app/ContextMenuButton.h"
+#include "app/DialogBridge.h"
+#include "app/ListReading.h"
+#include "app/ResultViewController.h"
+#include "app/RunController.h"
+#include "app/ScreenUpdate.h"
+#include "app/StartupRequest.h"
+#include "app/StatusLabel.h"
+#include "app/WorkerNotice.h"
+#include "checksums/CheckPlan.h"
+#include "view/HashTextBuffer.h"
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The main window without the window: owns the runs, what the result view,
+// the status line and the context-menu button show, the case, the files
+// start-up took and the one rule of which commands are enabled. Each intent
+// answers what the screen must show. The window thread makes every call;
+// times are milliseconds of any steady clock the caller chooses.
+class WindowPresenter {
+  public:
+    // How the presenter reaches the window.
+    struct Outlets {
+        // Called on the worker's thread; must not wait for the window.
+        DialogBridge::Post workerNotice;
+        // Called on the list reader's thread once a check's plan is ready.
+        std::function<void()> listsRead;
+        // The clipboard's text, read at a run's end.
+        std::function<std::optional<std::u16string>()> clipboardText;
+    };
+    // Writes a checksum file's bytes whole; false when it could not.
+    using FileWriter = std::function<bool(const std::u16string& path, const std::string& bytes)>;
+
+    WindowPresenter(Outlets outlets, uint32_t filePauseMs, ContextMenuButton contextMenu);
+    WindowPresenter(const WindowPresenter&) = delete;
+    WindowPresenter& operator=(const WindowPresenter&) = delete;
+
+    // The window is up: the hint, and what the command line asked for.
+    // Files start after a delay, so that the window shows first.
+    ScreenUpdate Start(const std::u16string& hint, StartupRequest startup);
+    // The delayed start's timer ticked.
+    ScreenUpdate DelayedStartTick(uint64_t now);
+
+    // Intake: files to hash, or checksum lists to read and check. Refused
+    // (`accepted` false) while a run is active, a box is open or lists are read.
+    ScreenUpdate TakeFiles(std::vector<std::u16string> paths, uint64_t now);
+    ScreenUpdate CheckLists(std::vector<std::u16string> lists);
+    // The reader's `listsRead` arrived: the check's run, or its report at
+    // once when the lists name no file.
+    ScreenUpdate ListsRead(uint64_t now);
+
+    // A worker notice arrived; `noticesWaiting` when more are queued.
+    ScreenUpdate Notice(WorkerNotice notice, int value, uint64_t now, bool noticesWaiting);
+    // The elapsed time's timer ticked.
+    ScreenUpdate Tick(uint64_t now);
+
+    // Open during a run: true when it asked the run to stop.
+    bool StopRun();
+    // True when the window may close now; otherwise at the run's end.
+    bool RequestClose();
+    ScreenUpdate Clear();
+    ScreenUpdate SwitchCase();
+    ScreenUpdate Verify(const std::u16string& query);
+    // The context-menu button: whether a press first restarts the program
+    // elevated, and the press itself.
+    bool ContextMenuRestartsElevated(bool systemCanElevate) const;
+    ScreenUpdate PressContextMenu(const ContextMenuButton::Entry& entry);
+    // "Save checksum file...": the name to propose, or nothing when saving is
+    // not possible now; then the save of the chosen file.
+    std::optional<std::u16string> ProposedChecksumFile();
+    ScreenUpdate SaveChecksumFile(const std::u16string& path, unsigned typeIndex,
+                                  const FileWriter& write);
+    // "Copy checksum lines": the lines a save would write, for the clipboard.
+    ScreenUpdate CopyChecksumLines();
+
+    EnabledCommands Enabled();
+    bool UpperCase() const { return m_upperCase; }
+    // While one lives, one of the window's own boxes is open and intake is refused.
+    RunController::ModalScope BoxOpen() { return RunController::ModalScope(m_runs); }
+    // The pending text, copied under the result lock for the view to show.
+    TextSnapshot TakeSnapshot();
+
+  private:
+    // Files and, for a check, its plan: what one run starts with.
+    struct PendingStart {
+        std::vector<std::u16string> files;
+        std::optional<CheckPlan> check;
+    };
+
+    bool StartReading(std::vector<std::u16string> lists);
+    ScreenUpdate StartRun(PendingStart start, uint64_t now);
+    void OnRunEnded(bool stopped, uint64_t now, ScreenUpdate& update);
+    void PublishWhenCaughtUp(uint64_t now, bool noticesWaiting, ScreenUpdate& update);
+    ScreenUpdate Answer(ScreenUpdate update);
+    Controls CurrentControls();
+
+    Outlets m_outlets;
+    // Guards the pending text between the window and the worker.
+    std::mutex m_resultLock;
+    ResultViewController m_shown;
+    // The bridge outlives the runs, whose worker reports through it.
+    DialogBridge m_bridge;
+    RunController m_runs;
+    ListReading m_listReading;
+    // While lists are read no other intake starts, as while a box is open.
+    std::optional<RunController::ModalScope> m_readingScope;
+    std::optional<PendingStart> m_delayedStart;
+    StatusLabel m_status;
+    ContextMenuButton m_contextMenu;
+    bool m_upperCase = false;
+    std::optional<Controls> m_shownControls;
+};

@@ -1,0 +1,324 @@
+// The window's decisions without the window: intake, the delayed start, the
+// runs' ends, the enabled commands and the saved lines. The worker and the
+// list reader are held at known points through the presenter's outlets.
+#include "app/WindowPresenter.h"
+
+#include "strings/UIStrings.h"
+#include "support/KnownDigests.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+constexpr auto DEADLINE = 30s;
+
+struct Posted {
+    WorkerNotice notice;
+    int value;
+};
+
+// What the worker and the reader post, as the window's queue holds it; either
+// thread can be held in its post until the test lets it go.
+class Outbox {
+  public:
+    void Post(WorkerNotice notice, int value) {
+        std::unique_lock lock(m_mutex);
+        m_notices.push_back({notice, value});
+        m_changed.notify_all();
+        if (m_holdWorker && notice == WorkerNotice::TextChanged) {
+            m_holdWorker = false;
+            Hold(lock);
+        }
+    }
+    void ListsRead() {
+        std::unique_lock lock(m_mutex);
+        m_listsRead = true;
+        m_changed.notify_all();
+        if (std::exchange(m_holdReader, false)) {
+            Hold(lock);
+        }
+    }
+    // The next worker text notice, or the reader's post, keeps its thread.
+    void HoldWorkerAtItsFirstText() { m_holdWorker = true; }
+    void HoldReader() { m_holdReader = true; }
+    // Fails the test instead of hanging it.
+    bool WaitUntilHeld() {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, DEADLINE, [&] { return m_held; });
+    }
+    void Release() {
+        const std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+    std::optional<Posted> Next() {
+        std::unique_lock lock(m_mutex);
+        if (!m_changed.wait_for(lock, DEADLINE, [&] { return !m_notices.empty(); })) {
+            return std::nullopt;
+        }
+        const Posted next = m_notices.front();
+        m_notices.pop_front();
+        return next;
+    }
+    bool WaitForListsRead() {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, DEADLINE,
+                                  [&] { return std::exchange(m_listsRead, false); });
+    }
+
+  private:
+    void Hold(std::unique_lock<std::mutex>& lock) {
+        m_held = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return m_released; });
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Posted> m_notices;
+    bool m_listsRead = false;
+    bool m_holdWorker = false;
+    bool m_holdReader = false;
+    bool m_held = false;
+    bool m_released = false;
+};
+
+class WindowPresenterTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { RegisterUIStrings(); }
+
+    // The worker is let go before the presenter stops and collects it.
+    ~WindowPresenterTest() override { m_outbox.Release(); }
+
+    std::u16string FileOf(const std::string& name, const std::string& content) {
+        return m_dir.Write(name, std::vector<uint8_t>(content.begin(), content.end()));
+    }
+    ScreenUpdate Start(const std::u16string& hint, StartupRequest startup) {
+        return m_presenter.Start(hint, std::move(startup));
+    }
+    std::u16string Text() {
+        TextSnapshot snapshot = m_presenter.TakeSnapshot();
+        return snapshot.text;
+    }
+    // Hands the posted notices to the presenter until the run's end; the
+    // answer to the end notice.
+    ScreenUpdate RunToEnd() {
+        for (;;) {
+            const std::optional<Posted> next = m_outbox.Next();
+            if (!next) {
+                ADD_FAILURE() << "the run did not end";
+                return {};
+            }
+            ScreenUpdate update = m_presenter.Notice(next->notice, next->value, ++m_now, false);
+            if (next->notice == WorkerNotice::Finished || next->notice == WorkerNotice::Stopped) {
+                return update;
+            }
+        }
+    }
+    ScreenUpdate ReadLists() {
+        if (!m_outbox.WaitForListsRead()) {
+            ADD_FAILURE() << "the lists were not read";
+            return {};
+        }
+        return m_presenter.ListsRead(++m_now);
+    }
+
+    TempDir m_dir;
+    Outbox m_outbox;
+    std::optional<std::u16string> m_clipboard;
+    uint64_t m_now = 1000;
+    WindowPresenter m_presenter{
+        {.workerNotice = [this](WorkerNotice notice, int value) { m_outbox.Post(notice, value); },
+         .listsRead = [this] { m_outbox.ListsRead(); },
+         .clipboardText = [this] { return m_clipboard; }},
+        0,
+        ContextMenuButton()};
+};
+
+TEST_F(WindowPresenterTest, ARunShowsItsBlocksAndItsEndTheTimeTheBarAndTheEnabledCommands) {
+    Start(u"Drop files here.", {});
+    const ScreenUpdate started = m_presenter.TakeFiles({FileOf("abc.txt", "abc")}, m_now);
+    EXPECT_TRUE(started.accepted);
+    EXPECT_TRUE(started.runStarted);
+    EXPECT_EQ(started.elapsedTimer, TimerChange::Start);
+    ASSERT_TRUE(started.controls);
+    EXPECT_TRUE(started.controls->running);
+    EXPECT_EQ(started.controls->enabled, (EnabledCommands{false, false, false}));
+
+    const ScreenUpdate ended = RunToEnd();
+    EXPECT_EQ(ended.progress, 99);
+    EXPECT_EQ(ended.elapsedTimer, TimerChange::Stop);
+    EXPECT_TRUE(ended.publish);
+    ASSERT_TRUE(ended.controls);
+    EXPECT_FALSE(ended.controls->running);
+    EXPECT_EQ(ended.controls->enabled, (EnabledCommands{true, true, true}));
+    EXPECT_TRUE(ended.focusOpen);
+    EXPECT_NE(Text().find(ABC_MD5_LOWER), std::u16string::npos) << "the hint gave way";
+    EXPECT_EQ(Text().find(u"Drop files here."), std::u16string::npos);
+}
+
+// Intake is refused while a run is active, a box is open or lists are read,
+// and the refused files never reach a run.
+TEST_F(WindowPresenterTest, IntakeIsRefusedDuringARunUnderABoxAndWhileListsAreRead) {
+    const std::u16string other = FileOf("other.txt", "other");
+    {
+        const auto box = m_presenter.BoxOpen();
+        EXPECT_FALSE(m_presenter.Enabled().intake);
+        EXPECT_FALSE(m_presenter.TakeFiles({other}, m_now).accepted);
+        EXPECT_FALSE(m_presenter.CheckLists({other}).accepted);
+    }
+
+    m_outbox.HoldReader();
+    const std::string line = std::string(ABC_SHA256_ASCII) + "  abc.txt\n";
+    FileOf("abc.txt", "abc");
+    ASSERT_TRUE(m_presenter.CheckLists({FileOf("abc.sha256", line)}).accepted);
+    ASSERT_TRUE(m_outbox.WaitUntilHeld());
+    EXPECT_FALSE(m_presenter.Enabled().intake);
+    EXPECT_FALSE(m_presenter.TakeFiles({other}, m_now).accepted);
+    m_outbox.Release();
+
+    m_outbox.HoldWorkerAtItsFirstText();
+    EXPECT_TRUE(ReadLists().runStarted);
+    EXPECT_FALSE(m_presenter.TakeFiles({other}, m_now).accepted);
+    EXPECT_FALSE(m_presenter.CheckLists({other}).accepted);
+    RunToEnd();
+    EXPECT_EQ(Text().find(u"other.txt"), std::u16string::npos);
+    EXPECT_TRUE(m_presenter.Enabled().intake);
+}
+
+// A command posted during a run finds Save and Copy checksum lines disabled
+// and reads no record: the worker appends to them without a lock.
+TEST_F(WindowPresenterTest, SaveAndCopyLinesWaitForTheRunsEnd) {
+    const std::u16string abc = FileOf("abc.txt", "abc");
+    m_outbox.HoldWorkerAtItsFirstText();
+    ASSERT_TRUE(m_presenter.TakeFiles({abc, FileOf("b.txt", "b")}, m_now).accepted);
+    ASSERT_TRUE(m_outbox.WaitUntilHeld());
+    m_outbox.Release();
+    bool written = false;
+    const auto write = [&](const std::u16string&, const std::string&) { return written = true; };
+    EXPECT_FALSE(m_presenter.ProposedChecksumFile());
+    EXPECT_FALSE(m_presenter.CopyChecksumLines().clipboard);
+    EXPECT_FALSE(m_presenter.SaveChecksumFile(m_dir.Write("out.sha256", 0), 0, write).status);
+    EXPECT_FALSE(written);
+    RunToEnd();
+
+    const ScreenUpdate copied = m_presenter.CopyChecksumLines();
+    ASSERT_TRUE(copied.clipboard);
+    EXPECT_NE(copied.clipboard->find(ABC_SHA256_LOWER u"  abc.txt"), std::u16string::npos);
+    std::string saved;
+    const std::u16string target = (m_dir.Path() / "sums.sha256").u16string();
+    const ScreenUpdate answer = m_presenter.SaveChecksumFile(
+        target, 0, [&](const std::u16string& path, const std::string& bytes) {
+            saved = bytes;
+            return path == target;
+        });
+    EXPECT_NE(saved.find(ABC_SHA256_ASCII "  abc.txt"), std::string::npos);
+    EXPECT_EQ(answer.status, u"Saved sums.sha256 (lines: 2).");
+}
+
+// The start-up files start at the timer's tick, after a box closes; another
+// intake's run takes their place, also once it has ended.
+TEST_F(WindowPresenterTest, TheDelayedStartRunsTheStartupFilesOnlyIfNoOtherIntakeCame) {
+    const std::u16string startup = FileOf("startup.txt", "abc");
+    EXPECT_EQ(Start(u"hint", {false, {startup}}).delayedStartTimer, TimerChange::Start);
+    {
+        const auto box = m_presenter.BoxOpen();
+        const ScreenUpdate waiting = m_presenter.DelayedStartTick(m_now);
+        EXPECT_EQ(waiting.delayedStartTimer, TimerChange::Keep);
+        EXPECT_FALSE(waiting.runStarted);
+    }
+    const ScreenUpdate tick = m_presenter.DelayedStartTick(m_now);
+    EXPECT_TRUE(tick.runStarted);
+    EXPECT_EQ(tick.delayedStartTimer, TimerChange::Stop);
+    RunToEnd();
+    EXPECT_NE(Text().find(u"startup.txt"), std::u16string::npos);
+}
+
+TEST_F(WindowPresenterTest, ADelayedStartAfterAnotherIntakesRunStartsNothing) {
+    Start(u"hint", {false, {FileOf("startup.txt", "abc")}});
+    ASSERT_TRUE(m_presenter.TakeFiles({FileOf("dropped.txt", "x")}, m_now).runStarted);
+    RunToEnd();
+    const ScreenUpdate tick = m_presenter.DelayedStartTick(m_now);
+    EXPECT_FALSE(tick.runStarted);
+    EXPECT_EQ(tick.delayedStartTimer, TimerChange::Stop);
+    EXPECT_EQ(Text().find(u"startup.txt"), std::u16string::npos);
+    EXPECT_EQ(Text().find(u"dropped.txt"), Text().rfind(u"dropped.txt")) << "one run only";
+}
+
+// A start-up check whose lists name no file shows its report at once; no run
+// starts, now or at a tick, and intake is open again.
+TEST_F(WindowPresenterTest, AStartupCheckWhoseListsNameNoFileReportsAtOnce) {
+    const std::u16string list = FileOf("empty.sha256", "");
+    const ScreenUpdate started = Start(u"hint", {true, {list}});
+    EXPECT_EQ(started.delayedStartTimer, TimerChange::Keep);
+    EXPECT_FALSE(m_presenter.Enabled().intake) << "while the list is read";
+    const ScreenUpdate read = ReadLists();
+    EXPECT_FALSE(read.runStarted);
+    EXPECT_EQ(read.publish, ViewScroll::None);
+    EXPECT_NE(Text().find(u"empty.sha256"), std::u16string::npos);
+    EXPECT_FALSE(m_presenter.DelayedStartTick(m_now).runStarted);
+    EXPECT_TRUE(m_presenter.Enabled().intake);
+    ASSERT_TRUE(read.controls);
+    EXPECT_EQ(read.controls->clearCaptionKey, std::u16string_view(u"MAINDLG_CLEAR_VERIFY"));
+}
+
+// A check's report joins each line to its own file's record.
+TEST_F(WindowPresenterTest, AStartupCheckRunsExactlyItsListsFiles) {
+    FileOf("abc.txt", "abc");
+    const std::string lines = std::string(ABC_SHA256_ASCII) + "  abc.txt\n" +
+                              std::string(ABC_SHA256_ASCII) + "  gone.txt\n";
+    Start(u"hint", {true, {FileOf("sums.sha256", lines)}});
+    EXPECT_TRUE(ReadLists().runStarted);
+    RunToEnd();
+    const std::u16string report = Text();
+    EXPECT_NE(report.find(u"OK  abc.txt"), std::u16string::npos);
+    EXPECT_NE(report.find(u"MISSING  gone.txt"), std::u16string::npos);
+}
+
+TEST_F(WindowPresenterTest, TheCaseSwitchWaitsForTheRunAndIsShownByTheCheckBox) {
+    const ScreenUpdate upper = m_presenter.SwitchCase();
+    ASSERT_TRUE(upper.controls);
+    EXPECT_TRUE(upper.controls->upperCase);
+    m_outbox.HoldWorkerAtItsFirstText();
+    m_presenter.TakeFiles({FileOf("abc.txt", "abc")}, m_now);
+    ASSERT_TRUE(m_outbox.WaitUntilHeld());
+    const ScreenUpdate refused = m_presenter.SwitchCase();
+    EXPECT_FALSE(refused.publish);
+    EXPECT_TRUE(m_presenter.UpperCase());
+    m_outbox.Release();
+    RunToEnd();
+    EXPECT_NE(Text().find(ABC_MD5), std::u16string::npos) << "hashed in the case chosen";
+}
+
+// A close during a run stops it and is due at its end; Clear then empties
+// the text, the records and the run's displays.
+TEST_F(WindowPresenterTest, ACloseDuringARunIsDueAtItsStoppedEnd) {
+    m_outbox.HoldWorkerAtItsFirstText();
+    m_presenter.TakeFiles({FileOf("a.txt", "a"), FileOf("b.txt", "b")}, m_now);
+    ASSERT_TRUE(m_outbox.WaitUntilHeld());
+    EXPECT_FALSE(m_presenter.RequestClose());
+    EXPECT_FALSE(m_presenter.Clear().publish) << "no Clear during a run";
+    m_outbox.Release();
+    const ScreenUpdate ended = RunToEnd();
+    EXPECT_TRUE(ended.closeNow);
+    EXPECT_EQ(ended.progress, 0);
+    EXPECT_EQ(ended.elapsed, u"");
+
+    const ScreenUpdate cleared = m_presenter.Clear();
+    EXPECT_EQ(cleared.publish, ViewScroll::None);
+    EXPECT_EQ(cleared.speed, u"");
+    EXPECT_EQ(Text(), u"");
+    EXPECT_FALSE(m_presenter.Enabled().save);
+}
+
+} // namespace
