@@ -15,7 +15,9 @@ constexpr UINT_PTR TIMER_DELAYED_START = 4;
 constexpr UINT ELAPSED_PERIOD_MS = 100;
 constexpr UINT DELAYED_START_MS = 50;
 // The worker's notices, posted: wParam is a WorkerNotice, lParam its value.
-constexpr UINT WM_UIBRIDGE = WM_USER + 1;
+// Not in the WM_USER range, where the dialog manager's own DM_SETDEFID would
+// read as a notice.
+constexpr UINT WM_UIBRIDGE = WM_APP + 1;
 // Posted by the list reader's thread when a check's plan is ready.
 constexpr UINT WM_LISTS_READ = WM_USER + 18;
 

@@ -52,7 +52,8 @@ ScreenUpdate WindowPresenter::Start(const std::u16string& hint, StartupRequest s
 
 // Another intake's run takes the start-up files' place; a box keeps them waiting.
 ScreenUpdate WindowPresenter::DelayedStartTick(uint64_t now) {
-    if (m_delayedStart && !m_runs.IsRunActive() && !m_runs.MayStartRun()) {
+    const bool boxOpen = !m_runs.IsRunActive() && !m_runs.MayStartRun();
+    if (m_delayedStart && boxOpen) {
         return {};
     }
     std::optional<PendingStart> start = std::exchange(m_delayedStart, std::nullopt);
@@ -136,10 +137,11 @@ ScreenUpdate WindowPresenter::Notice(WorkerNotice notice, int value, uint64_t no
     case WorkerNotice::Started:
         break;
     case WorkerNotice::Finished:
-        OnRunEnded(false, now, update);
-        break;
     case WorkerNotice::Stopped:
-        OnRunEnded(true, now, update);
+        // Only a run's own end ends it; a stray notice while idle changes nothing.
+        if (m_runs.IsRunActive()) {
+            OnRunEnded(notice == WorkerNotice::Stopped, now, update);
+        }
         break;
     case WorkerNotice::TextChanged:
         m_runs.NoteTextChanged();

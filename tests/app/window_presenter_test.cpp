@@ -321,4 +321,18 @@ TEST_F(WindowPresenterTest, ACloseDuringARunIsDueAtItsStoppedEnd) {
     EXPECT_FALSE(m_presenter.Enabled().save);
 }
 
+// A run's end comes once, from its worker; an end notice while no run is
+// active (another message with the notice's number, say) shows nothing.
+TEST_F(WindowPresenterTest, AnEndNoticeWithoutARunChangesNothing) {
+    Start(u"hint", {});
+    for (const WorkerNotice end : {WorkerNotice::Finished, WorkerNotice::Stopped}) {
+        const ScreenUpdate update = m_presenter.Notice(end, 0, m_now, false);
+        EXPECT_FALSE(update.elapsed);
+        EXPECT_FALSE(update.progress);
+        EXPECT_FALSE(update.status);
+        EXPECT_FALSE(update.publish);
+    }
+    EXPECT_EQ(Text(), u"hint");
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "WindowProbe.h"
 
+#include "LanguageTexts.h"
+
 #include "res/resource.h"
 
 #include <commctrl.h>
@@ -100,12 +102,22 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
     return true;
 }
 
+namespace {
+
+// No run is active: Open no longer reads Stop and Clear can be pressed.
+bool ShowsIdleControls(HWND dialog) {
+    return ItemText(dialog, IDC_OPEN) == OpenCaption() &&
+           IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR));
+}
+
+} // namespace
+
 bool IsRunFinished(HWND dialog) {
-    return IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR)) && ProgressPosition(dialog) == 99;
+    return ShowsIdleControls(dialog) && !ItemText(dialog, IDC_TIME_VALUE).empty();
 }
 
 bool IsIdle(HWND dialog) {
-    return IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR)) && ProgressPosition(dialog) == 0;
+    return ShowsIdleControls(dialog) && ProgressPosition(dialog) == 0;
 }
 
 LRESULT SendFiles(HWND dialog, const std::u16string& argumentText, ULONG_PTR dwData) {

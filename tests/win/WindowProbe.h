@@ -21,11 +21,11 @@ int ProgressPosition(HWND dialog);
 // Polls a condition until it holds or the deadline passes.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs);
 
-// A run has finished when the dialog is idle again (Clear enabled) with a
-// full progress bar.
+// A run has finished when no run is active (the Open caption back, Clear
+// enabled) and its elapsed time is shown, which only a finished run leaves:
+// before a start and after a stop the time is empty.
 bool IsRunFinished(HWND dialog);
-// Idle again after a stop: Clear enabled, progress bar empty, the Open
-// caption back.
+// Idle after a stop: no run active and the progress bar empty.
 bool IsIdle(HWND dialog);
 
 // Sends a file list as another process would; the dialog's answer.
