@@ -54,7 +54,8 @@ class MainDialog : public CDialogBase {
 
     // The one place where the presenter's answers reach the controls.
     void Apply(const ScreenUpdate& update);
-    void ApplyControls(const Controls& controls);
+    // The captions, check mark and enabled state, and the focus.
+    void ApplyControls(const ScreenUpdate& update);
     void ApplyTimer(UINT_PTR id, UINT periodMs, TimerChange change);
     // Only the copy of the pending text is made under the result lock: the
     // worker is not kept waiting while the control lays the text out.

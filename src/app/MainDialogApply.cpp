@@ -7,15 +7,14 @@
 using WindowsStrings::GetString;
 
 void MainDialog::Apply(const ScreenUpdate& update) {
+    // The window reads as busy before its texts change, and as idle again only
+    // once its run's text and figures are in place.
+    const bool turnsBusy = update.controls && update.controls->running;
+    if (turnsBusy) {
+        ApplyControls(update);
+    }
     if (update.runStarted) {
         m_progress.Restart();
-    }
-    if (update.controls) {
-        ApplyControls(*update.controls);
-    }
-    if (update.focusOpen) {
-        SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_btnOpen.GetSafeHwnd()),
-                     TRUE);
     }
     if (update.publish) {
         PublishResultView(*update.publish);
@@ -32,6 +31,9 @@ void MainDialog::Apply(const ScreenUpdate& update) {
     if (update.status) {
         m_contextStatus.SetText(*update.status);
     }
+    if (!turnsBusy) {
+        ApplyControls(update);
+    }
     ApplyTimer(TIMER_ELAPSED, ELAPSED_PERIOD_MS, update.elapsedTimer);
     ApplyTimer(TIMER_DELAYED_START, DELAYED_START_MS, update.delayedStartTimer);
     if (update.clipboard) {
@@ -42,7 +44,15 @@ void MainDialog::Apply(const ScreenUpdate& update) {
     }
 }
 
-void MainDialog::ApplyControls(const Controls& controls) {
+void MainDialog::ApplyControls(const ScreenUpdate& update) {
+    if (update.focusOpen) {
+        SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_btnOpen.GetSafeHwnd()),
+                     TRUE);
+    }
+    if (!update.controls) {
+        return;
+    }
+    const Controls& controls = *update.controls;
     m_btnOpen.SetText(GetString(controls.running ? u"MAINDLG_STOP" : u"MAINDLG_OPEN"));
     for (const int id : {IDC_CLEAR, IDC_COPY, IDC_VERIFY}) {
         CWindowRef(Item(id)).Enable(controls.enabled.idle);
