@@ -44,8 +44,7 @@ void DialogBridge::CalcPreparing() {
     Tell(WorkerNotice::Started);
     {
         const BridgeLock lock(*this);
-        m_savedText = m_view.GetText();
-        m_view.GetHashRanges(m_savedRanges);
+        m_waitingLineAt = m_view.GetTextLength();
         m_view.AppendText(GetString(u"MAINDLG_WAITING_START"));
         m_view.AppendText(u"\r\n");
     }
@@ -55,9 +54,7 @@ void DialogBridge::CalcPreparing() {
 // Takes the waiting line away; the next text notice shows the result.
 void DialogBridge::CalcPrepared() {
     const BridgeLock lock(*this);
-    m_view.ClearText();
-    m_view.AppendText(m_savedText);
-    m_view.SetHashRanges(m_savedRanges);
+    m_view.TruncateText(m_waitingLineAt);
 }
 
 void DialogBridge::CalcStopped() {

@@ -42,8 +42,8 @@ class DialogBridge : public UIBridgeBase {
     std::mutex& m_resultLock;
     HashTextBuffer& m_view;
     Post m_post;
-    std::vector<LinkRange> m_savedRanges;
-    std::u16string m_savedText;
+    // Where the waiting line starts, while it is shown.
+    size_t m_waitingLineAt = 0;
     // Where the body of the block being filled in starts in the pending text.
     std::optional<size_t> m_bodyStart;
 };

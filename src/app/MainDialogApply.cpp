@@ -75,5 +75,5 @@ void MainDialog::ApplyTimer(UINT_PTR id, UINT periodMs, TimerChange change) {
 }
 
 void MainDialog::PublishResultView(ViewScroll scroll) {
-    m_resultView.Show(m_presenter->TakeSnapshot(), scroll);
+    m_resultView.Show(m_presenter->TakeChange(), scroll);
 }

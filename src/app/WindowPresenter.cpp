@@ -316,9 +316,9 @@ EnabledCommands WindowPresenter::Enabled() {
     return EnabledCommandsFor(m_runs.IsRunActive(), m_runs.MayStartRun(), m_runs.Results());
 }
 
-TextSnapshot WindowPresenter::TakeSnapshot() {
+std::optional<TextChange> WindowPresenter::TakeChange() {
     const std::lock_guard lock(m_resultLock);
-    return m_shown.Pending().TakeSnapshot();
+    return m_shown.Pending().TakeChange();
 }
 
 // The controls go with an answer only when they changed.

@@ -83,8 +83,9 @@ class WindowPresenter {
     bool UpperCase() const { return m_upperCase; }
     // While one lives, one of the window's own boxes is open and intake is refused.
     RunController::ModalScope BoxOpen() { return RunController::ModalScope(m_runs); }
-    // The pending text, copied under the result lock for the view to show.
-    TextSnapshot TakeSnapshot();
+    // What changed in the pending text since the last take, copied under the
+    // result lock for the view to show.
+    std::optional<TextChange> TakeChange();
 
   private:
     // Files and, for a check, its plan: what one run starts with.

@@ -1,6 +1,7 @@
 #include "view/HashTextBuffer.h"
 
 void HashTextBuffer::AppendText(const std::u16string& text) {
+    ChangedFrom(m_text.size());
     m_text += text;
 }
 
@@ -19,6 +20,7 @@ void HashTextBuffer::ClearText() {
         const std::lock_guard<std::mutex> guard(m_rangeLock);
         m_hashRanges.clear();
     }
+    ChangedFrom(0);
     m_text.clear();
 }
 
@@ -32,6 +34,7 @@ void HashTextBuffer::TruncateText(size_t length) {
             return static_cast<size_t>(range.start) + static_cast<size_t>(range.length) > length;
         });
     }
+    ChangedFrom(length);
     m_text.resize(length);
 }
 
@@ -48,13 +51,18 @@ void HashTextBuffer::GetHashRanges(std::vector<LinkRange>& ranges) const {
     ranges = m_hashRanges;
 }
 
-void HashTextBuffer::SetHashRanges(const std::vector<LinkRange>& ranges) {
+// Links never straddle the change's start: text is cut only where no link
+// continues, and added only at the end.
+std::optional<TextChange> HashTextBuffer::TakeChange() {
+    if (m_changedFrom == std::u16string::npos) {
+        return std::nullopt;
+    }
+    const size_t from = std::min(m_changedFrom, m_text.size());
+    m_changedFrom = std::u16string::npos;
+    TextChange change{from, m_text.substr(from), {}};
     const std::lock_guard<std::mutex> guard(m_rangeLock);
-    m_hashRanges = ranges;
-}
-
-TextSnapshot HashTextBuffer::TakeSnapshot() const {
-    TextSnapshot snapshot{m_text, {}};
-    GetHashRanges(snapshot.links);
-    return snapshot;
+    const auto first =
+        std::ranges::lower_bound(m_hashRanges, static_cast<int32_t>(from), {}, &LinkRange::start);
+    change.links.assign(first, m_hashRanges.end());
+    return change;
 }

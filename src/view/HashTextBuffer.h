@@ -1,8 +1,10 @@
 #pragma once
 #include "report/ResultSink.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,14 +15,17 @@ struct LinkRange {
     bool operator==(const LinkRange&) const = default;
 };
 
-// A text with its links, as published in one piece.
-struct TextSnapshot {
+// What changed in a text since it was last taken: the text from `from` on
+// takes the place of what stood there, with the links that lie in it.
+struct TextChange {
+    size_t from = 0;
     std::u16string text;
     std::vector<LinkRange> links;
 };
 
 // The result view's pending text and the digests registered in it. Writers
 // hold the dialog's result lock; the range vector has its own inner lock.
+// Links are kept in the order of their places.
 class HashTextBuffer : public ResultSink {
   public:
     void AppendText(const std::u16string& text) override;
@@ -32,11 +37,17 @@ class HashTextBuffer : public ResultSink {
     std::u16string GetText() const;
     size_t GetTextLength() const;
     void GetHashRanges(std::vector<LinkRange>& ranges) const;
-    void SetHashRanges(const std::vector<LinkRange>& ranges);
-    TextSnapshot TakeSnapshot() const;
+    // What changed since the last take, which is then the whole text; nothing
+    // when the text is as taken. A view that shows each change stays equal to
+    // the text at the cost of what changed, not of the whole.
+    std::optional<TextChange> TakeChange();
 
   private:
+    void ChangedFrom(size_t position) { m_changedFrom = std::min(m_changedFrom, position); }
+
     std::u16string m_text;
+    // Where the text first differs from what was last taken; npos when it does not.
+    size_t m_changedFrom = 0;
     mutable std::mutex m_rangeLock;
     std::vector<LinkRange> m_hashRanges;
 };

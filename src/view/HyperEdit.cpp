@@ -205,10 +205,6 @@ void CHyperEdit::VisibleRange(int& firstChar, int& lastChar) const {
                               : static_cast<int>(Send(m_hWnd, EM_LINEINDEX, lastLine));
 }
 
-bool CHyperEdit::IsVisible(const LinkRange& link, int firstChar, int lastChar) const {
-    return link.start + link.length >= firstChar && link.start <= lastChar;
-}
-
 POINT CHyperEdit::GetCharPos(int index) const {
     const int length = GetWindowTextLengthW(m_hWnd);
     if (length == 0) {
@@ -221,31 +217,58 @@ POINT CHyperEdit::GetCharPos(int index) const {
         return point;
     }
     // Past the end: just after the last character.
-    const std::u16string text = Text();
+    const std::u16string last = Characters({measured, 1});
     CClientDC dc(m_hWnd);
     CSelectObject selected(dc.Get(), reinterpret_cast<HGDIOBJ>(Send(m_hWnd, WM_GETFONT)));
     SIZE extent{};
-    GetTextExtentPoint32W(dc.Get(), reinterpret_cast<const wchar_t*>(&text[measured]), 1, &extent);
+    GetTextExtentPoint32W(dc.Get(), reinterpret_cast<const wchar_t*>(last.c_str()),
+                          static_cast<int>(last.size()), &extent);
     point.x += extent.cx;
     return point;
+}
+
+// A link lies on one line, so only that line is read: reading the whole text
+// would make every paint cost as much as the text is long.
+std::u16string CHyperEdit::Characters(LinkRange range) const {
+    const LRESULT line = Send(m_hWnd, EM_LINEFROMCHAR, static_cast<WPARAM>(range.start));
+    const LRESULT lineStart = Send(m_hWnd, EM_LINEINDEX, static_cast<WPARAM>(line));
+    const LRESULT lineLength = Send(m_hWnd, EM_LINELENGTH, static_cast<WPARAM>(range.start));
+    if (lineStart < 0 || lineLength <= 0) {
+        return {};
+    }
+    // EM_GETLINE reads the buffer's size from its first character.
+    std::u16string text(static_cast<size_t>(std::max<LRESULT>(lineLength, 1)), u'\0');
+    text[0] = static_cast<char16_t>(std::min<LRESULT>(lineLength, 0xFFFF));
+    const LRESULT copied =
+        Send(m_hWnd, EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(std::max<LRESULT>(copied, 0)));
+    const auto offset = static_cast<size_t>(range.start - lineStart);
+    if (offset >= text.size()) {
+        return {};
+    }
+    return text.substr(offset, static_cast<size_t>(range.length));
+}
+
+// Links are kept in the order of their places and do not overlap: the
+// visible ones are found by halving, not by a walk over all of them.
+std::span<const LinkRange> CHyperEdit::VisibleLinks(int firstChar, int lastChar) const {
+    const auto first = std::ranges::partition_point(
+        m_links, [&](const LinkRange& link) { return link.start + link.length < firstChar; });
+    const auto last = std::ranges::partition_point(
+        first, m_links.end(), [&](const LinkRange& link) { return link.start <= lastChar; });
+    return {first, last};
 }
 
 std::u16string CHyperEdit::LinkAtPoint(POINT point) const {
     int firstChar = 0;
     int lastChar = 0;
     VisibleRange(firstChar, lastChar);
-    for (auto link = m_links.rbegin(); link != m_links.rend(); ++link) {
-        if (!IsVisible(*link, firstChar, lastChar)) {
-            continue;
-        }
+    const std::span<const LinkRange> visible = VisibleLinks(firstChar, lastChar);
+    for (auto link = visible.rbegin(); link != visible.rend(); ++link) {
         const POINT p1 = GetCharPos(link->start);
         const POINT p2 = GetCharPos(link->start + link->length);
         if (p1.y < point.y && point.y < p1.y + m_lineHeight && p1.x <= point.x && point.x <= p2.x) {
-            const std::u16string text = Text();
-            if (static_cast<size_t>(link->start) >= text.size()) {
-                return {};
-            }
-            return text.substr(static_cast<size_t>(link->start), static_cast<size_t>(link->length));
+            return Characters(*link);
         }
     }
     return {};
@@ -264,17 +287,13 @@ void CHyperEdit::DrawLinks() {
     VisibleRange(firstChar, lastChar);
     FindLinks(firstChar, lastChar);
 
-    const std::u16string text = Text();
     DWORD selStart = 0;
     DWORD selEnd = 0;
     Send(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
     const UniqueBrush background(CreateSolidBrush(m_bkColor));
-    for (const LinkRange& link : m_links) {
-        if (!IsVisible(link, firstChar, lastChar)) {
-            continue;
-        }
+    for (const LinkRange& link : VisibleLinks(firstChar, lastChar)) {
         SetTextColor(dc.Get(), m_linkColor);
-        DrawLinkCharacters(dc.Get(), link, text, selStart, selEnd, background.get());
+        DrawLinkCharacters(dc.Get(), link, Characters(link), selStart, selEnd, background.get());
     }
 }
 
@@ -286,11 +305,11 @@ void CHyperEdit::DrawLinks() {
 void CHyperEdit::DrawLinkCharacters(HDC dc, const LinkRange& link, const std::u16string& text,
                                     DWORD selStart, DWORD selEnd, HBRUSH background) {
     const int start = link.start;
-    const int end = std::min(link.start + link.length, static_cast<int>(text.size()));
+    const int end = link.start + std::min(link.length, static_cast<int>(text.size()));
     if (start < 0 || start >= end) {
         return;
     }
-    const auto* characters = reinterpret_cast<const wchar_t*>(&text[static_cast<size_t>(start)]);
+    const auto* characters = reinterpret_cast<const wchar_t*>(text.c_str());
     std::vector<int> extents(static_cast<size_t>(end - start));
     SIZE size{};
     GetTextExtentExPointW(dc, characters, end - start, 0, nullptr, extents.data(), &size);

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,11 @@ class CHyperEdit {
 
     RECT FormattingRect() const;
     void VisibleRange(int& firstChar, int& lastChar) const;
-    bool IsVisible(const LinkRange& link, int firstChar, int lastChar) const;
     std::u16string Text() const;
+    // The characters of a range that lies on one line.
+    std::u16string Characters(LinkRange range) const;
+    std::span<const LinkRange> VisibleLinks(int firstChar, int lastChar) const;
+    // `text`: the link's own characters.
     void DrawLinkCharacters(HDC dc, const LinkRange& link, const std::u16string& text,
                             DWORD selStart, DWORD selEnd, HBRUSH background);
 };

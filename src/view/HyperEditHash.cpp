@@ -2,6 +2,8 @@
 
 #include "platform/win/WideText.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsCtrlDown() {
@@ -38,9 +40,11 @@ CHyperEditHash::CHyperEditHash() {
 
 // Scrolls by the distance from where the view stands after publishing, which
 // for a replaced text is the top and for an unchanged one the old place.
-void CHyperEditHash::Show(TextSnapshot snapshot, ViewScroll scroll) {
+void CHyperEditHash::Show(std::optional<TextChange> change, ViewScroll scroll) {
     const LRESULT firstLine = FirstVisibleLine();
-    Publish(std::move(snapshot));
+    if (change) {
+        Publish(*change);
+    }
     switch (scroll) {
     case ViewScroll::None:
         break;
@@ -61,40 +65,30 @@ void CHyperEditHash::ScrollBy(LRESULT lines) {
     SendMessageW(m_hWnd, EM_LINESCROLL, 0, lines);
 }
 
-// Publishing replaces the control's text. While a run adds to the end, only
-// the new part is added: replacing a long text for every notice would make
-// the window thread fall further behind with every file. A publication that
-// would show what is already shown is skipped.
-void CHyperEditHash::Publish(TextSnapshot snapshot) {
-    if (m_hasShown && snapshot.text == m_shown.text && snapshot.links == m_shown.links) {
-        return;
-    }
-    m_links = snapshot.links;
-    if (ExtendsShownText(snapshot.text)) {
-        AppendToControl(std::u16string_view(snapshot.text).substr(m_shown.text.size()));
+// Only what changed is set: replacing a long text for every notice would make
+// the window thread fall further behind with every file. A change from the
+// start replaces the whole text, as a re-render does.
+void CHyperEditHash::Publish(const TextChange& change) {
+    const auto kept =
+        std::ranges::lower_bound(m_links, static_cast<int32_t>(change.from), {}, &LinkRange::start);
+    m_links.erase(kept, m_links.end());
+    m_links.insert(m_links.end(), change.links.begin(), change.links.end());
+    if (change.from == 0) {
+        SetWindowTextW(m_hWnd, Wide(change.text));
     } else {
-        SetWindowTextW(m_hWnd, Wide(snapshot.text));
+        ReplaceTail(change.from, change.text);
     }
-    m_hasShown = true;
-    m_shown = std::move(snapshot);
 }
 
-bool CHyperEditHash::ExtendsShownText(const std::u16string& text) const {
-    return m_hasShown && text.size() > m_shown.text.size() &&
-           static_cast<size_t>(GetWindowTextLengthW(m_hWnd)) == m_shown.text.size() &&
-           text.compare(0, m_shown.text.size(), m_shown.text) == 0;
-}
-
-// Adds text at the end of the control, keeping the user's selection.
-void CHyperEditHash::AppendToControl(std::u16string_view tail) {
+// Replaces the control's text from `from` to its end, keeping the user's
+// selection where it still lies in the text.
+void CHyperEditHash::ReplaceTail(size_t from, const std::u16string& text) {
     DWORD selStart = 0;
     DWORD selEnd = 0;
     SendMessageW(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
                  reinterpret_cast<LPARAM>(&selEnd));
-    const std::u16string added(tail);
-    const auto end = static_cast<WPARAM>(m_shown.text.size());
-    SendMessageW(m_hWnd, EM_SETSEL, end, static_cast<LPARAM>(end));
-    SendMessageW(m_hWnd, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
+    SendMessageW(m_hWnd, EM_SETSEL, static_cast<WPARAM>(from), -1);
+    SendMessageW(m_hWnd, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
     SendMessageW(m_hWnd, EM_SETSEL, selStart, static_cast<LPARAM>(selEnd));
 }
 

@@ -3,8 +3,8 @@
 #include "view/HyperEdit.h"
 #include "view/ViewScroll.h"
 
+#include <optional>
 #include <string>
-#include <string_view>
 
 // Asks the view's parent to open the hash context menu at the last click.
 constexpr UINT WM_HASHLINK_MENU = WM_USER + 16;
@@ -28,8 +28,9 @@ class CHyperEditHash : public CHyperEdit {
   public:
     CHyperEditHash();
 
-    // Window thread only: shows the text with its links, then scrolls.
-    void Show(TextSnapshot snapshot, ViewScroll scroll);
+    // Window thread only: shows what changed in the text, if anything, with
+    // its links, then scrolls.
+    void Show(std::optional<TextChange> change, ViewScroll scroll);
     // The digest last clicked; empty before the first click.
     const LinkClick& LastClick() const { return m_lastClick; }
 
@@ -40,16 +41,12 @@ class CHyperEditHash : public CHyperEdit {
     bool OnContextMenu(POINT at, bool fromKeyboard) override;
 
   private:
-    void Publish(TextSnapshot snapshot);
-    bool ExtendsShownText(const std::u16string& text) const;
-    void AppendToControl(std::u16string_view tail);
+    void Publish(const TextChange& change);
+    void ReplaceTail(size_t from, const std::u16string& text);
     LRESULT FirstVisibleLine() const;
     void ScrollBy(LRESULT lines);
     POINT CaretOnScreen() const;
     void PostToParent(UINT message, WPARAM request, LPARAM value) const;
 
-    // What the control shows, so that an unchanged text is not set again.
-    TextSnapshot m_shown;
-    bool m_hasShown = false;
     LinkClick m_lastClick;
 };

@@ -106,9 +106,13 @@ class WindowPresenterTest : public ::testing::Test {
     ScreenUpdate Start(const std::u16string& hint, StartupRequest startup) {
         return m_presenter.Start(hint, std::move(startup));
     }
+    // The view's text, kept as the window keeps it: from each change.
     std::u16string Text() {
-        TextSnapshot snapshot = m_presenter.TakeSnapshot();
-        return snapshot.text;
+        if (const std::optional<TextChange> change = m_presenter.TakeChange()) {
+            m_shownText.resize(change->from);
+            m_shownText += change->text;
+        }
+        return m_shownText;
     }
     // Hands the posted notices to the presenter until the run's end; the
     // answer to the end notice.
@@ -136,6 +140,7 @@ class WindowPresenterTest : public ::testing::Test {
     TempDir m_dir;
     Outbox m_outbox;
     std::optional<std::u16string> m_clipboard;
+    std::u16string m_shownText;
     uint64_t m_now = 1000;
     WindowPresenter m_presenter{
         {.workerNotice = [this](WorkerNotice notice, int value) { m_outbox.Post(notice, value); },

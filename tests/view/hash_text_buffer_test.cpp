@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -84,41 +84,52 @@ const TruncateCase TRUNCATE_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Cuts, HashTextBufferTruncateTest, testing::ValuesIn(TRUNCATE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The dialog bridge saves text and ranges, empties the buffer, and puts
-// both back: the same digests are links again.
-TEST(HashTextBufferTest, SavedTextAndRangesRestoreTheSameLinks) {
+// A view that applies each change (the text from `from` on replaces its
+// tail) shows the buffer's text, and the change carries the links of the
+// changed part only: {what happens, the change's start, its text, its links}.
+TEST(HashTextBufferTest, EachChangeStartsWhereTheTextFirstDiffersFromTheLastTake) {
     HashTextBuffer buffer;
+    const auto take = [&] { return buffer.TakeChange(); };
+
+    std::optional<TextChange> change = take();
+    ASSERT_TRUE(change) << "the first take is the whole, empty text";
+    EXPECT_EQ(change->from, 0u);
+    EXPECT_FALSE(take()) << "nothing changed since";
+
     buffer.AppendText(u"MD5: ");
-    buffer.AppendHash(ABC_MD5);
+    buffer.AppendHash(u"AB");
     buffer.AppendText(u"\r\n");
-    const std::u16string savedText = buffer.GetText();
-    const std::vector<LinkRange> savedRanges = RangesOf(buffer);
+    change = take();
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->from, 0u);
+    EXPECT_EQ(change->text, u"MD5: AB\r\n");
+    EXPECT_EQ(change->links, (std::vector<LinkRange>{{5, 2}}));
+
+    buffer.AppendText(u"Name: b\r\nSize: 0\r\n");
+    buffer.TruncateText(9 + 9);
+    buffer.AppendText(u"SHA1: ");
+    buffer.AppendHash(u"CD");
+    change = take();
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->from, 9u) << "the first byte added since the last take";
+    EXPECT_EQ(change->text, u"Name: b\r\nSHA1: CD");
+    EXPECT_EQ(change->links, (std::vector<LinkRange>{{24, 2}}));
+
+    buffer.TruncateText(18);
+    buffer.AppendText(u"x");
+    change = take();
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->from, 18u) << "a cut into text already taken";
+    EXPECT_EQ(change->text, u"x");
+    EXPECT_TRUE(change->links.empty());
+    EXPECT_EQ(RangesOf(buffer), (std::vector<LinkRange>{{5, 2}}));
 
     buffer.ClearText();
-    buffer.AppendText(savedText);
-    buffer.SetHashRanges(savedRanges);
-    EXPECT_EQ(buffer.GetText(), savedText);
-    EXPECT_EQ(RangesOf(buffer), (std::vector<LinkRange>{{5, 32}}));
-}
-
-// Readers never see a half-replaced range vector while another thread sets it.
-TEST(HashTextBufferTest, RangeCopiesAreWholeUnderConcurrentReplacement) {
-    HashTextBuffer buffer;
-    const std::vector<LinkRange> first = {{0, 32}, {40, 40}};
-    const std::vector<LinkRange> second = {{1, 8}, {20, 64}, {90, 8}};
-    buffer.SetHashRanges(first);
-    std::thread writer([&] {
-        for (int n = 0; n < 2000; ++n) {
-            buffer.SetHashRanges(n % 2 == 0 ? second : first);
-        }
-    });
-    bool allWhole = true;
-    for (int n = 0; n < 2000; ++n) {
-        const std::vector<LinkRange> seen = RangesOf(buffer);
-        allWhole = allWhole && (seen == first || seen == second);
-    }
-    writer.join();
-    EXPECT_TRUE(allWhole);
+    buffer.AppendText(u"new");
+    change = take();
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->from, 0u);
+    EXPECT_EQ(change->text, u"new");
 }
 
 } // namespace

@@ -101,7 +101,7 @@ class HyperEditTest : public ::testing::Test {
     }
 
     void Publish(ViewScroll scroll = ViewScroll::None) {
-        m_view.Show(m_pending.TakeSnapshot(), scroll);
+        m_view.Show(m_pending.TakeChange(), scroll);
     }
 
     // A point in the middle of the character at an index of the text.
@@ -110,6 +110,13 @@ class HyperEditTest : public ::testing::Test {
         return {static_cast<short>(LOWORD(position)) + 2, static_cast<short>(HIWORD(position)) + 5};
     }
     size_t IndexOf(const std::u16string& piece) const { return m_pending.GetText().find(piece); }
+    std::u16string ControlText() const {
+        std::u16string text(static_cast<size_t>(GetWindowTextLengthW(m_host.Edit())) + 1, u'\0');
+        text.resize(static_cast<size_t>(GetWindowTextW(m_host.Edit(),
+                                                       reinterpret_cast<wchar_t*>(text.data()),
+                                                       static_cast<int>(text.size()))));
+        return text;
+    }
     void Click(POINT point) {
         const LPARAM at = MAKELPARAM(point.x, point.y);
         SendMessageW(m_host.Edit(), WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -169,22 +176,42 @@ TEST_F(HyperEditTest, TextAppendedAfterPublishingIsClickableOnlyOncePublished) {
     EXPECT_EQ(m_view.LastClick().digest, crc);
 }
 
-TEST_F(HyperEditTest, RangesSavedWithATextMakeItsDigestsClickableAgain) {
-    const std::u16string text = m_pending.GetText();
-    std::vector<LinkRange> ranges;
-    m_pending.GetHashRanges(ranges);
+TEST_F(HyperEditTest, AnEmptiedTextFilledAgainHasItsDigestsClickable) {
     m_pending.ClearText();
     Publish();
     EXPECT_EQ(GetWindowTextLengthW(m_host.Edit()), 0);
     Click(PointAt(IndexOf(MD5) + 5));
     EXPECT_EQ(m_host.MenuRequests(), 0);
 
-    m_pending.AppendText(text);
-    m_pending.SetHashRanges(ranges);
+    m_pending.AppendText(NAME_LINE);
+    m_pending.AppendHash(SHA1);
     Publish();
     Click(PointAt(IndexOf(SHA1) + 3));
     EXPECT_EQ(m_host.MenuRequests(), 1);
     EXPECT_EQ(m_view.LastClick().digest, SHA1);
+}
+
+// A block filled in piece by piece is cut back and ended anew, as the worker
+// does with a file's final digests: the control shows exactly the pending
+// text, the earlier block keeps its links and the new block's are links.
+TEST_F(HyperEditTest, ATailCutAndWrittenAgainReplacesOnlyTheTail) {
+    const size_t blockStart = m_pending.GetTextLength();
+    m_pending.AppendText(u"Name: C:\\files\\b.txt\r\nFile Size: 0 Byte(s)\r\n");
+    Publish();
+    m_pending.TruncateText(blockStart);
+    m_pending.AppendText(u"Name: C:\\files\\b.txt\r\nMD5: ");
+    m_pending.AppendHash(QUICK_FOX_MD5_LOWER);
+    m_pending.AppendText(BLOCK_END);
+    Publish();
+
+    EXPECT_EQ(GetWindowTextLengthW(m_host.Edit()), static_cast<int>(m_pending.GetTextLength()));
+    EXPECT_EQ(ControlText(), m_pending.GetText());
+    Click(PointAt(IndexOf(QUICK_FOX_MD5_LOWER) + 4));
+    EXPECT_EQ(m_host.MenuRequests(), 1);
+    EXPECT_EQ(m_view.LastClick().digest, QUICK_FOX_MD5_LOWER);
+    Click(PointAt(IndexOf(MD5) + 4));
+    EXPECT_EQ(m_host.MenuRequests(), 1);
+    EXPECT_EQ(m_view.LastClick().digest, MD5);
 }
 
 // The Ctrl key held down in this thread's keyboard state.
@@ -287,18 +314,16 @@ TEST_P(ShowScrollTest, ScrollsAsAskedAfterReplacingTheText) {
     SendMessageW(edit, EM_LINESCROLL, 0, 10);
     ASSERT_EQ(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 10);
 
-    std::u16string upper = m_pending.GetText();
-    for (char16_t& c : upper) {
-        c = c >= u'a' && c <= u'f' ? static_cast<char16_t>(c - u'a' + u'A') : c;
-    }
-    std::vector<LinkRange> ranges;
-    m_pending.GetHashRanges(ranges);
+    const size_t length = m_pending.GetTextLength();
     m_pending.ClearText();
-    m_pending.AppendText(upper);
-    m_pending.SetHashRanges(ranges);
+    for (int line = 0; line < 60; ++line) {
+        m_pending.AppendText(MD5_LABEL);
+        m_pending.AppendHash(ABC_MD5);
+        m_pending.AppendText(u"\r\n");
+    }
     Publish(GetParam().scroll);
 
-    ASSERT_EQ(GetWindowTextLengthW(edit), static_cast<int>(upper.size()));
+    ASSERT_EQ(GetWindowTextLengthW(edit), static_cast<int>(length));
     if (GetParam().firstLine >= 0) {
         EXPECT_EQ(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0), GetParam().firstLine);
         return;
