@@ -1,42 +1,111 @@
 // Measures a long run through the window: Tallo.exe started as its own
 // process hashes many small files sent by WM_COPYDATA, while this program
-// times the run and how quickly the window answers during it.
-// Usage: window_run_timing [FILE_COUNT] (run from the folder of Tallo.exe)
+// times the run, the window process's processor time and peak memory, and how
+// quickly the window answers during it.
+// Usage: window_run_timing [FILE_COUNT] [--unpaused] [--row] [--limit SECONDS]
+//                          [--handshake]
+// (run from the folder of Tallo.exe with a display)
+//   --unpaused       run TalloUnpaused.exe from this program's folder: the same
+//                    window without the pause before each file, so the run
+//                    costs only the window's own work
+//   --row            print one row of bench/window-files.sh's table
+//   --limit SECONDS  stop waiting for the run's end after this long (default:
+//                    one second per file), report how far it got, and close
+//   --handshake      print "ready" before the files are sent and "measured"
+//                    before the window is closed, and wait for a line on
+//                    standard input after each: the window is idle then, so
+//                    a caller can read the process's figures from outside
+//                    (Wine's processor times of another process miss most
+//                    of its work)
 #include "WindowProbe.h"
+#include "engine/HashJob.h"
 #include "res/resource.h"
 #include "win/KernelHandles.h"
 
 #include <windows.h>
 
+#include <psapi.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
-constexpr DWORD FILE_PAUSE_MS = 50;
+constexpr DWORD CLOSE_TIMEOUT_MS = 120000;
+constexpr double MEGABYTE = 1024.0 * 1024.0;
+// The wall time a paused run may take beyond its pauses.
+constexpr double FLOOR_ALLOWANCE = 1.06;
 
+struct Options {
+    int count = 3000;
+    bool unpaused = false;
+    bool row = false;
+    bool handshake = false;
+    DWORD limitMs = 0;
+};
+
+Options ParseOptions(int argc, wchar_t** argv) {
+    Options options;
+    bool limitGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::wstring argument = argv[i];
+        if (argument == L"--unpaused") {
+            options.unpaused = true;
+        } else if (argument == L"--row") {
+            options.row = true;
+        } else if (argument == L"--handshake") {
+            options.handshake = true;
+        } else if (argument == L"--limit" && i + 1 < argc) {
+            options.limitMs = static_cast<DWORD>(_wtoi(argv[++i])) * 1000;
+            limitGiven = true;
+        } else {
+            options.count = _wtoi(argv[i]);
+        }
+    }
+    if (!limitGiven) {
+        options.limitMs = static_cast<DWORD>(options.count) * 1000;
+    }
+    return options;
+}
+
+// Short names in a folder at the drive's root: Wine carries a WM_COPYDATA
+// between processes only up to about 2 MB, and 50,000 of these make 1.6 MB of
+// argument text.
+std::wstring FilesFolder() {
+    return L"C:\\t" + std::to_wstring(GetCurrentProcessId());
+}
+
+std::wstring FilePath(int index) {
+    return FilesFolder() + L"\\" + std::to_wstring(index);
+}
+
+// The files' names, each followed by a space.
 std::wstring CreateFiles(int count) {
-    wchar_t temp[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, temp);
-    const std::wstring folder =
-        std::wstring(temp) + L"tallo-timing-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(folder.c_str(), nullptr);
+    CreateDirectoryW(FilesFolder().c_str(), nullptr);
     std::wstring list;
     const std::string content(64, 'x');
     for (int i = 0; i < count; ++i) {
-        const std::wstring path = folder + L"\\file" + std::to_wstring(i) + L".txt";
+        const std::wstring path = FilePath(i);
         const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                             FILE_ATTRIBUTE_NORMAL, nullptr));
         DWORD written = 0;
         WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written,
                   nullptr);
-        list += L"\"" + path + L"\" ";
+        list += path + L" ";
     }
     return list;
+}
+
+void RemoveFiles(int count) {
+    for (int i = 0; i < count; ++i) {
+        DeleteFileW(FilePath(i).c_str());
+    }
+    RemoveDirectoryW(FilesFolder().c_str());
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -54,19 +123,181 @@ double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
            static_cast<double>(frequency.QuadPart);
 }
 
-} // namespace
+// What the system counts for a process so far.
+struct ProcessFigures {
+    double cpuSeconds = 0; // user and kernel time
+    double workingSetMb = 0;
+    double peakWorkingSetMb = 0;
+    double peakPagefileMb = 0;
+};
 
-int wmain(int argc, wchar_t** argv) {
-    const int count = argc > 1 ? _wtoi(argv[1]) : 3000;
-    const std::wstring list = CreateFiles(count);
+double FileTimeSeconds(const FILETIME& time) {
+    return static_cast<double>(ULARGE_INTEGER{{time.dwLowDateTime, time.dwHighDateTime}}.QuadPart) /
+           1e7;
+}
 
+ProcessFigures FiguresOf(HANDLE process) {
+    ProcessFigures figures;
+    FILETIME created;
+    FILETIME exited;
+    FILETIME kernel;
+    FILETIME user;
+    if (GetProcessTimes(process, &created, &exited, &kernel, &user)) {
+        figures.cpuSeconds = FileTimeSeconds(kernel) + FileTimeSeconds(user);
+    }
+    PROCESS_MEMORY_COUNTERS memory{};
+    if (GetProcessMemoryInfo(process, &memory, sizeof memory)) {
+        figures.workingSetMb = static_cast<double>(memory.WorkingSetSize) / MEGABYTE;
+        figures.peakWorkingSetMb = static_cast<double>(memory.PeakWorkingSetSize) / MEGABYTE;
+        figures.peakPagefileMb = static_cast<double>(memory.PeakPagefileUsage) / MEGABYTE;
+    }
+    return figures;
+}
+
+// Round trips of WM_NULL to the window, every 50 ms, while the run lasts.
+class AnswerSampler {
+  public:
+    explicit AnswerSampler(HWND dialog)
+        : m_thread([this, dialog] {
+              while (m_running) {
+                  LARGE_INTEGER before;
+                  LARGE_INTEGER after;
+                  QueryPerformanceCounter(&before);
+                  DWORD_PTR result = 0;
+                  SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
+                  QueryPerformanceCounter(&after);
+                  m_answersMs.push_back(Seconds(before, after) * 1000);
+                  Sleep(50);
+              }
+          }) {}
+    AnswerSampler(const AnswerSampler&) = delete;
+    AnswerSampler& operator=(const AnswerSampler&) = delete;
+    ~AnswerSampler() { Stop(); }
+
+    const std::vector<double>& Stop() {
+        m_running = false;
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        return m_answersMs;
+    }
+
+  private:
+    std::atomic<bool> m_running{true};
+    std::vector<double> m_answersMs;
+    std::thread m_thread;
+};
+
+struct RunFigures {
+    bool finished = false;
+    int progressPercent = 0;
+    double wallSeconds = 0;
+    ProcessFigures before;
+    ProcessFigures after;
+    std::vector<double> answersMs;
+};
+
+RunFigures TimeRun(HWND dialog, HANDLE process, const std::wstring& list, DWORD limitMs) {
+    RunFigures run;
+    run.before = FiguresOf(process);
+    AnswerSampler sampler(dialog);
+    LARGE_INTEGER start;
+    LARGE_INTEGER end;
+    QueryPerformanceCounter(&start);
+    WindowProbe::SendFiles(dialog, std::u16string(list.begin(), list.end()));
+    run.finished =
+        WindowProbe::WaitUntil([&] { return WindowProbe::IsRunFinished(dialog); }, limitMs);
+    QueryPerformanceCounter(&end);
+    run.answersMs = sampler.Stop();
+    run.after = FiguresOf(process);
+    run.progressPercent = WindowProbe::ProgressPosition(dialog);
+    run.wallSeconds = Seconds(start, end);
+    return run;
+}
+
+void PrintReport(const Options& options, DWORD pauseMs, const RunFigures& run, HWND dialog) {
+    const double cpu = run.after.cpuSeconds - run.before.cpuSeconds;
+    const double floor = options.count * pauseMs / 1000.0;
+    std::printf("files: %d, pause %lu ms, finished: %s (progress %d%%)\n", options.count,
+                static_cast<unsigned long>(pauseMs), run.finished ? "yes" : "no",
+                run.progressPercent);
+    std::printf("wall time: %.2f s, floor %d x %lu ms = %.2f s, overhead %.2f s", run.wallSeconds,
+                options.count, static_cast<unsigned long>(pauseMs), floor, run.wallSeconds - floor);
+    if (floor > 0) {
+        std::printf(" (%.1f%%, limit %.0f%%)", 100 * (run.wallSeconds - floor) / floor,
+                    100 * (FLOOR_ALLOWANCE - 1));
+    }
+    std::printf("\nprocessor time of the window's process during the run: %.2f s, %.2f ms per "
+                "file\n",
+                cpu, 1000 * cpu / options.count);
+    std::printf("memory of the window's process: working set %.1f MB before the run, peak %.1f MB "
+                "(%.1f KB per file), peak pagefile use %.1f MB\n",
+                run.before.workingSetMb, run.after.peakWorkingSetMb,
+                1024 * (run.after.peakWorkingSetMb - run.before.workingSetMb) / options.count,
+                run.after.peakPagefileMb);
+    std::printf("window answers (WM_NULL round trip, %zu samples): median %.2f ms, p95 %.2f ms, "
+                "p99 %.2f ms, max %.2f ms\n",
+                run.answersMs.size(), Percentile(run.answersMs, 0.5),
+                Percentile(run.answersMs, 0.95), Percentile(run.answersMs, 0.99),
+                Percentile(run.answersMs, 1.0));
+    std::printf(
+        "window shows: time \"%ls\", speed \"%ls\"\n",
+        reinterpret_cast<const wchar_t*>(WindowProbe::ItemText(dialog, IDC_TIME_VALUE).c_str()),
+        reinterpret_cast<const wchar_t*>(WindowProbe::ItemText(dialog, IDC_SPEED).c_str()));
+}
+
+// | files | pause | finished | wall s | wall ÷ floor | CPU s | CPU ms/file |
+// peak working set MB | KB/file | peak pagefile MB | answers median/p99/max ms |
+void PrintRow(const Options& options, DWORD pauseMs, const RunFigures& run) {
+    const double cpu = run.after.cpuSeconds - run.before.cpuSeconds;
+    const double floor = options.count * pauseMs / 1000.0;
+    char ratio[32] = "-";
+    if (floor > 0) {
+        std::snprintf(ratio, sizeof ratio, "%.3f", run.wallSeconds / floor);
+    }
+    std::printf("| %d | %lu ms | %s | %.1f | %s | %.1f | %.2f | %.1f | %.1f | %.1f | %.1f / %.1f / "
+                "%.1f |\n",
+                options.count, static_cast<unsigned long>(pauseMs),
+                run.finished ? "yes" : (std::to_string(run.progressPercent) + "%").c_str(),
+                run.wallSeconds, ratio, cpu, 1000 * cpu / options.count, run.after.peakWorkingSetMb,
+                1024 * (run.after.peakWorkingSetMb - run.before.workingSetMb) / options.count,
+                run.after.peakPagefileMb, Percentile(run.answersMs, 0.5),
+                Percentile(run.answersMs, 0.99), Percentile(run.answersMs, 1.0));
+}
+
+// Tells the caller where the run stands and waits for its line.
+void Handshake(const Options& options, const char* stage) {
+    if (!options.handshake) {
+        return;
+    }
+    std::printf("%s\n", stage);
+    std::fflush(stdout);
+    char line[16];
+    std::fgets(line, sizeof line, stdin);
+}
+
+// A run cut short by the limit is stopped by the close; one that will not end
+// is ended, as nothing else would.
+void Close(HWND dialog, HANDLE process) {
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process, CLOSE_TIMEOUT_MS) != WAIT_OBJECT_0) {
+        TerminateProcess(process, 1);
+    }
+}
+
+// Starts the window, times one run of the listed files and closes it; the
+// exit status.
+int RunAndReport(const Options& options, const std::wstring& list) {
+    const DWORD pauseMs = options.unpaused ? 0 : FILE_PAUSE_MS;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    wchar_t commandLine[] = L"Tallo.exe";
+    // The search for a bare name looks in this program's folder, then in the
+    // current one.
+    std::wstring commandLine = options.unpaused ? L"TalloUnpaused.exe" : L"Tallo.exe";
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process)) {
-        std::fprintf(stderr, "cannot start Tallo.exe\n");
+        std::fprintf(stderr, "cannot start %ls\n", commandLine.c_str());
         return 1;
     }
     const UniqueHandle processHandle(process.hProcess);
@@ -76,50 +307,27 @@ int wmain(int argc, wchar_t** argv) {
         [&] { return (dialog = WindowProbe::FindDialogOfProcess(process.dwProcessId)) != nullptr; },
         60000);
     if (!dialog) {
+        TerminateProcess(processHandle.get(), 1);
         return 1;
     }
+    Handshake(options, "ready");
+    const RunFigures run = TimeRun(dialog, processHandle.get(), list, options.limitMs);
+    if (options.row) {
+        PrintRow(options, pauseMs, run);
+    } else {
+        PrintReport(options, pauseMs, run, dialog);
+    }
+    std::fflush(stdout);
+    Handshake(options, "measured");
+    Close(dialog, processHandle.get());
+    return run.finished ? 0 : 1;
+}
 
-    std::atomic<bool> running{true};
-    std::vector<double> answers;
-    std::thread sampler([&] {
-        while (running) {
-            LARGE_INTEGER before;
-            LARGE_INTEGER after;
-            QueryPerformanceCounter(&before);
-            DWORD_PTR result = 0;
-            SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
-            QueryPerformanceCounter(&after);
-            answers.push_back(Seconds(before, after) * 1000);
-            Sleep(50);
-        }
-    });
+} // namespace
 
-    LARGE_INTEGER start;
-    LARGE_INTEGER end;
-    QueryPerformanceCounter(&start);
-    const std::u16string text(list.begin(), list.end());
-    WindowProbe::SendFiles(dialog, text);
-    const bool finished = WindowProbe::WaitUntil([&] { return WindowProbe::IsRunFinished(dialog); },
-                                                 static_cast<DWORD>(count) * 1000);
-    QueryPerformanceCounter(&end);
-    running = false;
-    sampler.join();
-
-    const double wall = Seconds(start, end);
-    const double floor = count * FILE_PAUSE_MS / 1000.0;
-    std::printf("files: %d, finished: %s\n", count, finished ? "yes" : "no");
-    std::printf("wall time: %.2f s, floor %d x %lu ms = %.2f s, overhead %.2f s (%.1f%%)\n", wall,
-                count, static_cast<unsigned long>(FILE_PAUSE_MS), floor, wall - floor,
-                100 * (wall - floor) / floor);
-    std::printf("window answers (WM_NULL round trip, %zu samples): median %.2f ms, p95 %.2f ms, "
-                "p99 %.2f ms, max %.2f ms\n",
-                answers.size(), Percentile(answers, 0.5), Percentile(answers, 0.95),
-                Percentile(answers, 0.99), Percentile(answers, 1.0));
-    std::printf(
-        "window shows: time \"%ls\", speed \"%ls\"\n",
-        reinterpret_cast<const wchar_t*>(WindowProbe::ItemText(dialog, IDC_TIME_VALUE).c_str()),
-        reinterpret_cast<const wchar_t*>(WindowProbe::ItemText(dialog, IDC_SPEED).c_str()));
-    PostMessageW(dialog, WM_CLOSE, 0, 0);
-    WaitForSingleObject(processHandle.get(), 60000);
-    return finished ? 0 : 1;
+int wmain(int argc, wchar_t** argv) {
+    const Options options = ParseOptions(argc, argv);
+    const int status = RunAndReport(options, CreateFiles(options.count));
+    RemoveFiles(options.count);
+    return status;
 }

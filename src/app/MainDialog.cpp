@@ -34,10 +34,10 @@ constexpr Caption CAPTIONS[] = {
 
 } // namespace
 
-MainDialog::MainDialog(std::u16string startupArguments)
+MainDialog::MainDialog(std::u16string startupArguments, uint32_t filePauseMs)
     : CDialogBase(IDD_SUMORA_DIALOG),
       m_hIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      m_startupArguments(std::move(startupArguments)) {}
+      m_startupArguments(std::move(startupArguments)), m_filePauseMs(filePauseMs) {}
 
 CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -177,7 +177,7 @@ BOOL MainDialog::OnInitDialog() {
                 },
             .listsRead = [window] { PostMessageW(window, WM_LISTS_READ, 0, 0); },
             .clipboardText = ClipboardUnicodeText},
-        FILE_PAUSE_MS,
+        m_filePauseMs,
         ContextMenuButton({.machine = IsContextMenuAdded(EntryScope::Machine),
                            .user = IsContextMenuAdded(EntryScope::User)},
                           NeedsElevation() != 0, EntryScopeFor(GetProgramPath())));

@@ -26,8 +26,9 @@ constexpr UINT WM_LISTS_READ = WM_USER + 18;
 // applies the presenter's answers in one place.
 class MainDialog : public CDialogBase {
   public:
-    // startupArguments: the command-line text after the program's name.
-    explicit MainDialog(std::u16string startupArguments);
+    // startupArguments: the command-line text after the program's name;
+    // filePauseMs: the pause before each file of a run.
+    MainDialog(std::u16string startupArguments, uint32_t filePauseMs);
 
   protected:
     MessageResult HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -67,5 +68,6 @@ class MainDialog : public CDialogBase {
     CWindowRef m_speed, m_timeValue, m_contextStatus;
     CButtonRef m_btnOpen, m_btnClear, m_chkUpperCase, m_btnContextMenu;
     std::u16string m_startupArguments;
+    uint32_t m_filePauseMs;
     std::unique_ptr<WindowPresenter> m_presenter;
 };

@@ -16,7 +16,8 @@ bool TalloApp::InitInstance() {
     // Taskbar progress needs the component model on the window thread.
     const CComApartment apartment;
     RegisterUIStrings();
-    MainDialog dialog(CommandLineTail(reinterpret_cast<const char16_t*>(GetCommandLineW())));
+    MainDialog dialog(CommandLineTail(reinterpret_cast<const char16_t*>(GetCommandLineW())),
+                      m_filePauseMs);
     dialog.DoModal();
     return false;
 }

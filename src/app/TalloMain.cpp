@@ -1,4 +1,5 @@
 #include "app/TalloApp.h"
+#include "engine/HashJob.h"
 
 #include <windows.h>
 
@@ -10,6 +11,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
     // manifest takes from the side-by-side store), so nothing was loaded
     // from there before this call.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-    TalloApp app;
+    TalloApp app(FILE_PAUSE_MS);
     return app.Run();
 }

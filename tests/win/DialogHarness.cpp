@@ -2,6 +2,7 @@
 
 #include "WindowProbe.h"
 #include "app/MainDialog.h"
+#include "engine/HashJob.h"
 #include "strings/UIStrings.h"
 #include "win/ComLifetime.h"
 
@@ -53,7 +54,7 @@ DWORD WINAPI RunningDialog::ThreadMain(void* self) {
                                        ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&classes);
     const CComApartment apartment;
-    MainDialog dialog(harness->m_startupArguments);
+    MainDialog dialog(harness->m_startupArguments, FILE_PAUSE_MS);
     dialog.DoModal();
     return 0;
 }
