@@ -112,8 +112,12 @@ bool ShowsIdleControls(HWND dialog) {
 
 } // namespace
 
+// The reads are not one snapshot, so the time is read first: a run shows its
+// time only once its controls are busy, and they turn idle again only after
+// its text and time are shown.
 bool IsRunFinished(HWND dialog) {
-    return ShowsIdleControls(dialog) && !ItemText(dialog, IDC_TIME_VALUE).empty();
+    const bool timeShown = !ItemText(dialog, IDC_TIME_VALUE).empty();
+    return timeShown && ShowsIdleControls(dialog);
 }
 
 bool IsIdle(HWND dialog) {
