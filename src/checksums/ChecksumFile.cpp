@@ -2,6 +2,7 @@
 
 #include "checksums/ListFile.h"
 #include "checksums/RecordLines.h"
+#include "platform/TextConversion.h"
 #include "strings/AsciiCase.h"
 
 #include <algorithm>
@@ -15,10 +16,6 @@ constexpr std::u16string_view SFV_NAME = u"SFV";
 bool EndsWith(const std::u16string& text, std::u16string_view end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-std::u16string Widen(std::string_view ascii) {
-    return {ascii.begin(), ascii.end()};
 }
 
 SumForm LineFormOf(SavedForm form) {
@@ -37,10 +34,10 @@ std::vector<SavedFormType> SavedFormTypes() {
     std::ranges::stable_sort(saved, std::greater<>(), &Algorithm::hexLength);
     std::vector<SavedFormType> types;
     for (const Algorithm* algorithm : saved) {
-        types.push_back(
-            {algorithm->id,
-             algorithm->id == SFV_ALGORITHM ? std::u16string(SFV_NAME) : Widen(algorithm->name),
-             std::u16string(u"*").append(algorithm->listExtension)});
+        types.push_back({algorithm->id,
+                         algorithm->id == SFV_ALGORITHM ? std::u16string(SFV_NAME)
+                                                        : Utf8ToUtf16(std::string(algorithm->name)),
+                         std::u16string(u"*").append(algorithm->listExtension)});
     }
     return types;
 }
