@@ -38,9 +38,24 @@ const VersionFunctions& Version() {
     return functions;
 }
 
+// The version is read through the system's loader, which adds ".dll" to a
+// name without an extension: "README" could be read as a "README.dll" beside
+// it, and Wine, not finding that name, searches the whole folder for it, at a
+// cost that grows with the folder. A final dot keeps the name as it is; the
+// path rules drop it again when the file is opened (but not in a "\\?\"
+// path, which is taken literally).
+std::u16string LoaderName(const std::u16string& path) {
+    const size_t nameStart = path.find_last_of(u"\\/") + 1;
+    if (path.find(u'.', nameStart) != std::u16string::npos || path.starts_with(u"\\\\?\\")) {
+        return path;
+    }
+    return path + u'.';
+}
+
 } // namespace
 
-std::u16string GetFileVersionText(const std::u16string& path) {
+std::u16string GetFileVersionText(const std::u16string& filePath) {
+    const std::u16string path = LoaderName(filePath);
     const VersionFunctions& version = Version();
     if (version.infoSize == nullptr || version.info == nullptr || version.queryValue == nullptr) {
         return {};

@@ -38,6 +38,19 @@ TEST_F(FileVersionTextTest, FilesWithoutAVersionGiveEmptyText) {
     EXPECT_EQ(GetFileVersionText(m_dir.Path().u16string()), u"");
 }
 
+// The system's loader would add ".dll" to a name without an extension.
+TEST_F(FileVersionTextTest, NameWithoutExtensionIsThatFileNotADllBesideIt) {
+    std::filesystem::create_directory(m_dir.Path() / "v1.2");
+    for (const std::string folder : {"", "v1.2/"}) {
+        m_dir.Write(folder + "readme.dll", BuildSyntheticPe(PeKind::Pe32Plus, {9, 9, 9, 9}));
+        EXPECT_EQ(GetFileVersionText(m_dir.Write(folder + "readme", {'h', 'i'})), u"") << folder;
+        EXPECT_EQ(GetFileVersionText(
+                      m_dir.Write(folder + "tool", BuildSyntheticPe(PeKind::Pe32, {1, 2, 3, 4}))),
+                  u"1.2.3.4")
+            << folder;
+    }
+}
+
 // The worker asks the file it has open, which it then reads from the start.
 TEST_F(FileVersionTextTest, OpenFileGivesItsVersionAndIsReadFromTheStart) {
     InputFile file(m_dir.Write("a.dll", BuildSyntheticPe(PeKind::Pe32Plus, {10, 0, 19041, 1})));
