@@ -181,28 +181,27 @@ std::u16string CHyperEdit::Text() const {
     return text;
 }
 
-int CHyperEdit::GetLastVisibleLine() const {
+// A line query may walk the control's lines from the first (Wine's does), so
+// at tens of thousands of blocks a query costs as much as the text is long:
+// lines are counted (they all have one height), not looked at one by one.
+int CHyperEdit::LineAt(int y) const {
     const RECT area = FormattingRect();
-    const int lineCount = static_cast<int>(Send(m_hWnd, EM_GETLINECOUNT));
-    for (int line = static_cast<int>(Send(m_hWnd, EM_GETFIRSTVISIBLELINE)); line < lineCount;
-         ++line) {
-        const auto start = static_cast<WPARAM>(Send(m_hWnd, EM_LINEINDEX, line));
-        const LRESULT position = Send(m_hWnd, EM_POSFROMCHAR, start);
-        if (static_cast<short>(HIWORD(position)) > area.bottom) {
-            return line;
-        }
-    }
-    return lineCount - 1;
+    return static_cast<int>(Send(m_hWnd, EM_GETFIRSTVISIBLELINE)) +
+           (y - area.top) / std::max(m_lineHeight, 1);
 }
 
-// When the text ends inside the text area the range runs to the end of the
-// text, so that links on the last line are drawn and hit as well.
+// [firstChar, lastChar] holds every character on a visible line. When the
+// text ends inside the text area the range runs to the end of the text, so
+// that links on the last line are drawn and hit as well.
 void CHyperEdit::VisibleRange(int& firstChar, int& lastChar) const {
-    firstChar = static_cast<int>(Send(m_hWnd, EM_LINEINDEX, Send(m_hWnd, EM_GETFIRSTVISIBLELINE)));
-    const int lastLine = GetLastVisibleLine();
-    const bool textEndsInside = lastLine == static_cast<int>(Send(m_hWnd, EM_GETLINECOUNT)) - 1;
-    lastChar = textEndsInside ? GetWindowTextLengthW(m_hWnd)
-                              : static_cast<int>(Send(m_hWnd, EM_LINEINDEX, lastLine));
+    const RECT area = FormattingRect();
+    const auto firstLine = static_cast<int>(Send(m_hWnd, EM_GETFIRSTVISIBLELINE));
+    const int lineBelow = LineAt(area.bottom) + 1;
+    firstChar = static_cast<int>(Send(m_hWnd, EM_LINEINDEX, static_cast<WPARAM>(firstLine)));
+    const auto lineCount = static_cast<int>(Send(m_hWnd, EM_GETLINECOUNT));
+    lastChar = lineBelow >= lineCount - 1
+                   ? GetWindowTextLengthW(m_hWnd)
+                   : static_cast<int>(Send(m_hWnd, EM_LINEINDEX, static_cast<WPARAM>(lineBelow)));
 }
 
 POINT CHyperEdit::GetCharPos(int index) const {
@@ -232,21 +231,22 @@ POINT CHyperEdit::GetCharPos(int index) const {
 std::u16string CHyperEdit::Characters(LinkRange range) const {
     const LRESULT line = Send(m_hWnd, EM_LINEFROMCHAR, static_cast<WPARAM>(range.start));
     const LRESULT lineStart = Send(m_hWnd, EM_LINEINDEX, static_cast<WPARAM>(line));
-    const LRESULT lineLength = Send(m_hWnd, EM_LINELENGTH, static_cast<WPARAM>(range.start));
-    if (lineStart < 0 || lineLength <= 0) {
+    if (lineStart < 0 || range.start < lineStart || range.length <= 0) {
         return {};
     }
-    // EM_GETLINE reads the buffer's size from its first character.
-    std::u16string text(static_cast<size_t>(std::max<LRESULT>(lineLength, 1)), u'\0');
-    text[0] = static_cast<char16_t>(std::min<LRESULT>(lineLength, 0xFFFF));
+    // The line is read up to the link's end; EM_GETLINE takes the buffer's
+    // size from its first character.
+    const auto offset = static_cast<size_t>(range.start - lineStart);
+    const size_t wanted = std::min<size_t>(offset + static_cast<size_t>(range.length), 0xFFFF);
+    std::u16string text(wanted, u'\0');
+    text[0] = static_cast<char16_t>(wanted);
     const LRESULT copied =
         Send(m_hWnd, EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<size_t>(std::max<LRESULT>(copied, 0)));
-    const auto offset = static_cast<size_t>(range.start - lineStart);
+    text.resize(static_cast<size_t>(std::clamp<LRESULT>(copied, 0, static_cast<LRESULT>(wanted))));
     if (offset >= text.size()) {
         return {};
     }
-    return text.substr(offset, static_cast<size_t>(range.length));
+    return text.substr(offset);
 }
 
 // Links are kept in the order of their places and do not overlap: the
@@ -259,12 +259,22 @@ std::span<const LinkRange> CHyperEdit::VisibleLinks(int firstChar, int lastChar)
     return {first, last};
 }
 
+// Only the links of the line under the point are measured.
 std::u16string CHyperEdit::LinkAtPoint(POINT point) const {
-    int firstChar = 0;
-    int lastChar = 0;
-    VisibleRange(firstChar, lastChar);
-    const std::span<const LinkRange> visible = VisibleLinks(firstChar, lastChar);
-    for (auto link = visible.rbegin(); link != visible.rend(); ++link) {
+    const RECT area = FormattingRect();
+    if (point.y < area.top) {
+        return {};
+    }
+    const int line = LineAt(point.y);
+    const auto lineStart = static_cast<int>(Send(m_hWnd, EM_LINEINDEX, static_cast<WPARAM>(line)));
+    if (lineStart < 0) {
+        return {};
+    }
+    const auto nextLine =
+        static_cast<int>(Send(m_hWnd, EM_LINEINDEX, static_cast<WPARAM>(line + 1)));
+    const int lineEnd = nextLine < 0 ? GetWindowTextLengthW(m_hWnd) : nextLine - 1;
+    const std::span<const LinkRange> onLine = VisibleLinks(lineStart, lineEnd);
+    for (auto link = onLine.rbegin(); link != onLine.rend(); ++link) {
         const POINT p1 = GetCharPos(link->start);
         const POINT p2 = GetCharPos(link->start + link->length);
         if (p1.y < point.y && point.y < p1.y + m_lineHeight && p1.x <= point.x && point.x <= p2.x) {

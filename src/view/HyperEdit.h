@@ -36,7 +36,6 @@ class CHyperEdit {
     // keyboard; true when handled, else the control's own menu shows.
     virtual bool OnContextMenu(POINT at, bool fromKeyboard);
 
-    int GetLastVisibleLine() const;
     POINT GetCharPos(int index) const;
     std::u16string LinkAtPoint(POINT point) const;
     void DrawLinks();
@@ -65,6 +64,8 @@ class CHyperEdit {
     void Detach();
 
     RECT FormattingRect() const;
+    // The line at a height of the client area, counted from the first visible.
+    int LineAt(int y) const;
     void VisibleRange(int& firstChar, int& lastChar) const;
     std::u16string Text() const;
     // The characters of a range that lies on one line.

@@ -290,6 +290,50 @@ TEST_F(HyperEditTest, DigestsAreDrawnUnderlinedInBlack) {
     EXPECT_FALSE(HasUnderline(m_host.Edit(), corner(6), corner(18), lineHeight));
 }
 
+// A view scrolled into a long text: the digest of every line in view, down
+// to the last, is hit and drawn as a link.
+TEST_F(HyperEditTest, EveryDigestInAScrolledViewIsHitAndDrawn) {
+    const auto digestOfLine = [](int line) {
+        std::u16string digest = MD5;
+        digest[0] = u"0123456789abcdef"[line / 16];
+        digest[1] = u"0123456789abcdef"[line % 16];
+        return digest;
+    };
+    m_pending.ClearText();
+    for (int line = 0; line < 120; ++line) {
+        m_pending.AppendText(MD5_LABEL);
+        m_pending.AppendHash(digestOfLine(line));
+        m_pending.AppendText(u"\r\n");
+    }
+    Publish();
+    const HWND edit = m_host.Edit();
+    SendMessageW(edit, EM_LINESCROLL, 0, 50);
+    InvalidateRect(edit, nullptr, TRUE);
+    UpdateWindow(edit);
+    RECT area{};
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    const auto corner = [&](size_t index) {
+        const LRESULT position = SendMessageW(edit, EM_POSFROMCHAR, index, 0);
+        return POINT{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    };
+    const size_t lineLength = std::u16string(MD5_LABEL).size() + 32 + 2;
+    const int lineHeight = corner(lineLength).y - corner(0).y;
+    int linesInView = 0;
+    for (int line = 50; line < 120; ++line) {
+        const size_t digestStart = line * lineLength + std::u16string(MD5_LABEL).size();
+        const POINT at = corner(digestStart);
+        if (at.y + lineHeight > area.bottom) {
+            break;
+        }
+        Click(PointAt(digestStart + 20));
+        EXPECT_EQ(m_host.MenuRequests(), 1) << line;
+        EXPECT_EQ(m_view.LastClick().digest, digestOfLine(line)) << line;
+        EXPECT_TRUE(HasUnderline(edit, at, corner(digestStart + 31), lineHeight)) << line;
+        ++linesInView;
+    }
+    EXPECT_GT(linesInView, 10);
+}
+
 // Enough lines that the view scrolls: each publication replaces the text (its
 // case changes) and scrolls as asked, from the tenth line.
 struct ScrollCase {
