@@ -74,6 +74,11 @@ void MainDialog::ApplyTimer(UINT_PTR id, UINT periodMs, TimerChange change) {
     }
 }
 
+// The paint is most of a publication's cost, so it is done here, where it is
+// timed.
 void MainDialog::PublishResultView(ViewScroll scroll) {
+    const ULONGLONG start = GetTickCount64();
     m_resultView.Show(m_presenter->TakeChange(), scroll);
+    UpdateWindow(m_resultView.GetSafeHwnd());
+    m_presenter->Published(GetTickCount64() - start);
 }

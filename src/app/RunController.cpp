@@ -108,7 +108,7 @@ std::optional<float> RunController::ElapsedAtTick(uint64_t now) const {
 }
 
 bool RunController::ShouldPublish(uint64_t now, bool noticesWaiting) {
-    if (noticesWaiting || now - m_lastPublished < PUBLISH_INTERVAL_MS) {
+    if (noticesWaiting || now - m_lastPublished < m_publishIntervalMs) {
         return false;
     }
     return TakeUnpublishedText(now);

@@ -3,6 +3,7 @@
 #include "engine/RecordRange.h"
 #include "platform/ReadingThread.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <optional>
@@ -17,8 +18,12 @@
 // Times are milliseconds of any steady clock the caller chooses.
 class RunController {
   public:
-    // Text notices are merged: at most one publication per interval.
+    // Text notices are merged: at most one publication per interval. The
+    // interval grows with what showing the text costs, which grows with its
+    // length in some edit controls (Wine's): publishing takes at most a fifth
+    // of the window's time, and the window answers in between.
     static constexpr uint64_t PUBLISH_INTERVAL_MS = 250;
+    static constexpr uint64_t PUBLISH_COST_SHARE = 5;
 
     RunController(UIBridgeBase& bridge, uint32_t filePauseMs);
     // Stops a run still going and waits for its worker: the job outlives it.
@@ -84,8 +89,12 @@ class RunController {
     // After a notice: true when the pending text is to be published now (the
     // window has caught up with the notices and the interval has passed).
     bool ShouldPublish(uint64_t now, bool noticesWaiting);
-    // On the elapsed-time tick and at the run's end: true when text is pending.
+    // At the run's end: true when text is pending.
     bool TakeUnpublishedText(uint64_t now);
+    // How long the last publication took to show.
+    void NotePublishCost(uint64_t ms) {
+        m_publishIntervalMs = std::max(PUBLISH_INTERVAL_MS, PUBLISH_COST_SHARE * ms);
+    }
     // A stopped run's text is published at once by the window itself.
     void DropUnpublishedText() { m_textChanged = false; }
 
@@ -102,4 +111,5 @@ class RunController {
     size_t m_recordsBeforeRun = 0;
     bool m_textChanged = false;
     uint64_t m_lastPublished = 0;
+    uint64_t m_publishIntervalMs = PUBLISH_INTERVAL_MS;
 };

@@ -190,15 +190,16 @@ void WindowPresenter::OnRunEnded(bool stopped, uint64_t now, ScreenUpdate& updat
 
 // Publishing costs the window thread far more than a notice costs the worker,
 // and more the longer the text is: the text is published once the window has
-// caught up with the notices, at most every RunController::PUBLISH_INTERVAL_MS.
+// caught up with the notices, at most once per the throttle's interval.
 void WindowPresenter::PublishWhenCaughtUp(uint64_t now, bool noticesWaiting, ScreenUpdate& update) {
     if (m_runs.ShouldPublish(now, noticesWaiting)) {
         update.publish = ViewScroll::ToEnd;
     }
 }
 
-// The tick only refreshes the display; the time comes from the clock. A stop
-// is asked again, for a read begun just after the last request.
+// The tick only refreshes the display; the time comes from the clock. It
+// publishes text that no later notice did, within the throttle. A stop is
+// asked again, for a read begun just after the last request.
 ScreenUpdate WindowPresenter::Tick(uint64_t now) {
     const std::optional<float> seconds = m_runs.ElapsedAtTick(now);
     if (!seconds) {
@@ -209,9 +210,7 @@ ScreenUpdate WindowPresenter::Tick(uint64_t now) {
     }
     ScreenUpdate update;
     update.elapsed = ElapsedText(*seconds);
-    if (m_runs.TakeUnpublishedText(now)) {
-        update.publish = ViewScroll::ToEnd;
-    }
+    PublishWhenCaughtUp(now, false, update);
     return Answer(std::move(update));
 }
 
@@ -314,6 +313,10 @@ ScreenUpdate WindowPresenter::CopyChecksumLines() {
 // Records are read only while no run is active, when no worker appends to them.
 EnabledCommands WindowPresenter::Enabled() {
     return EnabledCommandsFor(m_runs.IsRunActive(), m_runs.MayStartRun(), m_runs.Results());
+}
+
+void WindowPresenter::Published(uint64_t costMs) {
+    m_runs.NotePublishCost(costMs);
 }
 
 std::optional<TextChange> WindowPresenter::TakeChange() {

@@ -215,12 +215,14 @@ TEST_F(RunControllerTest, DestroyingTheControllerStopsAndCollectsItsRun) {
     EXPECT_EQ(bridge.Count("ShowFileName"), 1u) << "the second file was not started";
 }
 
-// The throttle, step by step: {what happens, at ms, notices waiting, published?}
+// The throttle, step by step: {what happens, at ms, notices waiting,
+// published?, how long showing took}
 struct ThrottleStep {
-    enum Kind { Notice, AfterNotice, Tick } kind;
+    enum Kind { Notice, AfterNotice, Shown, End } kind;
     uint64_t now;
     bool waiting;
     bool published;
+    uint64_t costMs = 0;
 };
 
 TEST(RunControllerThrottle, PublishesWhenCaughtUpAtMostEveryInterval) {
@@ -237,11 +239,21 @@ TEST(RunControllerThrottle, PublishesWhenCaughtUpAtMostEveryInterval) {
         {ThrottleStep::AfterNotice, 1249, false, false},
         {ThrottleStep::AfterNotice, 1250, false, true}, // interval passed
         {ThrottleStep::Notice, 1300, false, false},
-        {ThrottleStep::Tick, 1300, false, true},  // the tick publishes the rest
-        {ThrottleStep::Tick, 1400, false, false}, // nothing left
+        {ThrottleStep::End, 1300, false, true},  // the run's end publishes the rest at once
+        {ThrottleStep::End, 1400, false, false}, // nothing left
         {ThrottleStep::Notice, 1500, false, false},
-        {ThrottleStep::AfterNotice, 1500, false, false}, // the tick counted as a publication
+        {ThrottleStep::AfterNotice, 1500, false, false}, // the end counted as a publication
         {ThrottleStep::AfterNotice, 1550, false, true},
+        // Showing took 100 ms: the next waits five times as long.
+        {ThrottleStep::Shown, 1650, false, false, 100},
+        {ThrottleStep::Notice, 1700, false, false},
+        {ThrottleStep::AfterNotice, 2049, false, false},
+        {ThrottleStep::AfterNotice, 2050, false, true},
+        // Cheap again: back to the plain interval.
+        {ThrottleStep::Shown, 2060, false, false, 10},
+        {ThrottleStep::Notice, 2100, false, false},
+        {ThrottleStep::AfterNotice, 2299, false, false},
+        {ThrottleStep::AfterNotice, 2300, false, true},
     };
     int index = 0;
     for (const ThrottleStep& step : steps) {
@@ -253,7 +265,10 @@ TEST(RunControllerThrottle, PublishesWhenCaughtUpAtMostEveryInterval) {
         case ThrottleStep::AfterNotice:
             published = runs.ShouldPublish(step.now, step.waiting);
             break;
-        case ThrottleStep::Tick:
+        case ThrottleStep::Shown:
+            runs.NotePublishCost(step.costMs);
+            break;
+        case ThrottleStep::End:
             published = runs.TakeUnpublishedText(step.now);
             break;
         }

@@ -172,6 +172,35 @@ TEST_F(WindowPresenterTest, ARunShowsItsBlocksAndItsEndTheTimeTheBarAndTheEnable
     EXPECT_EQ(Text().find(u"Drop files here."), std::u16string::npos);
 }
 
+// The elapsed-time tick publishes text that no notice did, but within the
+// throttle, whose interval grows with what showing the text cost.
+TEST_F(WindowPresenterTest, TheTickPublishesOnlyWhenTheThrottleAllows) {
+    m_outbox.HoldWorkerAtItsFirstText();
+    ASSERT_TRUE(
+        m_presenter.TakeFiles({FileOf("a.txt", "a"), FileOf("b.txt", "b")}, m_now).accepted);
+    ASSERT_TRUE(m_outbox.WaitUntilHeld());
+    // Notices up to the held one, handled as if more were waiting: none publishes.
+    const auto handleUpToText = [&](uint64_t now) {
+        for (std::optional<Posted> next = m_outbox.Next(); next; next = m_outbox.Next()) {
+            EXPECT_FALSE(m_presenter.Notice(next->notice, next->value, now, true).publish);
+            if (next->notice == WorkerNotice::TextChanged) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "no text notice";
+    };
+    handleUpToText(1000);
+    EXPECT_TRUE(m_presenter.Tick(1000).publish);
+    m_presenter.Published(100);
+    m_outbox.Release();
+    handleUpToText(1100);
+    EXPECT_FALSE(m_presenter.Tick(1100).publish);
+    EXPECT_FALSE(m_presenter.Tick(1499).publish);
+    EXPECT_TRUE(m_presenter.Tick(1500).publish);
+    EXPECT_FALSE(m_presenter.Tick(2100).publish) << "nothing new";
+    RunToEnd();
+}
+
 // Intake is refused while a run is active, a box is open or lists are read,
 // and the refused files never reach a run.
 TEST_F(WindowPresenterTest, IntakeIsRefusedDuringARunUnderABoxAndWhileListsAreRead) {
