@@ -20,6 +20,10 @@
 # columns are the Linux process's own: its peak resident memory (VmHWM, which
 # Wine's peak working set follows) and its processor time during the run. The
 # wineserver's work for the process is in neither.
+#
+# A second table follows: for each finished run, how long the view holding
+# all its blocks takes to scroll and paint, and how long Stop takes to end a
+# second run of the same files, pressed a second into it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build/windows}
@@ -97,6 +101,7 @@ run_count() {
         measured)
             [ -z "$pid" ] || read -r hwm end <<<"$(linux_figures "$pid")"
             echo >&"$to" ;;
+        '||'*) view_rows+=("${line#|}") ;;
         '|'*) row=$line ;;
         esac
     done
@@ -114,6 +119,13 @@ run_count() {
 echo "| files | pause | finished | wall s | wall ÷ floor | Windows CPU s | Windows CPU ms/file | peak working set MB | growth KB/file | peak pagefile MB | answers median / p99 / max ms | Linux VmHWM MB | Linux CPU s | Linux CPU ms/file |"
 echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 cd "$build/src/app"
+view_rows=()
 for count in "${counts[@]}"; do
     run_count "$count"
 done
+if [ ${#view_rows[@]} -gt 0 ]; then
+    echo
+    echo "| files | scroll to top / middle / page down / bottom ms | Stop ms |"
+    echo "|---|---|---|"
+    printf '%s\n' "${view_rows[@]}"
+fi

@@ -1,7 +1,8 @@
 // Measures a long run through the window: Tallo.exe started as its own
 // process hashes many small files sent by WM_COPYDATA, while this program
-// times the run, the window process's processor time and peak memory, and how
-// quickly the window answers during it.
+// times the run, the window process's processor time and peak memory, how
+// quickly the window answers during it, and then how quickly the view of all
+// its blocks scrolls and how soon Stop ends a second run of the same files.
 // Usage: window_run_timing [FILE_COUNT] [--unpaused] [--row] [--limit SECONDS]
 //                          [--handshake]
 // (run from the folder of Tallo.exe with a display)
@@ -265,6 +266,64 @@ void PrintRow(const Options& options, DWORD pauseMs, const RunFigures& run) {
                 Percentile(run.answersMs, 0.99), Percentile(run.answersMs, 1.0));
 }
 
+// How long the view takes to scroll and show the new place, all blocks of
+// the run in it: the scroll, then an immediate paint.
+double ScrollMs(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+    LARGE_INTEGER before;
+    LARGE_INTEGER after;
+    QueryPerformanceCounter(&before);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(view, message, wParam, lParam, SMTO_NORMAL, 60000, &result);
+    RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    QueryPerformanceCounter(&after);
+    return Seconds(before, after) * 1000;
+}
+
+struct ViewFigures {
+    double topMs = 0;
+    double middleMs = 0;
+    double pageDownMs = 0;
+    double bottomMs = 0;
+    double stopMs = -1;
+};
+
+// Scrolls the finished run's view, then sends its files again and presses
+// Stop a second into that run: the time until the window is idle.
+ViewFigures TimeView(HWND dialog, const std::wstring& list) {
+    ViewFigures figures;
+    const HWND view = GetDlgItem(dialog, IDC_RESULT_VIEW);
+    const auto lines = static_cast<LPARAM>(SendMessageW(view, EM_GETLINECOUNT, 0, 0));
+    figures.topMs = ScrollMs(view, WM_VSCROLL, SB_TOP, 0);
+    figures.middleMs = ScrollMs(view, EM_LINESCROLL, 0, lines / 2);
+    figures.pageDownMs = ScrollMs(view, WM_VSCROLL, SB_PAGEDOWN, 0);
+    figures.bottomMs = ScrollMs(view, WM_VSCROLL, SB_BOTTOM, 0);
+
+    WindowProbe::SendFiles(dialog, std::u16string(list.begin(), list.end()));
+    Sleep(1000);
+    if (WindowProbe::IsIdle(dialog) || WindowProbe::IsRunFinished(dialog)) {
+        return figures;
+    }
+    LARGE_INTEGER before;
+    LARGE_INTEGER after;
+    QueryPerformanceCounter(&before);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_OPEN, BN_CLICKED), 0);
+    if (WindowProbe::WaitUntil([&] { return WindowProbe::IsIdle(dialog); }, 60000)) {
+        QueryPerformanceCounter(&after);
+        figures.stopMs = Seconds(before, after) * 1000;
+    }
+    return figures;
+}
+
+// | files | scroll to top / middle / page down / bottom ms | Stop ms |
+void PrintViewRow(const Options& options, const ViewFigures& view) {
+    char stop[32] = "not measured";
+    if (view.stopMs >= 0) {
+        std::snprintf(stop, sizeof stop, "%.0f", view.stopMs);
+    }
+    std::printf("|| %d | %.1f / %.1f / %.1f / %.1f | %s |\n", options.count, view.topMs,
+                view.middleMs, view.pageDownMs, view.bottomMs, stop);
+}
+
 // Tells the caller where the run stands and waits for its line.
 void Handshake(const Options& options, const char* stage) {
     if (!options.handshake) {
@@ -319,6 +378,18 @@ int RunAndReport(const Options& options, const std::wstring& list) {
     }
     std::fflush(stdout);
     Handshake(options, "measured");
+    if (run.finished) {
+        const ViewFigures view = TimeView(dialog, list);
+        if (options.row) {
+            PrintViewRow(options, view);
+        } else {
+            std::printf("view of %d blocks: scroll to the top %.1f ms, to the middle %.1f ms, "
+                        "a page down %.1f ms, to the bottom %.1f ms; Stop %.0f ms\n",
+                        options.count, view.topMs, view.middleMs, view.pageDownMs, view.bottomMs,
+                        view.stopMs);
+        }
+        std::fflush(stdout);
+    }
     Close(dialog, processHandle.get());
     return run.finished ? 0 : 1;
 }
