@@ -55,6 +55,7 @@ void DialogBridge::CalcPreparing() {
 void DialogBridge::CalcPrepared() {
     const BridgeLock lock(*this);
     m_view.TruncateText(m_waitingLineAt);
+    m_view.Settle();
 }
 
 void DialogBridge::CalcStopped() {
@@ -94,7 +95,7 @@ void DialogBridge::ShowFileError(const FileHashResult& record) {
 // The final record's body takes the place of the pieces shown while it was
 // filled in, so the block reads exactly as a re-render of the record: the
 // size above the digests is the count they describe, and a file whose read
-// failed keeps no size and date lines.
+// failed keeps no size and date lines. The finished block is settled.
 void DialogBridge::ShowFinalBody(const FileHashResult& record, bool upperCase) {
     {
         const BridgeLock lock(*this);
@@ -103,6 +104,7 @@ void DialogBridge::ShowFinalBody(const FileHashResult& record, bool upperCase) {
         }
         m_bodyStart.reset();
         RenderResultBody(record, upperCase, m_view);
+        m_view.Settle();
     }
     Tell(WorkerNotice::TextChanged);
 }

@@ -85,14 +85,16 @@ ViewScroll ResultViewController::SwitchCase(const Records& records, bool upperCa
     return ViewScroll::KeepFirstLine;
 }
 
+// A rendered text is final: once the view has taken it, the buffer lets it go.
 void ResultViewController::Render(const Records& records, bool upperCase) {
     m_showsHint = false;
     m_pending.ClearText();
     if (m_report) {
         m_report(records, upperCase, m_pending);
-        return;
+    } else {
+        for (const FileHashResult& record : records) {
+            RenderResultText(record, upperCase, m_pending);
+        }
     }
-    for (const FileHashResult& record : records) {
-        RenderResultText(record, upperCase, m_pending);
-    }
+    m_pending.Settle();
 }

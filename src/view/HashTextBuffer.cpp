@@ -1,16 +1,17 @@
 #include "view/HashTextBuffer.h"
 
 void HashTextBuffer::AppendText(const std::u16string& text) {
-    ChangedFrom(m_text.size());
+    ChangedFrom(GetTextLength());
     m_text += text;
 }
 
 // The link covers exactly the characters just appended, counted in UTF-16
 // code units as the edit control counts them.
 void HashTextBuffer::AppendHash(const std::u16string& text) {
-    const size_t start = m_text.size();
+    const size_t start = GetTextLength();
     AppendText(text);
-    const LinkRange range{static_cast<int32_t>(start), static_cast<int32_t>(m_text.size() - start)};
+    const LinkRange range{static_cast<int32_t>(start),
+                          static_cast<int32_t>(GetTextLength() - start)};
     const std::lock_guard<std::mutex> guard(m_rangeLock);
     m_hashRanges.push_back(range);
 }
@@ -22,10 +23,13 @@ void HashTextBuffer::ClearText() {
     }
     ChangedFrom(0);
     m_text.clear();
+    m_base = 0;
+    m_settled = 0;
 }
 
 void HashTextBuffer::TruncateText(size_t length) {
-    if (length >= m_text.size()) {
+    length = std::max(length, m_settled);
+    if (length >= GetTextLength()) {
         return;
     }
     {
@@ -35,7 +39,11 @@ void HashTextBuffer::TruncateText(size_t length) {
         });
     }
     ChangedFrom(length);
-    m_text.resize(length);
+    m_text.resize(length - m_base);
+}
+
+void HashTextBuffer::Settle() {
+    m_settled = GetTextLength();
 }
 
 std::u16string HashTextBuffer::GetText() const {
@@ -43,7 +51,7 @@ std::u16string HashTextBuffer::GetText() const {
 }
 
 size_t HashTextBuffer::GetTextLength() const {
-    return m_text.size();
+    return m_base + m_text.size();
 }
 
 void HashTextBuffer::GetHashRanges(std::vector<LinkRange>& ranges) const {
@@ -57,12 +65,29 @@ std::optional<TextChange> HashTextBuffer::TakeChange() {
     if (m_changedFrom == std::u16string::npos) {
         return std::nullopt;
     }
-    const size_t from = std::min(m_changedFrom, m_text.size());
+    const size_t from = std::min(m_changedFrom, GetTextLength());
     m_changedFrom = std::u16string::npos;
-    TextChange change{from, m_text.substr(from), {}};
-    const std::lock_guard<std::mutex> guard(m_rangeLock);
-    const auto first =
-        std::ranges::lower_bound(m_hashRanges, static_cast<int32_t>(from), {}, &LinkRange::start);
-    change.links.assign(first, m_hashRanges.end());
+    TextChange change{from, m_text.substr(from - m_base), {}};
+    {
+        const std::lock_guard<std::mutex> guard(m_rangeLock);
+        const auto first = std::ranges::lower_bound(m_hashRanges, static_cast<int32_t>(from), {},
+                                                    &LinkRange::start);
+        change.links.assign(first, m_hashRanges.end());
+    }
+    LetGoOfSettledText();
     return change;
+}
+
+// The kept text is copied, not erased at its front, so that a long text's
+// buffer does not stay allocated behind a short one.
+void HashTextBuffer::LetGoOfSettledText() {
+    if (m_settled <= m_base) {
+        return;
+    }
+    m_text = m_text.substr(m_settled - m_base);
+    m_base = m_settled;
+    const std::lock_guard<std::mutex> guard(m_rangeLock);
+    const auto kept =
+        std::ranges::lower_bound(m_hashRanges, static_cast<int32_t>(m_base), {}, &LinkRange::start);
+    m_hashRanges.erase(m_hashRanges.begin(), kept);
 }

@@ -132,4 +132,45 @@ TEST(HashTextBufferTest, EachChangeStartsWhereTheTextFirstDiffersFromTheLastTake
     EXPECT_EQ(change->text, u"new");
 }
 
+// Settled text is let go once taken: the buffer keeps only what may still
+// be cut, while positions, links and changes still count in the whole text,
+// and no cut reaches back into what was let go.
+TEST(HashTextBufferTest, SettledTextIsLetGoOnceTaken) {
+    HashTextBuffer buffer;
+    buffer.AppendText(u"MD5: ");
+    buffer.AppendHash(u"AB");
+    buffer.AppendText(u"\r\n");
+    buffer.Settle();
+    buffer.AppendText(u"Name: b\r\n");
+    EXPECT_EQ(buffer.GetText(), u"MD5: AB\r\nName: b\r\n") << "nothing is let go before a take";
+
+    std::optional<TextChange> change = buffer.TakeChange();
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->text, u"MD5: AB\r\nName: b\r\n");
+    EXPECT_EQ(change->links, (std::vector<LinkRange>{{5, 2}}));
+    EXPECT_EQ(buffer.GetText(), u"Name: b\r\n");
+    EXPECT_EQ(buffer.GetTextLength(), 18u);
+    EXPECT_TRUE(RangesOf(buffer).empty());
+
+    buffer.AppendText(u"SHA1: ");
+    buffer.AppendHash(u"CD");
+    EXPECT_EQ(RangesOf(buffer), (std::vector<LinkRange>{{24, 2}}));
+    buffer.TruncateText(2);
+    EXPECT_EQ(buffer.GetTextLength(), 9u) << "the cut stops at the settled text";
+    buffer.AppendText(u"x");
+    change = buffer.TakeChange();
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->from, 9u);
+    EXPECT_EQ(change->text, u"x");
+    EXPECT_TRUE(change->links.empty());
+
+    buffer.ClearText();
+    buffer.AppendHash(u"EF");
+    change = buffer.TakeChange();
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->from, 0u);
+    EXPECT_EQ(change->links, (std::vector<LinkRange>{{0, 2}}));
+    EXPECT_EQ(buffer.GetText(), u"EF") << "a cleared text starts unsettled";
+}
+
 } // namespace
