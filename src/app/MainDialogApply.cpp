@@ -74,11 +74,14 @@ void MainDialog::ApplyTimer(UINT_PTR id, UINT periodMs, TimerChange change) {
     }
 }
 
-// The paint is most of a publication's cost, so it is done here, where it is
-// timed.
+// The interval between publications follows the cost of the paint alone,
+// which grows with the text's length in Wine's control. Setting the text
+// costs in proportion to what is added, which a longer interval makes more:
+// counted in, it would lengthen the interval without end whenever files come
+// faster than they can be shown.
 void MainDialog::PublishResultView(ViewScroll scroll) {
-    const ULONGLONG start = GetTickCount64();
     m_resultView.Show(m_presenter->TakeChange(), scroll);
+    const ULONGLONG paintStart = GetTickCount64();
     UpdateWindow(m_resultView.GetSafeHwnd());
-    m_presenter->Published(GetTickCount64() - start);
+    m_presenter->Painted(GetTickCount64() - paintStart);
 }

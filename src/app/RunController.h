@@ -19,11 +19,11 @@
 class RunController {
   public:
     // Text notices are merged: at most one publication per interval. The
-    // interval grows with what showing the text costs, which grows with its
-    // length in some edit controls (Wine's): publishing takes at most a fifth
-    // of the window's time, and the window answers in between.
+    // interval grows with what painting the view costs, which grows with the
+    // text's length in some edit controls (Wine's): painting takes at most a
+    // fifth of the window's time, and the window answers in between.
     static constexpr uint64_t PUBLISH_INTERVAL_MS = 250;
-    static constexpr uint64_t PUBLISH_COST_SHARE = 5;
+    static constexpr uint64_t PAINT_COST_SHARE = 5;
 
     RunController(UIBridgeBase& bridge, uint32_t filePauseMs);
     // Stops a run still going and waits for its worker: the job outlives it.
@@ -91,9 +91,9 @@ class RunController {
     bool ShouldPublish(uint64_t now, bool noticesWaiting);
     // At the run's end: true when text is pending.
     bool TakeUnpublishedText(uint64_t now);
-    // How long the last publication took to show.
-    void NotePublishCost(uint64_t ms) {
-        m_publishIntervalMs = std::max(PUBLISH_INTERVAL_MS, PUBLISH_COST_SHARE * ms);
+    // How long the view took to paint after the last publication.
+    void NotePaintCost(uint64_t ms) {
+        m_publishIntervalMs = std::max(PUBLISH_INTERVAL_MS, PAINT_COST_SHARE * ms);
     }
     // A stopped run's text is published at once by the window itself.
     void DropUnpublishedText() { m_textChanged = false; }

@@ -315,8 +315,8 @@ EnabledCommands WindowPresenter::Enabled() {
     return EnabledCommandsFor(m_runs.IsRunActive(), m_runs.MayStartRun(), m_runs.Results());
 }
 
-void WindowPresenter::Published(uint64_t costMs) {
-    m_runs.NotePublishCost(costMs);
+void WindowPresenter::Painted(uint64_t costMs) {
+    m_runs.NotePaintCost(costMs);
 }
 
 std::optional<TextChange> WindowPresenter::TakeChange() {

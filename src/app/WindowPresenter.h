@@ -86,9 +86,9 @@ class WindowPresenter {
     // What changed in the pending text since the last take, copied under the
     // result lock for the view to show.
     std::optional<TextChange> TakeChange();
-    // How long the view took to show the last change: later ones wait longer
-    // when showing costs more.
-    void Published(uint64_t costMs);
+    // How long the view took to paint after the last change: later changes
+    // wait longer when painting costs more.
+    void Painted(uint64_t costMs);
 
   private:
     // Files and, for a check, its plan: what one run starts with.

@@ -249,9 +249,9 @@ std::u16string CHyperEdit::Characters(LinkRange range) const {
     return text.substr(offset);
 }
 
-// Links are kept in the order of their places and do not overlap: the
-// visible ones are found by halving, not by a walk over all of them.
-std::span<const LinkRange> CHyperEdit::VisibleLinks(int firstChar, int lastChar) const {
+// Links are kept in the order of their places and do not overlap: those
+// touching [firstChar, lastChar] are found by halving, not by a walk over all.
+std::span<const LinkRange> CHyperEdit::LinksWithin(int firstChar, int lastChar) const {
     const auto first = std::ranges::partition_point(
         m_links, [&](const LinkRange& link) { return link.start + link.length < firstChar; });
     const auto last = std::ranges::partition_point(
@@ -273,7 +273,7 @@ std::u16string CHyperEdit::LinkAtPoint(POINT point) const {
     const auto nextLine =
         static_cast<int>(Send(m_hWnd, EM_LINEINDEX, static_cast<WPARAM>(line + 1)));
     const int lineEnd = nextLine < 0 ? GetWindowTextLengthW(m_hWnd) : nextLine - 1;
-    const std::span<const LinkRange> onLine = VisibleLinks(lineStart, lineEnd);
+    const std::span<const LinkRange> onLine = LinksWithin(lineStart, lineEnd);
     for (auto link = onLine.rbegin(); link != onLine.rend(); ++link) {
         const POINT p1 = GetCharPos(link->start);
         const POINT p2 = GetCharPos(link->start + link->length);
@@ -301,7 +301,7 @@ void CHyperEdit::DrawLinks() {
     DWORD selEnd = 0;
     Send(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
     const UniqueBrush background(CreateSolidBrush(m_bkColor));
-    for (const LinkRange& link : VisibleLinks(firstChar, lastChar)) {
+    for (const LinkRange& link : LinksWithin(firstChar, lastChar)) {
         SetTextColor(dc.Get(), m_linkColor);
         DrawLinkCharacters(dc.Get(), link, Characters(link), selStart, selEnd, background.get());
     }

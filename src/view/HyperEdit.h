@@ -70,7 +70,7 @@ class CHyperEdit {
     std::u16string Text() const;
     // The characters of a range that lies on one line.
     std::u16string Characters(LinkRange range) const;
-    std::span<const LinkRange> VisibleLinks(int firstChar, int lastChar) const;
+    std::span<const LinkRange> LinksWithin(int firstChar, int lastChar) const;
     // `text`: the link's own characters.
     void DrawLinkCharacters(HDC dc, const LinkRange& link, const std::u16string& text,
                             DWORD selStart, DWORD selEnd, HBRUSH background);

@@ -216,7 +216,7 @@ TEST_F(RunControllerTest, DestroyingTheControllerStopsAndCollectsItsRun) {
 }
 
 // The throttle, step by step: {what happens, at ms, notices waiting,
-// published?, how long showing took}
+// published?, how long the paint took}
 struct ThrottleStep {
     enum Kind { Notice, AfterNotice, Shown, End } kind;
     uint64_t now;
@@ -244,7 +244,7 @@ TEST(RunControllerThrottle, PublishesWhenCaughtUpAtMostEveryInterval) {
         {ThrottleStep::Notice, 1500, false, false},
         {ThrottleStep::AfterNotice, 1500, false, false}, // the end counted as a publication
         {ThrottleStep::AfterNotice, 1550, false, true},
-        // Showing took 100 ms: the next waits five times as long.
+        // The paint took 100 ms: the next publication waits five times as long.
         {ThrottleStep::Shown, 1650, false, false, 100},
         {ThrottleStep::Notice, 1700, false, false},
         {ThrottleStep::AfterNotice, 2049, false, false},
@@ -266,7 +266,7 @@ TEST(RunControllerThrottle, PublishesWhenCaughtUpAtMostEveryInterval) {
             published = runs.ShouldPublish(step.now, step.waiting);
             break;
         case ThrottleStep::Shown:
-            runs.NotePublishCost(step.costMs);
+            runs.NotePaintCost(step.costMs);
             break;
         case ThrottleStep::End:
             published = runs.TakeUnpublishedText(step.now);

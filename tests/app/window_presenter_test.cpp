@@ -173,7 +173,7 @@ TEST_F(WindowPresenterTest, ARunShowsItsBlocksAndItsEndTheTimeTheBarAndTheEnable
 }
 
 // The elapsed-time tick publishes text that no notice did, but within the
-// throttle, whose interval grows with what showing the text cost.
+// throttle, whose interval grows with what painting the view cost.
 TEST_F(WindowPresenterTest, TheTickPublishesOnlyWhenTheThrottleAllows) {
     m_outbox.HoldWorkerAtItsFirstText();
     ASSERT_TRUE(
@@ -191,7 +191,7 @@ TEST_F(WindowPresenterTest, TheTickPublishesOnlyWhenTheThrottleAllows) {
     };
     handleUpToText(1000);
     EXPECT_TRUE(m_presenter.Tick(1000).publish);
-    m_presenter.Published(100);
+    m_presenter.Painted(100);
     m_outbox.Release();
     handleUpToText(1100);
     EXPECT_FALSE(m_presenter.Tick(1100).publish);
