@@ -4,6 +4,7 @@
 #include "strings/HexDigit.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -107,12 +108,31 @@ std::optional<ParsedLine> ParseTagForm(std::string_view line, bool escaped) {
     return Entry(*kind, hex, std::move(*plain));
 }
 
-// A known tag, " (" and ") = ": a BSD line even when its digest is wrong,
-// never an SFV line for a file named "MD5 (x) =".
+// A word that can name an algorithm: "CRC32C", "XXH64", "BLAKE2b-512", "SHA512/256".
+bool IsTagWord(std::string_view word) {
+    return !word.empty() && std::isalpha(static_cast<unsigned char>(word[0])) &&
+           std::all_of(word.begin(), word.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ||
+                      c == '/';
+           });
+}
+
+// " (" and ") = " after a known tag, or after any tag word with nothing but
+// a digest after them: a BSD line even when its digest is wrong or its
+// algorithm not ours, never an SFV line for a file named "MD5 (x) =" or
+// "CRC32C (x) =" (rhash --bsd writes CRC32C's lines, padding its tags).
 bool HasTagShape(std::string_view line) {
     const size_t open = line.find(" (");
-    return open != std::string_view::npos && AlgorithmFromTag(line.substr(0, open)) &&
-           line.rfind(") = ") != std::string_view::npos;
+    const size_t close = line.rfind(") = ");
+    if (open == std::string_view::npos || close == std::string_view::npos) {
+        return false;
+    }
+    std::string_view tag = line.substr(0, open);
+    if (AlgorithmFromTag(tag)) {
+        return true;
+    }
+    tag.remove_suffix(tag.size() - (tag.find_last_not_of(' ') + 1));
+    return IsTagWord(tag) && IsHex(line.substr(close + 4));
 }
 
 // "NAME HEX8": CRC-32 after the last blank.

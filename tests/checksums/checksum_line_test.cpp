@@ -54,6 +54,9 @@ TEST(ChecksumLine, ReadsEveryForm) {
              Case{"a b 8CDC1683", AlgorithmId::Crc32, "8cdc1683", "a b"},
              Case{"中文.txt 1C630B12", AlgorithmId::Crc32, "1c630b12", "中文.txt"},
              Case{"deadbeef 1C630B12", AlgorithmId::Crc32, "1c630b12", "deadbeef"},
+             Case{"report (draft) = final 0A1B2C3D", AlgorithmId::Crc32, "0a1b2c3d",
+                  "report (draft) = final"},
+             Case{"My File (1) = 0A1B2C3D", AlgorithmId::Crc32, "0a1b2c3d", "My File (1) ="},
          }) {
         const ParsedLine parsed = ParseChecksumLine(c.line);
         ASSERT_EQ(parsed.what, LineClass::Entry) << c.line;
@@ -70,7 +73,10 @@ TEST(ChecksumLine, CommentsAndMalformedLines) {
     for (const char* line :
          {"garbage", "0123  ", "2d71  a", "8cdc1683 x", "8cdc168g  a", "MD5 (a) = 8cdc1683",
           "SHA1 () = da39a3ee5e6b4b0d3255bfef95601890afd80709",
-          "\\fbade9e36a3f36d3d676c1b808451dd7  bad\\escape", "name 8CDC168", " 8CDC1683"}) {
+          "\\fbade9e36a3f36d3d676c1b808451dd7  bad\\escape", "name 8CDC168", " 8CDC1683",
+          // Tags not ours, with a CRC-sized digest: not SFV lines for "CRC32C (f) =".
+          "CRC32C (f) = 00000000", "XXH32 (a b) = 8cdc1683", "CRC32C   (f) = 00000000",
+          "BLAKE2b-512 (f) = 8cdc1683"}) {
         EXPECT_EQ(ParseChecksumLine(line).what, LineClass::Malformed) << line;
     }
 }
