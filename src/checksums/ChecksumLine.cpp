@@ -87,25 +87,50 @@ std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped) {
     return Entry(*kind, hex, std::move(*plain));
 }
 
-// "TAG (NAME) = HEX"; the name runs to the last ") = ", as names are not
-// escaped by every tool that writes this form.
+struct TagLineParts {
+    std::string_view tag;
+    std::string_view name;
+    std::string_view hex;
+};
+
+// "TAG (NAME) = HEX" as BSD tools write it, and its kin: OpenSSL's
+// "TAG(NAME)= HEX", rhash's padded "MD5   (NAME) = HEX", any blanks around
+// the "=". The tag ends at the first "(" and the name at the last ")"
+// before the "=", as names are not escaped by every tool that writes this
+// form.
+std::optional<TagLineParts> SplitTagLine(std::string_view line) {
+    const size_t open = line.find('(');
+    const size_t hexStart = line.find_last_of(" =") + 1;
+    if (open == std::string_view::npos || hexStart <= open + 1 || hexStart == line.size()) {
+        return std::nullopt;
+    }
+    const size_t equals = line.find_last_not_of(' ', hexStart - 1);
+    if (equals <= open || line[equals] != '=') {
+        return std::nullopt;
+    }
+    const size_t close = line.find_last_not_of(' ', equals - 1);
+    if (close <= open || line[close] != ')') {
+        return std::nullopt;
+    }
+    std::string_view tag = line.substr(0, open);
+    tag.remove_suffix(tag.size() - (tag.find_last_not_of(' ') + 1));
+    return TagLineParts{tag, line.substr(open + 1, close - open - 1), line.substr(hexStart)};
+}
+
 std::optional<ParsedLine> ParseTagForm(std::string_view line, bool escaped) {
-    const size_t open = line.find(" (");
-    const size_t close = line.rfind(") = ");
-    if (open == std::string_view::npos || close == std::string_view::npos || close < open + 2) {
+    const std::optional<TagLineParts> parts = SplitTagLine(line);
+    if (!parts) {
         return std::nullopt;
     }
-    const auto kind = AlgorithmFromTag(line.substr(0, open));
-    const std::string_view hex = line.substr(close + 4);
-    if (!kind || !IsHex(hex) || hex.size() != AlgorithmOf(*kind).hexLength) {
+    const auto kind = AlgorithmFromTag(parts->tag);
+    if (!kind || !IsHex(parts->hex) || parts->hex.size() != AlgorithmOf(*kind).hexLength) {
         return std::nullopt;
     }
-    const std::string_view name = line.substr(open + 2, close - open - 2);
-    auto plain = escaped ? Unescaped(name) : std::optional<std::string>(name);
+    auto plain = escaped ? Unescaped(parts->name) : std::optional<std::string>(parts->name);
     if (!plain || plain->empty()) {
         return std::nullopt;
     }
-    return Entry(*kind, hex, std::move(*plain));
+    return Entry(*kind, parts->hex, std::move(*plain));
 }
 
 // A word that can name an algorithm: "CRC32C", "XXH64", "BLAKE2b-512", "SHA512/256".
@@ -117,22 +142,18 @@ bool IsTagWord(std::string_view word) {
            });
 }
 
-// " (" and ") = " after a known tag, or after any tag word with nothing but
-// a digest after them: a BSD line even when its digest is wrong or its
-// algorithm not ours, never an SFV line for a file named "MD5 (x) =" or
-// "CRC32C (x) =" (rhash --bsd writes CRC32C's lines, padding its tags).
+// A known tag, " (" and ") = ", or any tag word in a tag line that ends in a
+// digest: a BSD line even when its digest is wrong or its algorithm not ours,
+// never an SFV line for a file named "MD5 (x) =" or "CRC32C (x) =" (rhash
+// --bsd writes CRC32C's lines).
 bool HasTagShape(std::string_view line) {
     const size_t open = line.find(" (");
-    const size_t close = line.rfind(") = ");
-    if (open == std::string_view::npos || close == std::string_view::npos) {
-        return false;
-    }
-    std::string_view tag = line.substr(0, open);
-    if (AlgorithmFromTag(tag)) {
+    if (open != std::string_view::npos && AlgorithmFromTag(line.substr(0, open)) &&
+        line.rfind(") = ") != std::string_view::npos) {
         return true;
     }
-    tag.remove_suffix(tag.size() - (tag.find_last_not_of(' ') + 1));
-    return IsTagWord(tag) && IsHex(line.substr(close + 4));
+    const std::optional<TagLineParts> parts = SplitTagLine(line);
+    return parts && IsTagWord(parts->tag) && IsHex(parts->hex);
 }
 
 // "NAME HEX8": CRC-32 after the last blank.

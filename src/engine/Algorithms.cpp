@@ -28,7 +28,9 @@ std::optional<AlgorithmId> AlgorithmFromSumName(std::string_view sumName) {
 }
 
 std::optional<AlgorithmId> AlgorithmFromTag(std::string_view tag) {
-    return FindAlgorithm([&](const Algorithm& a) { return tag == a.tag || tag == a.name; });
+    return FindAlgorithm([&](const Algorithm& a) {
+        return tag == a.tag || tag == a.name || (!a.openSslTag.empty() && tag == a.openSslTag);
+    });
 }
 
 std::optional<AlgorithmId> AlgorithmFromHexLength(size_t length) {

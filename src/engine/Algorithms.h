@@ -18,6 +18,7 @@ struct Algorithm {
     AlgorithmId id;
     std::string_view name;             // as people read it: "SHA-256"
     std::string_view tag;              // of the BSD line form: "SHA256"
+    std::string_view openSslTag;       // as openssl dgst writes it, or empty: "SHA2-256"
     std::string_view sumName;          // as --sum takes it: "sha256"
     size_t hexLength;                  // hexadecimal digits of the digest
     std::u16string_view listName;      // a list of this digest only, or empty: "sha256sums"
@@ -27,11 +28,12 @@ struct Algorithm {
 
 // In the order the window shows them.
 inline constexpr auto ALGORITHMS = std::to_array<Algorithm>({
-    {AlgorithmId::Md5, "MD5", "MD5", "md5", 32, u"md5sums", u".md5", OnePassDigest::Md5},
-    {AlgorithmId::Sha1, "SHA-1", "SHA1", "sha1", 40, u"sha1sums", u".sha1", OnePassDigest::Sha1},
-    {AlgorithmId::Sha256, "SHA-256", "SHA256", "sha256", 64, u"sha256sums", u".sha256",
+    {AlgorithmId::Md5, "MD5", "MD5", "MD5", "md5", 32, u"md5sums", u".md5", OnePassDigest::Md5},
+    {AlgorithmId::Sha1, "SHA-1", "SHA1", "SHA1", "sha1", 40, u"sha1sums", u".sha1",
+     OnePassDigest::Sha1},
+    {AlgorithmId::Sha256, "SHA-256", "SHA256", "SHA2-256", "sha256", 64, u"sha256sums", u".sha256",
      OnePassDigest::Sha256},
-    {AlgorithmId::Crc32, "CRC-32", "CRC32", "crc32", 8, u"", u".sfv", OnePassDigest::Crc32},
+    {AlgorithmId::Crc32, "CRC-32", "CRC32", "", "crc32", 8, u"", u".sfv", OnePassDigest::Crc32},
 });
 inline constexpr size_t ALGORITHM_COUNT = ALGORITHMS.size();
 
@@ -41,7 +43,8 @@ constexpr const Algorithm& AlgorithmOf(AlgorithmId id) {
 
 // By the name --sum takes.
 std::optional<AlgorithmId> AlgorithmFromSumName(std::string_view sumName);
-// By a BSD line's tag, as written ("SHA256") or as read ("SHA-256").
+// By a BSD line's tag, as written ("SHA256"), as read ("SHA-256") or as
+// OpenSSL writes it ("SHA2-256").
 std::optional<AlgorithmId> AlgorithmFromTag(std::string_view tag);
 std::optional<AlgorithmId> AlgorithmFromHexLength(size_t length);
 // Every name --sum takes: "md5, sha1, sha256, crc32".

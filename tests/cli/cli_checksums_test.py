@@ -92,6 +92,20 @@ def lists_checked(c):
     ours = c.tallo("-c", "mixed")
     c.expect("mixed list", (ours.returncode, ours.stdout),
              (0, "a b.txt: OK\nempty: OK\n中文.txt: OK\n".encode()))
+    # openssl dgst's lines; rhash's padded tags beside CRC32C lines, which are
+    # not ours and are not understood, never checked as SFV lines.
+    c.write("openssl.txt", b"".join(c.run(["openssl", "dgst", "-" + alg, *PLAIN]).stdout
+                                    for alg in ("md5", "sha1", "sha256")))
+    ours = c.tallo("-c", "openssl.txt")
+    c.expect("openssl dgst list passes", (ours.returncode, ours.stdout),
+             (0, b"".join(n.encode() + b": OK\n" for n in PLAIN) * 3))
+    c.write("rhash.txt", c.run(["rhash", "--bsd", "--crc32", "--md5", "--sha1", "--sha256", "--crc32c",
+                                *PLAIN]).stdout)
+    ours = c.tallo("-c", "rhash.txt")
+    c.expect("rhash --bsd list passes, its CRC32C lines not understood",
+             (ours.returncode, ours.stdout, warnings(ours.stderr, "tallo-cli")),
+             (0, b"".join(n.encode() + b": OK\n" for n in PLAIN for _ in range(4)),
+              [b"WARNING: 4 lines are improperly formatted"]))
     # Names are taken from the list's folder.
     os.mkdir(os.path.join(c.folder, "sub"))
     c.write("sub/inner.txt", b"inner")
