@@ -59,28 +59,49 @@ bool IsHex(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), IsHexDigit<char>);
 }
 
-bool HasControlCharacter(std::string_view line) {
+// A tab may stand for a blank between a line's parts, but no other control
+// character may stand anywhere: the system opens a name only up to a NUL.
+bool HasControlCharacterBesideTab(std::string_view line) {
     return std::any_of(line.begin(), line.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
+}
+
+// A name as the list writes it, its escapes undone; none with a tab in it.
+std::optional<std::string> PlainName(std::string_view name, bool escaped) {
+    if (name.find('\t') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return escaped ? Unescaped(name) : std::optional<std::string>(name);
 }
 
 ParsedLine Entry(AlgorithmId kind, std::string_view hex, std::string name) {
     return {LineClass::Entry, {kind, AsciiLowerCopy(std::string(hex)), std::move(name)}};
 }
 
-// "HEX  NAME" or "HEX *NAME", the digest's length naming the algorithm.
+// "HEX  NAME" or "HEX *NAME", the digest's length naming the algorithm; as
+// coreutils reads them, a tab may stand for the first blank and the marker
+// may be left out ("HEX NAME", as md5 -r writes). Not for CRC-32's length:
+// "HEX8 NAME" is the shape of an SFV line.
 std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped) {
-    const size_t hexEnd = line.find(' ');
-    if (hexEnd == std::string_view::npos || hexEnd + 2 >= line.size()) {
+    const size_t hexEnd = line.find_first_of(" \t");
+    if (hexEnd == std::string_view::npos) {
         return std::nullopt;
     }
     const std::string_view hex = line.substr(0, hexEnd);
     const auto kind = AlgorithmFromHexLength(hex.size());
-    if (!kind || !IsHex(hex) || (line[hexEnd + 1] != ' ' && line[hexEnd + 1] != '*')) {
+    if (!kind || !IsHex(hex)) {
         return std::nullopt;
     }
-    const std::string_view name = line.substr(hexEnd + 2);
-    auto plain = escaped ? Unescaped(name) : std::optional<std::string>(name);
+    size_t nameStart = hexEnd + 1;
+    if (nameStart < line.size() && (line[nameStart] == ' ' || line[nameStart] == '*')) {
+        ++nameStart;
+    } else if (*kind == SFV_ALGORITHM) {
+        return std::nullopt;
+    }
+    if (nameStart >= line.size()) {
+        return std::nullopt;
+    }
+    auto plain = PlainName(line.substr(nameStart), escaped);
     if (!plain) {
         return std::nullopt;
     }
@@ -126,7 +147,7 @@ std::optional<ParsedLine> ParseTagForm(std::string_view line, bool escaped) {
     if (!kind || !IsHex(parts->hex) || parts->hex.size() != AlgorithmOf(*kind).hexLength) {
         return std::nullopt;
     }
-    auto plain = escaped ? Unescaped(parts->name) : std::optional<std::string>(parts->name);
+    auto plain = PlainName(parts->name, escaped);
     if (!plain || plain->empty()) {
         return std::nullopt;
     }
@@ -163,10 +184,11 @@ std::optional<ParsedLine> ParseSfvForm(std::string_view line) {
         return std::nullopt;
     }
     const std::string_view hex = line.substr(blank + 1);
-    if (hex.size() != AlgorithmOf(SFV_ALGORITHM).hexLength || !IsHex(hex)) {
+    auto name = PlainName(line.substr(0, blank), false);
+    if (hex.size() != AlgorithmOf(SFV_ALGORITHM).hexLength || !IsHex(hex) || !name) {
         return std::nullopt;
     }
-    return Entry(SFV_ALGORITHM, hex, std::string(line.substr(0, blank)));
+    return Entry(SFV_ALGORITHM, hex, std::move(*name));
 }
 
 } // namespace
@@ -211,11 +233,14 @@ ParsedLine ParseChecksumLine(std::string_view line) {
     if (line.empty() || line[0] == '#' || line[0] == ';') {
         return {LineClass::Ignored, {}};
     }
-    if (HasControlCharacter(line)) {
+    if (HasControlCharacterBesideTab(line)) {
         return {};
     }
-    const bool escaped = line[0] == '\\';
-    const std::string_view body = escaped ? line.substr(1) : line;
+    // Leading blanks are skipped in the GNU and BSD forms, as coreutils does.
+    const std::string_view trimmed =
+        line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
+    const bool escaped = !trimmed.empty() && trimmed[0] == '\\';
+    const std::string_view body = escaped ? trimmed.substr(1) : trimmed;
     if (auto parsed = ParseSumForm(body, escaped)) {
         return *parsed;
     }

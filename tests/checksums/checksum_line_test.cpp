@@ -60,6 +60,16 @@ TEST(ChecksumLine, ReadsEveryForm) {
              Case{"SHA256 (a b)= " + std::string(SHA256_X), AlgorithmId::Sha256, SHA256_X, "a b"},
              Case{"SHA256 (a b) =  " + std::string(SHA256_X), AlgorithmId::Sha256, SHA256_X, "a b"},
              Case{"MD5 (a) = b) = " + std::string(MD5_Z), AlgorithmId::Md5, MD5_Z, "a) = b"},
+             // As coreutils also reads them: leading blanks, a tab for the first
+             // blank, no marker (md5 -r).
+             Case{"  " + std::string(SHA256_X) + "  a b", AlgorithmId::Sha256, SHA256_X, "a b"},
+             Case{std::string(SHA256_X) + "\ta b", AlgorithmId::Sha256, SHA256_X, "a b"},
+             Case{std::string(SHA256_X) + " a b", AlgorithmId::Sha256, SHA256_X, "a b"},
+             Case{std::string(SHA256_X) + "\t*a b", AlgorithmId::Sha256, SHA256_X, "a b"},
+             Case{"\t" + std::string(SHA256_X) + "   a b", AlgorithmId::Sha256, SHA256_X, " a b"},
+             Case{" \\" + std::string(MD5_Z) + " new\\nline", AlgorithmId::Md5, MD5_Z, "new\nline"},
+             Case{"  SHA256 (a b) = " + std::string(SHA256_X), AlgorithmId::Sha256, SHA256_X,
+                  "a b"},
              Case{"a b 8CDC1683", AlgorithmId::Crc32, "8cdc1683", "a b"},
              Case{"中文.txt 1C630B12", AlgorithmId::Crc32, "1c630b12", "中文.txt"},
              Case{"deadbeef 1C630B12", AlgorithmId::Crc32, "1c630b12", "deadbeef"},
@@ -86,7 +96,8 @@ TEST(ChecksumLine, CommentsAndMalformedLines) {
              // Tags not ours, with a CRC-sized digest: not SFV lines for "CRC32C (f) =".
              "CRC32C (f) = 00000000", "XXH32 (a b) = 8cdc1683", "CRC32C   (f) = 00000000",
              "BLAKE2b-512 (f) = 8cdc1683", "MD5(a)=", "MD5(a) " + std::string(MD5_Z),
-             "SHA2-256(a)= 8cdc1683"}) {
+             "SHA2-256(a)= 8cdc1683", std::string(SHA256_X) + " \tname", "8cdc1683\tx",
+             "8cdc1683 x"}) {
         EXPECT_EQ(ParseChecksumLine(line).what, LineClass::Malformed) << line;
     }
 }

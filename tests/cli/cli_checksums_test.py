@@ -106,6 +106,18 @@ def lists_checked(c):
              (ours.returncode, ours.stdout, warnings(ours.stderr, "tallo-cli")),
              (0, b"".join(n.encode() + b": OK\n" for n in PLAIN for _ in range(4)),
               [b"WARNING: 4 lines are improperly formatted"]))
+    # Lines as coreutils also reads them: leading blanks, a tab for the first
+    # blank, no marker (md5 -r), a BSD line after blanks. Each alone: in one
+    # list coreutils takes the form of its first line for all.
+    digest = c.run(["sha256sum", "a b.txt"]).stdout.split(b" ")[0]
+    for line in [b"  " + digest + b"  a b.txt", digest + b"\ta b.txt", digest + b" a b.txt",
+                 digest + b"\t*a b.txt", b"\t" + digest + b" *a b.txt", digest + b"   a b.txt",
+                 b"  SHA256 (a b.txt) = " + digest]:
+        c.write("variant", line + b"\n")
+        ours = c.tallo("-c", "variant")
+        theirs = c.run(["sha256sum", "-c", "variant"])
+        c.expect("%r: report as sha256sum -c" % line, (ours.returncode, ours.stdout, ours.stderr != b""),
+                 (theirs.returncode, theirs.stdout, theirs.stderr != b""))
     # Names are taken from the list's folder.
     os.mkdir(os.path.join(c.folder, "sub"))
     c.write("sub/inner.txt", b"inner")
