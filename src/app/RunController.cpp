@@ -23,12 +23,14 @@ bool RunController::MayStartRun() const {
     return !IsRunActive() && m_openBoxes == 0;
 }
 
-bool RunController::TakeFiles(std::vector<std::u16string> paths) {
+bool RunController::TakeFiles(std::vector<std::u16string> paths,
+                              std::vector<AlgorithmSet> further) {
     if (!MayStartRun()) {
         return false;
     }
     m_job.fileCount = static_cast<uint32_t>(paths.size());
     m_job.paths = std::move(paths);
+    m_job.furtherDigests = std::move(further);
     return true;
 }
 

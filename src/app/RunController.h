@@ -52,7 +52,8 @@ class RunController {
     bool StopRequested() const { return m_job.stopRequested; }
 
     // Replaces the file list when a run may start; false when refused.
-    bool TakeFiles(std::vector<std::u16string> paths);
+    // `further` as the job's furtherDigests.
+    bool TakeFiles(std::vector<std::u16string> paths, std::vector<AlgorithmSet> further = {});
     uint32_t FileCount() const { return m_job.fileCount; }
     // Starts a run over the taken files; false when refused or when no worker
     // could be started.

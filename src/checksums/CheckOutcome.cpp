@@ -8,6 +8,10 @@
 EntryStatus StatusOf(const ChecksumEntry& entry, const FileHashResult& record) {
     switch (record.state) {
     case ResultState::Hashed:
+        // A digest the record lacks was not computed: not checked, never a verdict.
+        if (record.Digest(entry.kind).empty()) {
+            return EntryStatus::NotChecked;
+        }
         return RecordDigest(record, entry.kind) == entry.hex ? EntryStatus::Ok
                                                              : EntryStatus::Failed;
     case ResultState::OpenFailed:

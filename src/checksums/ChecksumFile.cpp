@@ -24,9 +24,10 @@ SumForm LineFormOf(SavedForm form) {
 
 } // namespace
 
+// A run's records hold the recorded digests only, so those are the forms saved.
 std::vector<SavedFormType> SavedFormTypes() {
     std::vector<const Algorithm*> saved;
-    for (const Algorithm& algorithm : ALGORITHMS) {
+    for (const Algorithm& algorithm : RECORDED_ALGORITHMS) {
         if (!algorithm.listExtension.empty()) {
             saved.push_back(&algorithm);
         }

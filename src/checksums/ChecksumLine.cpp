@@ -78,17 +78,29 @@ ParsedLine Entry(AlgorithmId kind, std::string_view hex, std::string name) {
     return {LineClass::Entry, {kind, AsciiLowerCopy(std::string(hex)), std::move(name)}};
 }
 
+// The algorithm of a digest without a tag, by `named` first, then by its length.
+std::optional<AlgorithmId> AlgorithmOfLength(size_t length, AlgorithmSet named, bool& againstName) {
+    for (const Algorithm& algorithm : ALGORITHMS) {
+        if (named.Has(algorithm.id) && algorithm.hexLength == length) {
+            return algorithm.id;
+        }
+    }
+    againstName = !named.Empty();
+    return AlgorithmFromHexLength(length);
+}
+
 // "HEX  NAME" or "HEX *NAME", the digest's length naming the algorithm; as
 // coreutils reads them, a tab may stand for the first blank and the marker
 // may be left out ("HEX NAME", as md5 -r writes). Not for CRC-32's length:
 // "HEX8 NAME" is the shape of an SFV line.
-std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped) {
+std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped, AlgorithmSet named) {
     const size_t hexEnd = line.find_first_of(" \t");
     if (hexEnd == std::string_view::npos) {
         return std::nullopt;
     }
     const std::string_view hex = line.substr(0, hexEnd);
-    const auto kind = AlgorithmFromHexLength(hex.size());
+    bool againstName = false;
+    const auto kind = AlgorithmOfLength(hex.size(), named, againstName);
     if (!kind || !IsHex(hex)) {
         return std::nullopt;
     }
@@ -105,7 +117,9 @@ std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped) {
     if (!plain) {
         return std::nullopt;
     }
-    return Entry(*kind, hex, std::move(*plain));
+    ParsedLine parsed = Entry(*kind, hex, std::move(*plain));
+    parsed.againstListName = againstName;
+    return parsed;
 }
 
 struct TagLineParts {
@@ -229,7 +243,7 @@ std::string CheckReportName(std::string_view name) {
     return shown;
 }
 
-ParsedLine ParseChecksumLine(std::string_view line) {
+ParsedLine ParseChecksumLine(std::string_view line, AlgorithmSet named) {
     if (line.empty() || line[0] == '#' || line[0] == ';') {
         return {LineClass::Ignored, {}};
     }
@@ -241,7 +255,7 @@ ParsedLine ParseChecksumLine(std::string_view line) {
         line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
     const bool escaped = !trimmed.empty() && trimmed[0] == '\\';
     const std::string_view body = escaped ? trimmed.substr(1) : trimmed;
-    if (auto parsed = ParseSumForm(body, escaped)) {
+    if (auto parsed = ParseSumForm(body, escaped, named)) {
         return *parsed;
     }
     if (auto parsed = ParseTagForm(body, escaped)) {

@@ -33,8 +33,14 @@ enum class LineClass { Entry, Ignored, Malformed };
 struct ParsedLine {
     LineClass what = LineClass::Malformed;
     ChecksumEntry entry{};
+    // A line without a tag whose digest's length fits none of the algorithms
+    // the list's name implies: its algorithm is the length's own.
+    bool againstListName = false;
 };
 // Reads any of the three forms; blank lines and '#' or ';' comments are
 // ignored. A line holding NUL or another C0 control character is not
 // understood: the system would open the name only up to it, or not at all.
-ParsedLine ParseChecksumLine(std::string_view line);
+// The algorithm of a line is its tag's; without one, the algorithm of
+// `named` (those the list's name implies) of the digest's length, else the
+// length's own.
+ParsedLine ParseChecksumLine(std::string_view line, AlgorithmSet named = {});

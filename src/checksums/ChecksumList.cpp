@@ -1,10 +1,15 @@
 #include "checksums/ChecksumList.h"
 
+#include "checksums/ChecksumListName.h"
 #include "checksums/ListFile.h"
 #include "checksums/ListLines.h"
 #include "checksums/ListedNameRule.h"
 #include "platform/InputFile.h"
+#include "platform/TextConversion.h"
+#include "strings/AsciiCase.h"
+#include "strings/HexDigit.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -18,22 +23,46 @@ class ListBuilder {
     explicit ListBuilder(const std::u16string& path)
         : m_folderRefused(IsRefusedListedName(FolderOfList(path))) {
         m_list.path = path;
+        m_list.namedAlgorithms = AlgorithmsOfListName(path);
         m_list.readable = true;
     }
 
     void AddLine(std::string_view line, bool cut) {
         ++m_number;
-        const ParsedLine parsed = cut ? ParsedLine{} : ParseChecksumLine(line);
+        m_contentLines += line.empty() ? 0 : 1;
+        const ParsedLine parsed =
+            cut ? ParsedLine{} : ParseChecksumLine(line, m_list.namedAlgorithms);
         if (parsed.what == LineClass::Malformed) {
             AddNotUnderstood(line);
         } else if (parsed.what == LineClass::Entry) {
-            AddEntry(parsed.entry);
+            AddEntry(parsed);
         }
     }
 
-    ChecksumList Take() { return std::move(m_list); }
+    ChecksumList Take() {
+        if (m_contentLines == 1 && m_list.notUnderstoodCount == 1) {
+            TakeBareDigest();
+        }
+        return std::move(m_list);
+    }
 
   private:
+    // A list that holds nothing but a digest checks the file it is named
+    // after, with the algorithm of its extension.
+    void TakeBareDigest() {
+        const std::string& hex = m_list.notUnderstood.front().text;
+        const auto target = BareDigestTargetOf(m_list.path);
+        if (!target || hex.size() != AlgorithmOf(target->algorithm).hexLength ||
+            !std::all_of(hex.begin(), hex.end(), IsHexDigit<char>)) {
+            return;
+        }
+        ParsedLine parsed{LineClass::Entry,
+                          {target->algorithm, AsciiLowerCopy(hex), Utf16ToUtf8(target->fileName)}};
+        m_list.notUnderstood.clear();
+        m_list.notUnderstoodCount = 0;
+        AddEntry(parsed);
+    }
+
     void AddNotUnderstood(std::string_view line) {
         if (++m_list.notUnderstoodCount <= KEPT_NOT_UNDERSTOOD) {
             m_list.notUnderstood.push_back(
@@ -41,12 +70,13 @@ class ListBuilder {
         }
     }
 
-    void AddEntry(const ChecksumEntry& entry) {
-        const std::u16string name = NameFromList(entry.name);
+    void AddEntry(const ParsedLine& parsed) {
+        const std::u16string name = NameFromList(parsed.entry.name);
         std::u16string file = ResolveListedName(m_list.path, name);
         const bool refused =
             IsRefusedListedName(name) || (!m_folderRefused && IsRefusedListedName(file));
-        m_list.entries.push_back({entry, refused ? std::u16string() : std::move(file), refused});
+        m_list.entries.push_back({parsed.entry, refused ? std::u16string() : std::move(file),
+                                  refused, parsed.againstListName});
     }
 
     // A list that itself lies on a network or device path is the user's own
@@ -54,6 +84,7 @@ class ListBuilder {
     bool m_folderRefused;
     ChecksumList m_list;
     size_t m_number = 0;
+    size_t m_contentLines = 0;
 };
 
 ChecksumList Unread(const std::u16string& path, bool tooLarge) {

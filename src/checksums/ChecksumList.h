@@ -21,6 +21,7 @@ struct ListedEntry {
     ChecksumEntry entry;
     std::u16string file;
     bool refused = false;
+    bool againstListName = false; // as ParsedLine's
 };
 
 // A line that is neither an entry, a comment nor blank: its number (from 1)
@@ -34,6 +35,7 @@ struct UnderstoodNot {
 // Lines that cannot be read are counted and the first few kept, never fatal.
 struct ChecksumList {
     std::u16string path;
+    AlgorithmSet namedAlgorithms; // those the list's name implies
     bool readable = false;
     bool tooLarge = false; // refused unread, and so not readable
     std::vector<ListedEntry> entries;

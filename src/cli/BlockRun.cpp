@@ -21,7 +21,7 @@ bool WriteBlocks(const std::vector<std::u16string>& files, bool upperCase, unsig
         return WriteBlocksInTurn(files, upperCase);
     }
     bool allHashed = true;
-    HashFilesInOrder(files, jobs, upperCase, [&](size_t, FileOutcome& outcome) {
+    HashFilesInOrder(files, {}, jobs, upperCase, [&](size_t, FileOutcome& outcome) {
         WriteOut(outcome.blockText);
         allHashed = allHashed && outcome.record.state == ResultState::Hashed;
     });

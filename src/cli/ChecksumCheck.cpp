@@ -60,14 +60,16 @@ class CheckRun {
 
     void HashAndReport(unsigned jobs) {
         m_outcome.records.resize(m_outcome.plan.files.size());
-        HashFilesInOrder(m_outcome.plan.files, jobs, true, [&](size_t index, FileOutcome& outcome) {
-            m_outcome.records[index] = std::move(outcome.record);
-            // Lines name files in the order they were first listed, so every
-            // line up to one naming a later file can be reported now.
-            while (m_reported < m_listed.size() && ReportableAfter(m_listed[m_reported], index)) {
-                Report(m_listed[m_reported++]);
-            }
-        });
+        HashFilesInOrder(m_outcome.plan.files, m_outcome.plan.furtherOf, jobs, true,
+                         [&](size_t index, FileOutcome& outcome) {
+                             m_outcome.records[index] = std::move(outcome.record);
+                             // Lines name files in the order they were first listed, so every
+                             // line up to one naming a later file can be reported now.
+                             while (m_reported < m_listed.size() &&
+                                    ReportableAfter(m_listed[m_reported], index)) {
+                                 Report(m_listed[m_reported++]);
+                             }
+                         });
         // Refused lines after the last file's.
         while (m_reported < m_listed.size()) {
             Report(m_listed[m_reported++]);
@@ -111,6 +113,18 @@ class CheckRun {
         }
     }
 
+    // A line the list's name does not fit says so, as the window's report does.
+    static void WarnAgainstListName(const ChecksumList& list, size_t entry,
+                                    const std::string& name) {
+        const ListedEntry& listed = list.entries[entry];
+        if (listed.againstListName) {
+            WriteDiagnostic(name + ": checked as " +
+                            std::string(AlgorithmOf(listed.entry.kind).name) +
+                            " by the digest's length; the list's name says " +
+                            AlgorithmNamesOf(list.namedAlgorithms));
+        }
+    }
+
     size_t FileOf(const ListedAt& at) const {
         return m_outcome.plan.fileOfEntry[at.list][at.entry];
     }
@@ -130,6 +144,7 @@ class CheckRun {
             return;
         }
         const FileHashResult& record = m_outcome.records[FileOf(at)];
+        WarnAgainstListName(m_outcome.plan.lists[at.list], at.entry, name);
         switch (StatusOf(entry, record)) {
         case EntryStatus::Ok:
             if (!m_quiet) {

@@ -2,9 +2,9 @@
 
 #include "engine/HashJob.h"
 
-bool FileInFlight::Open(const std::u16string& path) {
+bool FileInFlight::Open(const std::u16string& path, AlgorithmSet further) {
     m_record = {};
-    m_recorder.emplace(m_record, path);
+    m_recorder.emplace(m_record, path, further);
     if (!m_recorder->Open() || !m_recorder->ReadMetadata()) {
         return false;
     }

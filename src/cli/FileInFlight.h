@@ -21,8 +21,8 @@ class FileInFlight {
     FileInFlight& operator=(const FileInFlight&) = delete;
 
     // Names the file, opens it and reads its metadata; false when that
-    // failed, the record then final.
-    bool Open(const std::u16string& path);
+    // failed, the record then final. `further` as for FileRecorder.
+    bool Open(const std::u16string& path, AlgorithmSet further);
     // Reads the next block into Block(); its length, or nullopt when the read
     // failed, the record then final. A block shorter than READ_BLOCK_SIZE is
     // the file's last.

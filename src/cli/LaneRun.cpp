@@ -11,11 +11,12 @@ namespace {
 
 class LaneRun {
   public:
-    LaneRun(OrderedOutcomes& outcomes, const std::vector<std::u16string>& paths, bool upperCase,
-            size_t filesAtOnce, const DeliverOutcome& deliver)
-        : m_outcomes(outcomes), m_paths(paths), m_upperCase(upperCase), m_deliver(deliver),
-          m_lanes(MakeMultiStreamDigests()), m_files(std::min(filesAtOnce, m_lanes->LaneCount())),
-          m_indexes(m_files.size()) {}
+    LaneRun(OrderedOutcomes& outcomes, const std::vector<std::u16string>& paths,
+            std::span<const AlgorithmSet> further, bool upperCase, size_t filesAtOnce,
+            const DeliverOutcome& deliver)
+        : m_outcomes(outcomes), m_paths(paths), m_further(further), m_upperCase(upperCase),
+          m_deliver(deliver), m_lanes(MakeMultiStreamDigests()),
+          m_files(std::min(filesAtOnce, m_lanes->LaneCount())), m_indexes(m_files.size()) {}
 
     void Run() {
         for (;;) {
@@ -64,7 +65,7 @@ class LaneRun {
             return false;
         }
         m_indexes[lane] = *index;
-        if (m_files[lane].Open(m_paths[*index])) {
+        if (m_files[lane].Open(m_paths[*index], FurtherOf(m_further, *index))) {
             m_lanes->Start(lane);
         } else {
             Deliver(lane);
@@ -93,6 +94,7 @@ class LaneRun {
 
     OrderedOutcomes& m_outcomes;
     const std::vector<std::u16string>& m_paths;
+    const std::span<const AlgorithmSet> m_further;
     const bool m_upperCase;
     const DeliverOutcome& m_deliver;
     std::unique_ptr<MultiStreamDigests> m_lanes;
@@ -103,6 +105,7 @@ class LaneRun {
 } // namespace
 
 void HashFilesInLanes(OrderedOutcomes& outcomes, const std::vector<std::u16string>& paths,
-                      bool upperCase, size_t filesAtOnce, const DeliverOutcome& deliver) {
-    LaneRun(outcomes, paths, upperCase, filesAtOnce, deliver).Run();
+                      std::span<const AlgorithmSet> further, bool upperCase, size_t filesAtOnce,
+                      const DeliverOutcome& deliver) {
+    LaneRun(outcomes, paths, further, upperCase, filesAtOnce, deliver).Run();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "cli/OrderedOutcomes.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,4 +12,5 @@
 // is read on at once, so the lanes stay full. Outcomes go to `outcomes` as
 // files complete.
 void HashFilesInLanes(OrderedOutcomes& outcomes, const std::vector<std::u16string>& paths,
-                      bool upperCase, size_t filesAtOnce, const DeliverOutcome& deliver);
+                      std::span<const AlgorithmSet> further, bool upperCase, size_t filesAtOnce,
+                      const DeliverOutcome& deliver);

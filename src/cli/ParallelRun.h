@@ -1,6 +1,7 @@
 #pragma once
 #include "cli/OrderedOutcomes.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,5 +11,7 @@
 // thread holds several files at once in a multi-stream engine where the
 // processor has one and each thread gets enough files, else hashes whole
 // files one after another. At most a few outcomes per thread wait unprinted.
-void HashFilesInOrder(const std::vector<std::u16string>& paths, unsigned jobs, bool upperCase,
+// `further` holds the further digests of each path, or is empty.
+void HashFilesInOrder(const std::vector<std::u16string>& paths,
+                      std::span<const AlgorithmSet> further, unsigned jobs, bool upperCase,
                       const DeliverOutcome& deliver);

@@ -11,7 +11,12 @@
 bool WriteChecksumLines(const CliOptions& options, const std::vector<std::u16string>& files,
                         unsigned jobs) {
     bool allWritten = true;
-    HashFilesInOrder(files, jobs, true, [&](size_t, FileOutcome& outcome) {
+    AlgorithmSet asked;
+    for (AlgorithmId kind : options.sums) {
+        asked.Add(kind);
+    }
+    const std::vector<AlgorithmSet> further(files.size(), asked);
+    HashFilesInOrder(files, further, jobs, true, [&](size_t, FileOutcome& outcome) {
         const FileHashResult& record = outcome.record;
         if (record.state != ResultState::Hashed) {
             WriteDiagnostic(Utf16ToUtf8(ErrorText(record)));

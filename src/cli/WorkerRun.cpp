@@ -3,11 +3,13 @@
 #include "engine/HashJob.h"
 
 std::list<FileHashResult> RunWorker(UIBridgeBase& bridge, std::vector<std::u16string> paths,
-                                    bool upperCase, bool digestHelper) {
+                                    bool upperCase, bool digestHelper,
+                                    std::vector<AlgorithmSet> further) {
     HashJob job;
     job.bridge = &bridge;
     job.fileCount = static_cast<uint32_t>(paths.size());
     job.paths = std::move(paths);
+    job.furtherDigests = std::move(further);
     job.digestHelper = digestHelper;
     job.preScan = false;
     job.MarkStarting(upperCase);

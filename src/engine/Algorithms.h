@@ -1,16 +1,30 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-// The algorithms a record carries. The id is the row's place in ALGORITHMS
-// and the record's digest slot.
-enum class AlgorithmId : size_t { Md5, Sha1, Sha256, Crc32 };
+// The algorithms a record can carry. The id is the row's place in ALGORITHMS.
+enum class AlgorithmId : size_t {
+    Md5,
+    Sha1,
+    Sha256,
+    Crc32,
+    Sha224,
+    Sha384,
+    Sha512,
+    Blake2b512,
+    Sha3_256,
+    Sha3_384,
+    Sha3_512,
+};
 
-// What the built-in engine computes in its one pass over a file.
-enum class OnePassDigest { Md5, Sha1, Sha256, Crc32 };
+// What computes a digest: the built-in engine in its one pass over every
+// file, or the library, only for the files whose lines ask for it.
+enum class OnePassDigest { Md5, Sha1, Sha256, Crc32, None };
 
 // One row per algorithm; every list of algorithms in the program (the
 // window's digests, the saved forms, the list names, --sum) is read from here.
@@ -26,7 +40,8 @@ struct Algorithm {
     OnePassDigest computedBy;          // how it is computed
 };
 
-// In the order the window shows them.
+// The window's four first, in the order it shows them. Of algorithms with
+// one digest length, the first row is the one that length implies.
 inline constexpr auto ALGORITHMS = std::to_array<Algorithm>({
     {AlgorithmId::Md5, "MD5", "MD5", "MD5", "md5", 32, u"md5sums", u".md5", OnePassDigest::Md5},
     {AlgorithmId::Sha1, "SHA-1", "SHA1", "SHA1", "sha1", 40, u"sha1sums", u".sha1",
@@ -34,18 +49,56 @@ inline constexpr auto ALGORITHMS = std::to_array<Algorithm>({
     {AlgorithmId::Sha256, "SHA-256", "SHA256", "SHA2-256", "sha256", 64, u"sha256sums", u".sha256",
      OnePassDigest::Sha256},
     {AlgorithmId::Crc32, "CRC-32", "CRC32", "", "crc32", 8, u"", u".sfv", OnePassDigest::Crc32},
+    {AlgorithmId::Sha224, "SHA-224", "SHA224", "SHA2-224", "sha224", 56, u"sha224sums", u".sha224",
+     OnePassDigest::None},
+    {AlgorithmId::Sha384, "SHA-384", "SHA384", "SHA2-384", "sha384", 96, u"sha384sums", u".sha384",
+     OnePassDigest::None},
+    {AlgorithmId::Sha512, "SHA-512", "SHA512", "SHA2-512", "sha512", 128, u"sha512sums", u".sha512",
+     OnePassDigest::None},
+    {AlgorithmId::Blake2b512, "BLAKE2b-512", "BLAKE2b", "BLAKE2B-512", "blake2b", 128, u"b2sums",
+     u".b2", OnePassDigest::None},
+    {AlgorithmId::Sha3_256, "SHA3-256", "SHA3-256", "SHA3-256", "sha3-256", 64, u"", u"",
+     OnePassDigest::None},
+    {AlgorithmId::Sha3_384, "SHA3-384", "SHA3-384", "SHA3-384", "sha3-384", 96, u"", u"",
+     OnePassDigest::None},
+    {AlgorithmId::Sha3_512, "SHA3-512", "SHA3-512", "SHA3-512", "sha3-512", 128, u"", u"",
+     OnePassDigest::None},
 });
 inline constexpr size_t ALGORITHM_COUNT = ALGORITHMS.size();
+// The rows every record carries, computed in the one pass: the window's digests.
+inline constexpr size_t RECORDED_COUNT = 4;
+inline constexpr std::span<const Algorithm, RECORDED_COUNT> RECORDED_ALGORITHMS =
+    std::span(ALGORITHMS).first<RECORDED_COUNT>();
 
 constexpr const Algorithm& AlgorithmOf(AlgorithmId id) {
     return ALGORITHMS[static_cast<size_t>(id)];
 }
+constexpr bool IsRecorded(AlgorithmId id) {
+    return static_cast<size_t>(id) < RECORDED_COUNT;
+}
+
+// Algorithms as bits, by id: the further digests a file's lines ask for.
+class AlgorithmSet {
+  public:
+    constexpr void Add(AlgorithmId id) { m_bits |= Bit(id); }
+    constexpr bool Has(AlgorithmId id) const { return (m_bits & Bit(id)) != 0; }
+    constexpr bool Empty() const { return m_bits == 0; }
+    constexpr bool operator==(const AlgorithmSet&) const = default;
+
+  private:
+    static constexpr uint32_t Bit(AlgorithmId id) { return 1u << static_cast<size_t>(id); }
+    uint32_t m_bits = 0;
+};
 
 // By the name --sum takes.
 std::optional<AlgorithmId> AlgorithmFromSumName(std::string_view sumName);
 // By a BSD line's tag, as written ("SHA256"), as read ("SHA-256") or as
 // OpenSSL writes it ("SHA2-256").
 std::optional<AlgorithmId> AlgorithmFromTag(std::string_view tag);
+// The algorithm a digest's length implies, among all or among the recorded.
 std::optional<AlgorithmId> AlgorithmFromHexLength(size_t length);
-// Every name --sum takes: "md5, sha1, sha256, crc32".
+std::optional<AlgorithmId> RecordedAlgorithmFromHexLength(size_t length);
+// The names of the set's algorithms as people read them: "SHA3-256/SHA3-512".
+std::string AlgorithmNamesOf(AlgorithmSet set);
+// Every name --sum takes: "md5, sha1, sha256, crc32, ...".
 std::string AlgorithmSumNames();

@@ -20,6 +20,7 @@ const std::string& OnePassText(const StreamTexts& texts, const std::string& crc3
     case OnePassDigest::Sha256:
         return texts.sha256;
     case OnePassDigest::Crc32:
+    case OnePassDigest::None:
         break;
     }
     return crc32;
@@ -27,10 +28,11 @@ const std::string& OnePassText(const StreamTexts& texts, const std::string& crc3
 
 } // namespace
 
-FileRecorder::FileRecorder(FileHashResult& record, const std::u16string& path)
+FileRecorder::FileRecorder(FileHashResult& record, const std::u16string& path, AlgorithmSet further)
     : m_record(record), m_file(path) {
     m_record.path = path;
     m_record.state = ResultState::Named;
+    m_further.Init(further);
 }
 
 bool FileRecorder::Open() {
@@ -65,6 +67,7 @@ std::optional<uint32_t> FileRecorder::ReadBlock(uint8_t* block) {
         return std::nullopt;
     }
     m_hashed += count;
+    m_further.Update(block, count);
     if (count < READ_BLOCK_SIZE) {
         m_file.Close();
     }
@@ -73,9 +76,10 @@ std::optional<uint32_t> FileRecorder::ReadBlock(uint8_t* block) {
 
 void FileRecorder::EndHashed(const StreamTexts& texts, const std::string& crc32) {
     m_record.size = m_hashed;
-    for (const Algorithm& algorithm : ALGORITHMS) {
+    for (const Algorithm& algorithm : RECORDED_ALGORITHMS) {
         m_record.Digest(algorithm.id) = Widen(OnePassText(texts, crc32, algorithm.computedBy));
     }
+    m_record.further = m_further.Final();
     m_record.state = ResultState::Hashed;
 }
 

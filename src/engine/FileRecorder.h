@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/FileHashResult.h"
+#include "engine/digest/FurtherDigests.h"
 #include "engine/digest/StreamTexts.h"
 #include "platform/InputFile.h"
 
@@ -17,7 +18,8 @@
 class FileRecorder {
   public:
     // Names `record` after `path`; the record must outlive the recorder.
-    FileRecorder(FileHashResult& record, const std::u16string& path);
+    // `further` names the digests beyond the recorded four to compute too.
+    FileRecorder(FileHashResult& record, const std::u16string& path, AlgorithmSet further = {});
 
     // Opens the file; false when it cannot be, the record then failed.
     bool Open();
@@ -28,7 +30,8 @@ class FileRecorder {
     // length, or nullopt when the read failed, the record then failed. A
     // block shorter than READ_BLOCK_SIZE is the file's last, and closes it.
     std::optional<uint32_t> ReadBlock(uint8_t* block);
-    // The record hashed, with the digests of every byte read.
+    // The record hashed, with the digests of every byte read (the further
+    // ones its own).
     void EndHashed(const StreamTexts& texts, const std::string& crc32);
 
     uint64_t HashedBytes() const { return m_hashed; }
@@ -38,5 +41,6 @@ class FileRecorder {
 
     FileHashResult& m_record;
     InputFile m_file;
+    FurtherDigests m_further;
     uint64_t m_hashed = 0;
 };

@@ -75,6 +75,10 @@ class HashRun {
         return i < m_job.paths.size() ? m_job.paths[i] : none;
     }
 
+    AlgorithmSet FurtherAt(uint32_t i) const {
+        return i < m_job.furtherDigests.size() ? m_job.furtherDigests[i] : AlgorithmSet{};
+    }
+
     // False when a stop request ended the run inside the file; the file is
     // closed when this returns, whatever the outcome.
     bool HashFile(uint32_t i) {
@@ -82,7 +86,7 @@ class HashRun {
             std::this_thread::sleep_for(std::chrono::milliseconds(m_job.filePauseMs));
         }
         FileHashResult& record = m_job.results.emplace_back();
-        FileRecorder file(record, PathAt(i));
+        FileRecorder file(record, PathAt(i), FurtherAt(i));
         m_bridge.ShowFileName(record);
         switch (OpenAndRead(i, file, record)) {
         case ReadEnd::Stopped:

@@ -71,7 +71,7 @@ void RenderMetaText(const FileHashResult& record, ResultSink& view) {
 }
 
 void RenderHashText(const FileHashResult& record, bool upperCase, ResultSink& view) {
-    for (const Algorithm& algorithm : ALGORITHMS) {
+    for (const Algorithm& algorithm : RECORDED_ALGORITHMS) {
         view.AppendText(Utf8ToUtf16(std::string(algorithm.tag)) + u": ");
         view.AppendHash(InCase(record.Digest(algorithm.id), upperCase));
         view.AppendText(LINE_END);

@@ -89,6 +89,7 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_CHECK_LIST_TOO_LARGE", u"A checksum file was too large to be read.");
     Set(u"MAINDLG_CHECK_LIST_WITHOUT_LINES", u"A checksum file holds no checksum line.");
     Set(u"MAINDLG_CHECK_MORE_NOT_UNDERSTOOD", u"%1 more lines not understood.");
+    Set(u"MAINDLG_CHECK_BY_LENGTH", u"(%1 by the digest's length; the list's name says %2)");
     // The result view's own menu, its file boxes and what they report.
     Set(u"MAINDLG_VIEW_MENU_COPY", u"Copy");
     Set(u"MAINDLG_VIEW_MENU_SELECT_ALL", u"Select All");

@@ -102,6 +102,7 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"MAINDLG_CHECK_LIST_TOO_LARGE", u"有校验和文件过大，未读取。");
     Set(u"MAINDLG_CHECK_LIST_WITHOUT_LINES", u"有校验和文件不含校验和行。");
     Set(u"MAINDLG_CHECK_MORE_NOT_UNDERSTOOD", u"另有 %1 行无法识别。");
+    Set(u"MAINDLG_CHECK_BY_LENGTH", u"（按摘要长度为 %1；文件名表示 %2）");
     // The result view's own menu, its file boxes and what they report.
     Set(u"MAINDLG_VIEW_MENU_COPY", u"复制");
     Set(u"MAINDLG_VIEW_MENU_SELECT_ALL", u"全选");

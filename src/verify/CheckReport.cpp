@@ -60,20 +60,27 @@ std::u16string Shown(const std::string& hex, bool upperCase) {
     return upperCase ? AsciiUpperCopy(wide) : wide;
 }
 
-void RenderEntry(const CheckOutcome& outcome, size_t list, size_t index, bool upperCase,
+void RenderEntry(const CheckOutcome& outcome, size_t listIndex, size_t index, bool upperCase,
                  ResultSink& view) {
-    const ChecksumEntry& entry = outcome.plan.lists[list].entries[index].entry;
-    const EntryStatus status = EntryStatusIn(outcome, list, index);
+    const ChecksumList& list = outcome.plan.lists[listIndex];
+    const ListedEntry& listed = list.entries[index];
+    const ChecksumEntry& entry = listed.entry;
+    const EntryStatus status = EntryStatusIn(outcome, listIndex, index);
     view.AppendText(std::u16string(GetString(StatusKey(status))) + u"  " +
                     VisibleText(NameFromList(CheckReportName(entry.name))) + u"  ");
     if (status == EntryStatus::Failed) {
         view.AppendText(std::u16string(GetString(u"MAINDLG_CHECK_EXPECTED")) + u" ");
         view.AppendHash(Shown(entry.hex, upperCase));
         view.AppendText(u"  " + std::u16string(GetString(u"MAINDLG_CHECK_COMPUTED")) + u" ");
-        const FileHashResult& record = outcome.records[outcome.plan.fileOfEntry[list][index]];
+        const FileHashResult& record = outcome.records[outcome.plan.fileOfEntry[listIndex][index]];
         view.AppendHash(Shown(RecordDigest(record, entry.kind), upperCase));
     } else {
         view.AppendHash(Shown(entry.hex, upperCase));
+    }
+    if (listed.againstListName) {
+        view.AppendText(u"  " + FillIn(GetString(u"MAINDLG_CHECK_BY_LENGTH"),
+                                       {Utf8ToUtf16(std::string(AlgorithmOf(entry.kind).name)),
+                                        Utf8ToUtf16(AlgorithmNamesOf(list.namedAlgorithms))}));
     }
     view.AppendText(u"\r\n");
 }

@@ -16,7 +16,7 @@ using WindowsStrings::GetString;
 namespace {
 
 std::optional<ChecksumEntry> BareDigest(const std::u16string& text) {
-    const auto kind = AlgorithmFromHexLength(text.size());
+    const auto kind = RecordedAlgorithmFromHexLength(text.size());
     if (!kind || !std::all_of(text.begin(), text.end(), IsHexDigit<char16_t>)) {
         return std::nullopt;
     }
@@ -34,7 +34,8 @@ std::optional<ChecksumEntry> ClipboardDigest(const std::u16string& text) {
         return std::nullopt;
     }
     ParsedLine parsed = ParseChecksumLine(Utf16ToUtf8(trimmed));
-    if (parsed.what != LineClass::Entry) {
+    // A run's records hold the window's digests only.
+    if (parsed.what != LineClass::Entry || !IsRecorded(parsed.entry.kind)) {
         return std::nullopt;
     }
     return std::move(parsed.entry);

@@ -9,6 +9,9 @@ namespace {
 constexpr char SHA256_X[] = "2d711642b726b04401627ca9fbac32f5c8530fb1903cc4db02258717921a4881";
 constexpr char SHA256_Y[] = "a1fce4363854ff888cff4b8e7875d600c2682390412a8cf79b37d0b11148b0fa";
 constexpr char MD5_Z[] = "fbade9e36a3f36d3d676c1b808451dd7";
+// SHA-512 of "abc"; any 128 digits stand for SHA-512, BLAKE2b-512 and SHA3-512 alike.
+constexpr char HEX128[] = "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
+                          "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f";
 
 std::string Escaped(const std::string& line) {
     return std::string(1, '\\').append(line);
@@ -76,12 +79,59 @@ TEST(ChecksumLine, ReadsEveryForm) {
              Case{"report (draft) = final 0A1B2C3D", AlgorithmId::Crc32, "0a1b2c3d",
                   "report (draft) = final"},
              Case{"My File (1) = 0A1B2C3D", AlgorithmId::Crc32, "0a1b2c3d", "My File (1) ="},
+             // The further algorithms: sha512sum --tag, b2sum --tag, openssl dgst.
+             Case{std::string(HEX128) + "  a b", AlgorithmId::Sha512, HEX128, "a b"},
+             Case{"SHA512 (a b) = " + std::string(HEX128), AlgorithmId::Sha512, HEX128, "a b"},
+             Case{"BLAKE2b (a b) = " + std::string(HEX128), AlgorithmId::Blake2b512, HEX128, "a b"},
+             Case{"BLAKE2B-512(a b)= " + std::string(HEX128), AlgorithmId::Blake2b512, HEX128,
+                  "a b"},
+             Case{"SHA3-512(a b)= " + std::string(HEX128), AlgorithmId::Sha3_512, HEX128, "a b"},
+             Case{"SHA3-256 (a b) = " + std::string(SHA256_X), AlgorithmId::Sha3_256, SHA256_X,
+                  "a b"},
          }) {
         const ParsedLine parsed = ParseChecksumLine(c.line);
         ASSERT_EQ(parsed.what, LineClass::Entry) << c.line;
         EXPECT_EQ(parsed.entry.kind, c.kind) << c.line;
         EXPECT_EQ(parsed.entry.hex, c.hex) << c.line;
         EXPECT_EQ(parsed.entry.name, c.name) << c.line;
+    }
+}
+
+// Without a tag, the list's name picks among the algorithms of a digest's
+// length; where it fits none, the length's own algorithm holds, and the line
+// says the name did not fit.
+TEST(ChecksumLine, TheListsNameChoosesTheAlgorithmOfALineWithoutATag) {
+    struct Case {
+        std::string line;
+        std::vector<AlgorithmId> named;
+        AlgorithmId kind;
+        bool againstName;
+    };
+    const std::string sha256Line = std::string(SHA256_X) + "  a";
+    const std::string hex128Line = std::string(HEX128) + "  a";
+    const std::vector<AlgorithmId> sha3 = {AlgorithmId::Sha3_256, AlgorithmId::Sha3_384,
+                                           AlgorithmId::Sha3_512};
+    for (const Case& c : {
+             Case{hex128Line, {}, AlgorithmId::Sha512, false},
+             Case{hex128Line, {AlgorithmId::Blake2b512}, AlgorithmId::Blake2b512, false},
+             Case{hex128Line, sha3, AlgorithmId::Sha3_512, false},
+             Case{sha256Line, sha3, AlgorithmId::Sha3_256, false},
+             Case{sha256Line, {AlgorithmId::Sha512}, AlgorithmId::Sha256, true},
+             Case{hex128Line, {AlgorithmId::Sha256}, AlgorithmId::Sha512, true},
+             Case{"SHA256 (a) = " + std::string(SHA256_X),
+                  {AlgorithmId::Sha512},
+                  AlgorithmId::Sha256,
+                  false},
+             Case{"a 8CDC1683", {AlgorithmId::Sha512}, AlgorithmId::Crc32, false},
+         }) {
+        AlgorithmSet named;
+        for (AlgorithmId id : c.named) {
+            named.Add(id);
+        }
+        const ParsedLine parsed = ParseChecksumLine(c.line, named);
+        ASSERT_EQ(parsed.what, LineClass::Entry) << c.line;
+        EXPECT_EQ(parsed.entry.kind, c.kind) << c.line;
+        EXPECT_EQ(parsed.againstListName, c.againstName) << c.line;
     }
 }
 

@@ -236,6 +236,91 @@ TEST(CheckPlan, HashesEachFileOnceInTheOrderLinesFirstNameIt) {
     EXPECT_EQ(plan.lists.size(), 2u);
 }
 
+// Each file's further digests are those its lines ask for, whichever list.
+TEST(CheckPlan, AFileIsHashedWithTheFurtherDigestsItsLinesAskFor) {
+    const std::string hex128(128, 'a');
+    const ChecksumList first =
+        ParseChecksumList(LIST, "SHA512 (x) = " + hex128 + "\n" + std::string(MD5_EMPTY) + "  y\n");
+    const ChecksumList second = ParseChecksumList(LIST, "BLAKE2b (x) = " + hex128 + "\n");
+    const CheckPlan plan = PlanCheck({first, second});
+    ASSERT_EQ(plan.furtherOf.size(), 2u);
+    AlgorithmSet x;
+    x.Add(AlgorithmId::Sha512);
+    x.Add(AlgorithmId::Blake2b512);
+    EXPECT_EQ(plan.furtherOf[0], x);
+    EXPECT_TRUE(plan.furtherOf[1].Empty());
+}
+
+// A file holding nothing but a digest checks the file it is named after.
+TEST(ChecksumList, ABareDigestChecksTheFileTheListIsNamedAfter) {
+    struct Case {
+        std::u16string name;
+        std::string bytes;
+        bool entry;
+    };
+    const std::string upper = AsciiUpperCopy(std::string(SHA256_X));
+    for (const Case& c : {
+             Case{u"go.msi.sha256", SHA256_X, true},
+             Case{u"go.msi.sha256", std::string(SHA256_X) + "\n", true},
+             Case{u"go.msi.SHA256", upper + "\r\n", true},
+             Case{u"go.msi.sha512", SHA256_X, false},
+             Case{u"go.msi.sha256", std::string(SHA256_X) + "\n" + SHA256_X + "\n", false},
+             Case{u"go.msi.sha256", std::string(SHA256_X) + "\n# note\n", false},
+             Case{u"CHECKSUMS", SHA256_X, false},
+             Case{u".sha256", SHA256_X, false},
+         }) {
+        const ChecksumList list = ParseChecksumList(FOLDER + c.name, c.bytes);
+        const std::string shown(c.name.begin(), c.name.end());
+        ASSERT_EQ(list.entries.size(), c.entry ? 1u : 0u) << shown << " " << c.bytes;
+        if (c.entry) {
+            EXPECT_EQ(list.entries[0].entry.kind, AlgorithmId::Sha256);
+            EXPECT_EQ(list.entries[0].entry.hex, SHA256_X);
+            EXPECT_EQ(list.entries[0].file, FOLDER + std::u16string(u"go.msi"));
+            EXPECT_EQ(list.notUnderstoodCount, 0u);
+        } else {
+            EXPECT_GE(list.notUnderstoodCount, 1u) << shown;
+        }
+    }
+}
+
+#ifdef _WIN32
+// A bare digest names a file from the list's own name: a device name stays refused.
+TEST(ChecksumList, ABareDigestOfADeviceNameIsRefused) {
+    const ChecksumList list = ParseChecksumList(FOLDER + std::u16string(u"CON.sha256"), SHA256_X);
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_TRUE(list.entries[0].refused);
+}
+#endif
+
+TEST(ChecksumListName, TheAlgorithmsANameImplies) {
+    struct Case {
+        std::u16string_view path;
+        std::vector<AlgorithmId> named;
+    };
+    const std::vector<AlgorithmId> sha3 = {AlgorithmId::Sha3_256, AlgorithmId::Sha3_384,
+                                           AlgorithmId::Sha3_512};
+    for (const Case& c : {
+             Case{u"C:\\dl\\SHA512SUMS", {AlgorithmId::Sha512}},
+             Case{u"sha512sums.txt", {AlgorithmId::Sha512}},
+             Case{u"x.iso.sha512", {AlgorithmId::Sha512}},
+             Case{u"b2sums.txt", {AlgorithmId::Blake2b512}},
+             Case{u"x.B2", {AlgorithmId::Blake2b512}},
+             Case{u"SHA384SUMS", {AlgorithmId::Sha384}},
+             Case{u"SHA3-256SUMS", sha3},
+             Case{u"files.sha3", sha3},
+             Case{u"setup.exe.sha256", {AlgorithmId::Sha256}},
+             Case{u"CHECKSUMS", {}},
+             Case{u"notes.txt", {}},
+         }) {
+        AlgorithmSet expected;
+        for (AlgorithmId id : c.named) {
+            expected.Add(id);
+        }
+        EXPECT_EQ(AlgorithmsOfListName(c.path), expected)
+            << std::string(c.path.begin(), c.path.end());
+    }
+}
+
 struct NameCase {
     std::u16string_view path;
     bool isList;
@@ -257,8 +342,12 @@ constexpr NameCase LIST_NAMES[] = {
     {u"setup.exe", false},
     {u"md5", false},
     {u"x.sha256.txt", false},
-    {u"SHA512SUMS", false},
-    {u"sha512sums.txt", false},
+    {u"SHA512SUMS", true},
+    {u"sha512sums.txt", true},
+    {u"b2sums.txt", true},
+    {u"go1.23.msi.sha512", true},
+    {u"x.B2", true},
+    {u"SHA3-256SUMS", false},
     {u"mysha256sums", false},
     {u"C:\\SHA256SUMS\\setup.exe", false},
     {u"notes.txt", false},

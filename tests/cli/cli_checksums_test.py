@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Round trips of checksum lists between tallo-cli and the tools people use:
-coreutils (md5sum, sha1sum, sha256sum, also --tag) and rhash (SFV, BSD CRC32).
+coreutils (md5sum, sha1sum, sha224sum, sha256sum, sha384sum, sha512sum, b2sum,
+also --tag), rhash (SFV, BSD CRC32) and openssl dgst (SHA-3).
 Lines tallo-cli writes must equal what those tools write and pass their -c;
 their lists must pass tallo-cli -c with the same report and exit status.
 
@@ -13,7 +14,11 @@ import subprocess
 import sys
 import tempfile
 
-COREUTILS = {"md5": "md5sum", "sha1": "sha1sum", "sha256": "sha256sum"}
+COREUTILS = {"md5": "md5sum", "sha1": "sha1sum", "sha256": "sha256sum", "sha224": "sha224sum",
+             "sha384": "sha384sum", "sha512": "sha512sum", "blake2b": "b2sum"}
+# A list's name as publishers give it: without a tag, 128 digits are SHA-512
+# unless the name says otherwise.
+EXTENSION = {"blake2b": "b2"}
 NAMES = ["a b.txt", "back\\slash.bin", "new\nline.txt", "中文.txt", "empty", "big.bin"]
 PLAIN = ["a b.txt", "中文.txt", "empty", "big.bin"]  # names every tool writes alike
 
@@ -75,9 +80,10 @@ def lines_written(c):
 def lists_checked(c):
     for alg, tool in COREUTILS.items():
         for form in ([], ["--tag"]):
-            c.write("list", c.run([tool, *form, *NAMES]).stdout)
-            ours = c.tallo("-c", "list")
-            theirs = c.run([tool, "-c", "list"])
+            name = "list." + EXTENSION.get(alg, alg)
+            c.write(name, c.run([tool, *form, *NAMES]).stdout)
+            ours = c.tallo("-c", name)
+            theirs = c.run([tool, "-c", name])
             c.expect("%s %s list: report as %s -c" % (alg, form, tool), (ours.returncode, ours.stdout),
                      (theirs.returncode, theirs.stdout))
     c.write("list.sfv", c.run(["rhash", "--sfv", *PLAIN]).stdout)
@@ -124,6 +130,38 @@ def lists_checked(c):
     c.write("sub/list", c.run(["sha256sum", "inner.txt"], cwd=os.path.join(c.folder, "sub")).stdout)
     ours = c.tallo("-c", "sub/list")
     c.expect("names relative to the list", (ours.returncode, ours.stdout), (0, b"inner.txt: OK\n"))
+
+
+def publisher_lists(c):
+    """Lists as publishers ship them: the algorithm from the tag, the list's
+    name or the digest's length, and a file holding a bare digest."""
+    ok = b"".join(n.encode() + b": OK\n" for n in PLAIN)
+    for alg in ("sha3-256", "sha3-384", "sha3-512", "sha512", "blake2b512"):
+        c.write("openssl.txt", c.run(["openssl", "dgst", "-" + alg, *PLAIN]).stdout)
+        ours = c.tallo("-c", "openssl.txt")
+        c.expect("openssl dgst -%s list passes" % alg, (ours.returncode, ours.stdout), (0, ok))
+    # 128 digits without a tag: the name tells BLAKE2b-512 and SHA3-512 from SHA-512.
+    c.write("b2sums.txt", c.run(["b2sum", *PLAIN]).stdout)
+    c.write("SHA3-512SUMS", c.run(["openssl", "dgst", "-r", "-sha3-512", *PLAIN]).stdout)
+    c.write("SHA512SUMS", c.run(["sha512sum", *PLAIN]).stdout)
+    for name in ("b2sums.txt", "SHA3-512SUMS", "SHA512SUMS"):
+        ours = c.tallo("-c", name)
+        c.expect("%s passes" % name, (ours.returncode, ours.stdout, ours.stderr), (0, ok, b""))
+    # A name that fits none of its lines: checked by length, and said so.
+    c.write("mislabelled.sha512", c.run(["sha256sum", "a b.txt"]).stdout)
+    ours = c.tallo("-c", "mislabelled.sha512")
+    c.expect("a list whose name does not fit says so", (ours.returncode, ours.stdout, ours.stderr),
+             (0, b"a b.txt: OK\n", b"tallo-cli: a b.txt: checked as SHA-256 by the digest's length; "
+                                    b"the list's name says SHA-512\n"))
+    # A bare digest checks the file the list is named after, with or without a line end.
+    for alg, end in (("sha512", b""), ("sha256", b"\n")):
+        digest = c.run([COREUTILS[alg], "big.bin"]).stdout.split(b" ")[0]
+        c.write("big.bin." + alg, digest + end)
+        ours = c.tallo("-c", "big.bin." + alg)
+        c.expect("a bare %s digest checks big.bin" % alg, (ours.returncode, ours.stdout), (0, b"big.bin: OK\n"))
+    c.write("big.bin.sha512", b"0" * 128)
+    ours = c.tallo("-c", "big.bin.sha512")
+    c.expect("a wrong bare digest fails", (ours.returncode, ours.stdout), (1, b"big.bin: FAILED\n"))
 
 
 def failures_reported(c):
@@ -265,6 +303,7 @@ def main():
         c.write("big.bin", os.urandom((1 << 20) + 1))
         lines_written(c)
         lists_checked(c)
+        publisher_lists(c)
         failures_reported(c)
         hostile_lists(c)
         names_not_utf8(c)

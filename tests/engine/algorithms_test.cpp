@@ -24,7 +24,17 @@ TEST(Algorithms, ABsdTagOrTheNamePeopleReadFindsItsRow) {
              TextCase{"SHA-256", AlgorithmId::Sha256},
              TextCase{"CRC32", AlgorithmId::Crc32},
              TextCase{"CRC-32", AlgorithmId::Crc32},
-             TextCase{"SHA512", std::nullopt},
+             TextCase{"SHA224", AlgorithmId::Sha224},
+             TextCase{"SHA2-384", AlgorithmId::Sha384},
+             TextCase{"SHA512", AlgorithmId::Sha512},
+             TextCase{"SHA-512", AlgorithmId::Sha512},
+             TextCase{"BLAKE2b", AlgorithmId::Blake2b512},
+             TextCase{"BLAKE2B-512", AlgorithmId::Blake2b512},
+             TextCase{"SHA3-256", AlgorithmId::Sha3_256},
+             TextCase{"SHA3-512", AlgorithmId::Sha3_512},
+             TextCase{"BLAKE2b-256", std::nullopt},
+             TextCase{"SHA512/256", std::nullopt},
+             TextCase{"CRC32C", std::nullopt},
              TextCase{"sha256", std::nullopt},
              TextCase{"", std::nullopt},
          }) {
@@ -43,7 +53,10 @@ TEST(Algorithms, TheSumNamesAreTheLowerCaseOnes) {
          }) {
         EXPECT_EQ(AlgorithmFromSumName(c.text), c.algorithm) << c.text;
     }
-    EXPECT_EQ(AlgorithmSumNames(), "md5, sha1, sha256, crc32");
+    EXPECT_EQ(AlgorithmFromSumName("blake2b"), AlgorithmId::Blake2b512);
+    EXPECT_EQ(AlgorithmFromSumName("sha3-384"), AlgorithmId::Sha3_384);
+    EXPECT_EQ(AlgorithmSumNames(), "md5, sha1, sha256, crc32, sha224, sha384, sha512, blake2b, "
+                                   "sha3-256, sha3-384, sha3-512");
 }
 
 TEST(Algorithms, ADigestsLengthNamesItsAlgorithm) {
@@ -51,9 +64,20 @@ TEST(Algorithms, ADigestsLengthNamesItsAlgorithm) {
     EXPECT_EQ(AlgorithmFromHexLength(40), AlgorithmId::Sha1);
     EXPECT_EQ(AlgorithmFromHexLength(64), AlgorithmId::Sha256);
     EXPECT_EQ(AlgorithmFromHexLength(8), AlgorithmId::Crc32);
-    for (size_t length : {0, 7, 16, 33, 128}) {
+    EXPECT_EQ(AlgorithmFromHexLength(56), AlgorithmId::Sha224);
+    EXPECT_EQ(AlgorithmFromHexLength(96), AlgorithmId::Sha384);
+    EXPECT_EQ(AlgorithmFromHexLength(128), AlgorithmId::Sha512);
+    for (size_t length : {0, 7, 16, 33, 127, 129}) {
         EXPECT_EQ(AlgorithmFromHexLength(length), std::nullopt) << length;
     }
+}
+
+// What a run's records hold: the clipboard and the window use only these.
+TEST(Algorithms, OnlyTheWindowsFourAreRecorded) {
+    EXPECT_EQ(RecordedAlgorithmFromHexLength(64), AlgorithmId::Sha256);
+    EXPECT_EQ(RecordedAlgorithmFromHexLength(8), AlgorithmId::Crc32);
+    EXPECT_EQ(RecordedAlgorithmFromHexLength(128), std::nullopt);
+    EXPECT_EQ(RecordedAlgorithmFromHexLength(56), std::nullopt);
 }
 
 } // namespace

@@ -135,6 +135,8 @@ const std::vector<Row>& Rows() {
          u"有校验和文件不含校验和行。"},
         {u"MAINDLG_CHECK_MORE_NOT_UNDERSTOOD", u"%1 more lines not understood.",
          u"另有 %1 行无法识别。"},
+        {u"MAINDLG_CHECK_BY_LENGTH", u"(%1 by the digest's length; the list's name says %2)",
+         u"（按摘要长度为 %1；文件名表示 %2）"},
         {u"MAINDLG_VIEW_MENU_COPY", u"Copy", u"复制"},
         {u"MAINDLG_VIEW_MENU_SELECT_ALL", u"Select All", u"全选"},
         {u"MAINDLG_VIEW_MENU_CHECK", u"Check checksum file...", u"校验校验和文件..."},

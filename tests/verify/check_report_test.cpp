@@ -32,7 +32,8 @@ std::u16string Wide(const std::string& ascii) {
 
 // "abc" with its SHA-256's last digit changed: a file with one byte changed.
 const std::string CHANGED_SHA256 = std::string(ABC_SHA256_ASCII).substr(0, 63) + "e";
-constexpr char16_t LIST_PATH[] = u"C:\\dl\\SHA256SUMS";
+// A name that implies no algorithm: its lines' lengths name theirs.
+constexpr char16_t LIST_PATH[] = u"C:\\dl\\CHECKSUMS";
 
 // A list with an OK, a changed-byte, a missing and a malformed entry; a
 // second line for the first file, in SFV form.
@@ -107,6 +108,19 @@ TEST_F(CheckReportTest, EveryEntryMatchingIsASuccess) {
     const CheckOutcome outcome{PlanCheck({list}), {AbcRecord(u"abc.txt")}, false};
     EXPECT_EQ(Report(outcome), Expected().list + LIST_PATH + u"\r\n" + Expected().ok +
                                    u"  abc.txt  " + Wide(ABC_SHA1_ASCII) + u"\r\n\r\n" +
+                                   Counts(1, 0, 0, 0) + u"\r\n" + Expected().allMatch + u"\r\n");
+}
+
+// SHA256SUMS holding a SHA-1 line: checked as SHA-1, and the line says why.
+TEST_F(CheckReportTest, ALineTheListsNameDoesNotFitSaysSo) {
+    const std::u16string path = u"C:\\dl\\SHA256SUMS";
+    ChecksumList list = ParseChecksumList(path, std::string(ABC_SHA1_ASCII) + "  abc.txt\n");
+    const CheckOutcome outcome{PlanCheck({list}), {AbcRecord(u"abc.txt")}, false};
+    const std::u16string note =
+        Chinese() ? u"（按摘要长度为 SHA-1；文件名表示 SHA-256）"
+                  : u"(SHA-1 by the digest's length; the list's name says SHA-256)";
+    EXPECT_EQ(Report(outcome), Expected().list + path + u"\r\n" + Expected().ok + u"  abc.txt  " +
+                                   Wide(ABC_SHA1_ASCII) + u"  " + note + u"\r\n\r\n" +
                                    Counts(1, 0, 0, 0) + u"\r\n" + Expected().allMatch + u"\r\n");
 }
 

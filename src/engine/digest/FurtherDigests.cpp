@@ -1,0 +1,96 @@
+#include "engine/digest/FurtherDigests.h"
+
+#include "engine/digest/HexText.h"
+
+#include <gcrypt.h>
+
+namespace {
+
+int LibraryAlgorithm(AlgorithmId id) {
+    switch (id) {
+    case AlgorithmId::Sha224:
+        return GCRY_MD_SHA224;
+    case AlgorithmId::Sha384:
+        return GCRY_MD_SHA384;
+    case AlgorithmId::Sha512:
+        return GCRY_MD_SHA512;
+    case AlgorithmId::Blake2b512:
+        return GCRY_MD_BLAKE2B_512;
+    case AlgorithmId::Sha3_256:
+        return GCRY_MD_SHA3_256;
+    case AlgorithmId::Sha3_384:
+        return GCRY_MD_SHA3_384;
+    case AlgorithmId::Sha3_512:
+        return GCRY_MD_SHA3_512;
+    default:
+        return GCRY_MD_NONE;
+    }
+}
+
+// The library wants its version checked once before any use; no secure
+// memory, as no secret passes through a digest of a file.
+bool LibraryReady() {
+    static const bool ready = [] {
+        if (!gcry_check_version(GCRYPT_VERSION)) {
+            return false;
+        }
+        gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+        gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+        return true;
+    }();
+    return ready;
+}
+
+} // namespace
+
+FurtherDigests::~FurtherDigests() {
+    Close();
+}
+
+void FurtherDigests::Close() {
+    if (m_handle) {
+        gcry_md_close(m_handle);
+        m_handle = nullptr;
+    }
+}
+
+void FurtherDigests::Init(AlgorithmSet wanted) {
+    Close();
+    m_wanted.clear();
+    for (const Algorithm& algorithm : ALGORITHMS) {
+        if (!IsRecorded(algorithm.id) && wanted.Has(algorithm.id)) {
+            m_wanted.push_back(algorithm.id);
+        }
+    }
+    if (m_wanted.empty() || !LibraryReady() || gcry_md_open(&m_handle, 0, 0) != 0) {
+        m_handle = nullptr;
+        return;
+    }
+    for (AlgorithmId id : m_wanted) {
+        if (gcry_md_enable(m_handle, LibraryAlgorithm(id)) != 0) {
+            return Close();
+        }
+    }
+}
+
+void FurtherDigests::Update(const uint8_t* data, size_t length) {
+    if (m_handle) {
+        gcry_md_write(m_handle, data, length);
+    }
+}
+
+std::vector<FurtherDigest> FurtherDigests::Final() {
+    std::vector<FurtherDigest> digests;
+    if (!m_handle) {
+        return digests;
+    }
+    for (AlgorithmId id : m_wanted) {
+        const int algorithm = LibraryAlgorithm(id);
+        if (const unsigned char* bytes = gcry_md_read(m_handle, algorithm)) {
+            const std::string hex = HexText(bytes, gcry_md_get_algo_dlen(algorithm));
+            digests.push_back({id, std::u16string(hex.begin(), hex.end())});
+        }
+    }
+    Close();
+    return digests;
+}
