@@ -2,6 +2,7 @@
 
 #include "checksums/RecordDigest.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -53,6 +54,8 @@ void CountList(const ChecksumList& list, CheckCounts& counts) {
     counts.unreadableLists += !list.readable && !list.tooLarge ? 1 : 0;
     counts.tooLargeLists += list.tooLarge ? 1 : 0;
     counts.listsWithoutLines += list.readable && list.entries.empty() ? 1 : 0;
+    counts.badSignatures += static_cast<size_t>(
+        std::ranges::count(list.signatures, SignatureVerdict::Bad, &ListSignature::verdict));
 }
 
 void CountEntry(EntryStatus status, CheckCounts& counts) {
@@ -94,6 +97,9 @@ CheckCounts CountCheck(const CheckOutcome& outcome) {
 CheckVerdict VerdictOf(const CheckCounts& counts, bool stopped) {
     if (stopped) {
         return CheckVerdict::Stopped;
+    }
+    if (counts.badSignatures > 0) {
+        return CheckVerdict::SignatureBad;
     }
     if (counts.failed + counts.missing + counts.notChecked > 0) {
         return CheckVerdict::SomeDiffer;

@@ -37,6 +37,7 @@ struct CheckCounts {
     size_t unreadableLists = 0;
     size_t tooLargeLists = 0;
     size_t listsWithoutLines = 0; // read, but without a checksum line
+    size_t badSignatures = 0;     // whatever the lines say
 };
 CheckCounts CountCheck(const CheckOutcome& outcome);
 
@@ -50,5 +51,6 @@ enum class CheckVerdict {
     NothingChecked,   // no list holds a checksum line
     ListWithoutLines, // a list beside others holds no checksum line
     Stopped,          // the run was stopped before its end
+    SignatureBad,     // a list's signature did not verify with the key given
 };
 CheckVerdict VerdictOf(const CheckCounts& counts, bool stopped);

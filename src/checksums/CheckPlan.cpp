@@ -28,10 +28,10 @@ CheckPlan PlanCheck(std::vector<ChecksumList> lists) {
 }
 
 CheckPlan PlanCheckOf(const std::vector<std::u16string>& listPaths,
-                      const std::atomic<bool>* abandoned) {
+                      const std::atomic<bool>* abandoned, const std::optional<SigningKey>& key) {
     std::vector<ChecksumList> lists;
     for (const std::u16string& path : listPaths) {
-        lists.push_back(ReadChecksumList(path, abandoned));
+        lists.push_back(ReadSignedChecksumList(path, key, abandoned));
     }
     return PlanCheck(std::move(lists));
 }

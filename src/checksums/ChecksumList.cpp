@@ -29,11 +29,20 @@ class ListBuilder {
 
     void AddLine(std::string_view line, bool cut) {
         ++m_number;
-        m_contentLines += line.empty() ? 0 : 1;
+        std::string content;
+        switch (m_signed.Take(line, content)) {
+        case LineRole::Signature:
+            return;
+        case LineRole::Outside:
+            return AddNotUnderstood(line);
+        case LineRole::Content:
+            break;
+        }
+        m_contentLines += content.empty() ? 0 : 1;
         const ParsedLine parsed =
-            cut ? ParsedLine{} : ParseChecksumLine(line, m_list.namedAlgorithms);
+            cut ? ParsedLine{} : ParseChecksumLine(content, m_list.namedAlgorithms);
         if (parsed.what == LineClass::Malformed) {
-            AddNotUnderstood(line);
+            AddNotUnderstood(content);
         } else if (parsed.what == LineClass::Entry) {
             AddEntry(parsed);
         }
@@ -43,6 +52,8 @@ class ListBuilder {
         if (m_contentLines == 1 && m_list.notUnderstoodCount == 1) {
             TakeBareDigest();
         }
+        m_list.embeddedSignature = m_signed.Form();
+        m_list.signifyLine = m_signed.SignifyLine();
         return std::move(m_list);
     }
 
@@ -83,6 +94,7 @@ class ListBuilder {
     // choice: then only the names it carries are judged.
     bool m_folderRefused;
     ChecksumList m_list;
+    SignedListLines m_signed;
     size_t m_number = 0;
     size_t m_contentLines = 0;
 };
@@ -94,9 +106,11 @@ ChecksumList Unread(const std::u16string& path, bool tooLarge) {
     return list;
 }
 
-} // namespace
-
-ChecksumList ReadChecksumList(const std::u16string& path, const std::atomic<bool>* abandoned) {
+// Reads the list at `path` block by block into `feed`; the list as unread
+// when that failed, nullopt when every block was read.
+template <typename Feed>
+std::optional<ChecksumList> ReadListBlocks(const std::u16string& path,
+                                           const std::atomic<bool>* abandoned, Feed feed) {
     InputFile file(path);
     uint64_t length = 0;
     if (!file.Open() || !file.GetLength(length)) {
@@ -105,8 +119,6 @@ ChecksumList ReadChecksumList(const std::u16string& path, const std::atomic<bool
     if (length > MAX_LIST_BYTES) {
         return Unread(path, true);
     }
-    ListBuilder builder(path);
-    ListLineSplitter lines([&](std::string_view line, bool cut) { builder.AddLine(line, cut); });
     auto buffer = std::make_unique<char[]>(LIST_BLOCK_SIZE);
     uint64_t total = 0;
     uint32_t count = 0;
@@ -118,10 +130,40 @@ ChecksumList ReadChecksumList(const std::u16string& path, const std::atomic<bool
         if (total > MAX_LIST_BYTES) {
             return Unread(path, true); // it grew while read
         }
-        lines.Feed({buffer.get(), count});
+        feed(std::string_view(buffer.get(), count));
     } while (count > 0);
+    return std::nullopt;
+}
+
+} // namespace
+
+ChecksumList ReadChecksumList(const std::u16string& path, const std::atomic<bool>* abandoned) {
+    ListBuilder builder(path);
+    ListLineSplitter lines([&](std::string_view line, bool cut) { builder.AddLine(line, cut); });
+    if (auto unread =
+            ReadListBlocks(path, abandoned, [&](std::string_view block) { lines.Feed(block); })) {
+        return std::move(*unread);
+    }
     lines.Finish();
     return builder.Take();
+}
+
+ChecksumList ReadSignedChecksumList(const std::u16string& path,
+                                    const std::optional<SigningKey>& key,
+                                    const std::atomic<bool>* abandoned) {
+    if (!key) {
+        ChecksumList list = ReadChecksumList(path, abandoned);
+        list.signatures = CheckListSignatures(list, {}, std::nullopt);
+        return list;
+    }
+    std::string bytes;
+    if (auto unread =
+            ReadListBlocks(path, abandoned, [&](std::string_view block) { bytes.append(block); })) {
+        return std::move(*unread);
+    }
+    ChecksumList list = ParseChecksumList(path, bytes);
+    list.signatures = CheckListSignatures(list, bytes, key);
+    return list;
 }
 
 ChecksumList ParseChecksumList(const std::u16string& path, std::string_view bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 #include "checksums/ChecksumLine.h"
+#include "checksums/ListSignature.h"
+#include "checksums/SignedListLines.h"
 
 #include <atomic>
 #include <cstdint>
@@ -40,7 +42,10 @@ struct ChecksumList {
     bool tooLarge = false; // refused unread, and so not readable
     std::vector<ListedEntry> entries;
     std::vector<UnderstoodNot> notUnderstood;
-    size_t notUnderstoodCount = 0;
+    size_t notUnderstoodCount = 0; // with the lines outside a clearsigned message's text
+    EmbeddedSignature embeddedSignature = EmbeddedSignature::None;
+    std::string signifyLine; // the embedded signify signature's line
+    std::vector<ListSignature> signatures;
 };
 
 // The list at `path`, read block by block; unreadable when its file cannot
@@ -51,3 +56,8 @@ ChecksumList ReadChecksumList(const std::u16string& path,
                               const std::atomic<bool>* abandoned = nullptr);
 // The list of these bytes, as if read from `path`.
 ChecksumList ParseChecksumList(const std::u16string& path, std::string_view bytes);
+// The list at `path` with its signatures: checked with `key` against the
+// very bytes read, when a key is given (the list is then held whole).
+ChecksumList ReadSignedChecksumList(const std::u16string& path,
+                                    const std::optional<SigningKey>& key,
+                                    const std::atomic<bool>* abandoned = nullptr);

@@ -2,6 +2,7 @@
 
 #include "checksums/CheckOutcome.h"
 #include "checksums/CheckPlan.h"
+#include "checksums/ListSignatureText.h"
 #include "cli/Console.h"
 #include "cli/ParallelRun.h"
 #include "platform/TextConversion.h"
@@ -36,6 +37,7 @@ int ExitStatusOf(CheckVerdict verdict) {
     case CheckVerdict::SomeDiffer:
     case CheckVerdict::NamesRefused:
     case CheckVerdict::Stopped:
+    case CheckVerdict::SignatureBad:
         break;
     }
     return 1;
@@ -54,6 +56,16 @@ class CheckRun {
         for (size_t list = 0; list < m_outcome.plan.lists.size(); ++list) {
             for (size_t entry = 0; entry < m_outcome.plan.lists[list].entries.size(); ++entry) {
                 m_listed.push_back({list, entry});
+            }
+        }
+    }
+
+    // Before any file: what each list's signatures say.
+    void ReportSignatures() const {
+        for (const ChecksumList& list : m_outcome.plan.lists) {
+            for (const ListSignature& signature : list.signatures) {
+                WriteOutLines(Utf16ToUtf8(list.path) + ": " +
+                              Utf16ToUtf8(ListSignatureText(signature)) + "\r\n");
             }
         }
     }
@@ -174,8 +186,10 @@ class CheckRun {
 
 } // namespace
 
-int CheckChecksumLists(const std::vector<std::u16string>& lists, bool quiet, unsigned jobs) {
-    CheckRun run(PlanCheckOf(lists), quiet);
+int CheckChecksumLists(const std::vector<std::u16string>& lists, bool quiet, unsigned jobs,
+                       const std::optional<SigningKey>& key) {
+    CheckRun run(PlanCheckOf(lists, nullptr, key), quiet);
+    run.ReportSignatures();
     run.HashAndReport(jobs);
     return run.Summarise();
 }

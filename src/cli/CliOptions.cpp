@@ -61,6 +61,8 @@ class Parser {
                 m_options.recursive = true;
             } else if (arg == "--help" || arg == "-h") {
                 m_options.help = true;
+            } else if (IsValued(arg, "--key")) {
+                m_options.key = Utf8ToUtf16(ValueOf(arg, "--key"));
             } else if (IsValued(arg, "--sum")) {
                 TakeSums(ValueOf(arg, "--sum"));
             } else if (IsValued(arg, "--jobs") || arg.rfind("-j", 0) == 0) {
@@ -114,6 +116,9 @@ class Parser {
         if (check && (sums || tag || sfv)) {
             return Fail("--check does not go with --sum, --tag or --sfv");
         }
+        if (m_options.key && !check) {
+            return Fail("--key goes with --check");
+        }
         if (tag && sfv) {
             return Fail("--tag and --sfv are two different forms");
         }
@@ -164,6 +169,8 @@ std::string CliUsage() {
            "  --sfv               write CRC-32 in the SFV form: NAME HEX\n"
            "  -c, --check         read checksum lists (any of the forms) and check the files\n"
            "  --quiet             with --check, print only the files that fail\n"
+           "  --key KEY           with --check, verify the lists' minisign or signify\n"
+           "                      signatures with this public key (a .pub file or its text)\n"
            "  -r, --recursive     hash the files inside directories given, sorted\n"
            "  -j N, --jobs N      hash N files at once (default: one per core)\n";
 }

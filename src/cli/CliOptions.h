@@ -1,6 +1,7 @@
 #pragma once
 #include "checksums/ChecksumLine.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ enum class CliMode { Blocks, Sums, Check };
 // What the command line asks for.
 struct CliOptions {
     std::vector<std::u16string> files; // files, or checksum lists for --check
+    std::optional<std::u16string> key; // --key: a public key's file or text
     CliMode mode = CliMode::Blocks;
     std::vector<AlgorithmId> sums; // in the order given
     SumForm sumForm = SumForm::Coreutils;

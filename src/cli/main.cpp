@@ -44,7 +44,12 @@ int Run(const std::vector<std::u16string>& args) {
     }
     RegisterUIStrings();
     if (options.mode == CliMode::Check) {
-        return CheckChecksumLists(options.files, options.quiet, JobsWanted(options));
+        std::optional<SigningKey> key;
+        if (options.key && !(key = SigningKeyFrom(*options.key))) {
+            WriteDiagnostic("--key: not a minisign or signify public key, nor a file holding one");
+            return 2;
+        }
+        return CheckChecksumLists(options.files, options.quiet, JobsWanted(options), key);
     }
     return HashFiles(options);
 }

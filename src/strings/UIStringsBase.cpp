@@ -89,6 +89,19 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_CHECK_LIST_TOO_LARGE", u"A checksum file was too large to be read.");
     Set(u"MAINDLG_CHECK_LIST_WITHOUT_LINES", u"A checksum file holds no checksum line.");
     Set(u"MAINDLG_CHECK_MORE_NOT_UNDERSTOOD", u"%1 more lines not understood.");
+    Set(u"MAINDLG_SIGNATURE_GOOD", u"Signature (%1): good, key %2.");
+    Set(u"MAINDLG_SIGNATURE_TRUSTED_COMMENT", u" Trusted comment: %1");
+    Set(u"MAINDLG_SIGNATURE_BAD", u"Signature (%1): BAD, %2.");
+    Set(u"MAINDLG_SIGNATURE_NOT_CHECKED", u"Signature (%1): not checked, %2.");
+    Set(u"MAINDLG_SIGNATURE_NO_KEY", u"no key given");
+    Set(u"MAINDLG_SIGNATURE_OPENPGP",
+        u"Tallo does not check OpenPGP signatures; only the signed text was read");
+    Set(u"MAINDLG_SIGNATURE_UNKNOWN_FORM", u"its form is not known");
+    Set(u"MAINDLG_SIGNATURE_OTHER_KEY", u"made with another key (%1)");
+    Set(u"MAINDLG_SIGNATURE_DOES_NOT_VERIFY", u"the list or the signature was changed");
+    Set(u"MAINDLG_SIGNATURE_COMMENT_CHANGED", u"the trusted comment was changed");
+    Set(u"MAINDLG_CHECK_SIGNATURE_BAD",
+        u"A signature did not verify with the key given: the check failed.");
     Set(u"MAINDLG_CHECK_BY_LENGTH", u"(%1 by the digest's length; the list's name says %2)");
     // The result view's own menu, its file boxes and what they report.
     Set(u"MAINDLG_VIEW_MENU_COPY", u"Copy");

@@ -102,6 +102,17 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"MAINDLG_CHECK_LIST_TOO_LARGE", u"有校验和文件过大，未读取。");
     Set(u"MAINDLG_CHECK_LIST_WITHOUT_LINES", u"有校验和文件不含校验和行。");
     Set(u"MAINDLG_CHECK_MORE_NOT_UNDERSTOOD", u"另有 %1 行无法识别。");
+    Set(u"MAINDLG_SIGNATURE_GOOD", u"签名（%1）：有效，密钥 %2。");
+    Set(u"MAINDLG_SIGNATURE_TRUSTED_COMMENT", u" 可信注释：%1");
+    Set(u"MAINDLG_SIGNATURE_BAD", u"签名（%1）：无效，%2。");
+    Set(u"MAINDLG_SIGNATURE_NOT_CHECKED", u"签名（%1）：未校验，%2。");
+    Set(u"MAINDLG_SIGNATURE_NO_KEY", u"未提供密钥");
+    Set(u"MAINDLG_SIGNATURE_OPENPGP", u"Tallo 不校验 OpenPGP 签名，只读取了签名的文本");
+    Set(u"MAINDLG_SIGNATURE_UNKNOWN_FORM", u"格式无法识别");
+    Set(u"MAINDLG_SIGNATURE_OTHER_KEY", u"由另一个密钥（%1）签名");
+    Set(u"MAINDLG_SIGNATURE_DOES_NOT_VERIFY", u"列表或签名已被更改");
+    Set(u"MAINDLG_SIGNATURE_COMMENT_CHANGED", u"可信注释已被更改");
+    Set(u"MAINDLG_CHECK_SIGNATURE_BAD", u"签名未能用所给密钥验证：校验失败。");
     Set(u"MAINDLG_CHECK_BY_LENGTH", u"（按摘要长度为 %1；文件名表示 %2）");
     // The result view's own menu, its file boxes and what they report.
     Set(u"MAINDLG_VIEW_MENU_COPY", u"复制");

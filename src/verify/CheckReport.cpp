@@ -1,6 +1,7 @@
 #include "verify/CheckReport.h"
 
 #include "checksums/ListFile.h"
+#include "checksums/ListSignatureText.h"
 #include "checksums/RecordDigest.h"
 #include "platform/TextConversion.h"
 #include "strings/AsciiCase.h"
@@ -44,6 +45,8 @@ const char16_t* VerdictKey(CheckVerdict verdict) {
         return u"MAINDLG_CHECK_NOTHING_CHECKED";
     case CheckVerdict::ListWithoutLines:
         return u"MAINDLG_CHECK_LIST_WITHOUT_LINES";
+    case CheckVerdict::SignatureBad:
+        return u"MAINDLG_CHECK_SIGNATURE_BAD";
     case CheckVerdict::Stopped:
         break;
     }
@@ -93,6 +96,9 @@ void RenderList(const CheckOutcome& outcome, size_t index, bool upperCase, Resul
         view.AppendText(Counted(u"MAINDLG_CHECK_TOO_LARGE", MAX_LIST_BYTES >> 20) + u"\r\n");
     } else if (!list.readable) {
         view.AppendText(std::u16string(GetString(u"MAINDLG_CHECK_UNREADABLE")) + u"\r\n");
+    }
+    for (const ListSignature& signature : list.signatures) {
+        view.AppendText(VisibleText(ListSignatureText(signature)) + u"\r\n");
     }
     for (size_t i = 0; i < list.entries.size(); ++i) {
         RenderEntry(outcome, index, i, upperCase, view);

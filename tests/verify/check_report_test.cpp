@@ -124,6 +124,36 @@ TEST_F(CheckReportTest, ALineTheListsNameDoesNotFitSaysSo) {
                                    Counts(1, 0, 0, 0) + u"\r\n" + Expected().allMatch + u"\r\n");
 }
 
+// Each signature has its line under the list's name; a bad one fails the
+// check though every line matched.
+TEST_F(CheckReportTest, SignaturesAreNamedAndABadOneFailsTheCheck) {
+    ChecksumList list = ParseChecksumList(LIST_PATH, std::string(ABC_SHA1_ASCII) + "  abc.txt\n");
+    ListSignature good;
+    good.form = SignatureForm::Minisign;
+    good.verdict = SignatureVerdict::Good;
+    good.file = u"CHECKSUMS.minisig";
+    good.keyId = "C8D2E7027564CFA3";
+    good.trustedComment = "release 1";
+    ListSignature bad;
+    bad.form = SignatureForm::Signify;
+    bad.verdict = SignatureVerdict::Bad;
+    bad.note = SignatureNote::DoesNotVerify;
+    list.signatures = {good, bad};
+    const CheckOutcome outcome{PlanCheck({list}), {AbcRecord(u"abc.txt")}, false};
+    const std::u16string signatureLines =
+        Chinese() ? u"签名（minisign, CHECKSUMS.minisig）：有效，密钥 C8D2E7027564CFA3。 "
+                    u"可信注释：release 1\r\n签名（signify）：无效，列表或签名已被更改。\r\n"
+                  : u"Signature (minisign, CHECKSUMS.minisig): good, key C8D2E7027564CFA3. "
+                    u"Trusted comment: release 1\r\nSignature (signify): BAD, the list or the "
+                    u"signature was changed.\r\n";
+    const std::u16string verdict =
+        Chinese() ? u"签名未能用所给密钥验证：校验失败。"
+                  : u"A signature did not verify with the key given: the check failed.";
+    EXPECT_EQ(Report(outcome), Expected().list + LIST_PATH + u"\r\n" + signatureLines +
+                                   Expected().ok + u"  abc.txt  " + Wide(ABC_SHA1_ASCII) +
+                                   u"\r\n\r\n" + Counts(1, 0, 0, 0) + u"\r\n" + verdict + u"\r\n");
+}
+
 // The files after the stop were never hashed: the report says so and is no success.
 TEST_F(CheckReportTest, AStoppedCheckIsNoSuccess) {
     const std::u16string report = Report(Outcome({AbcRecord(u"abc.txt")}, true));

@@ -27,9 +27,11 @@ int LibraryAlgorithm(AlgorithmId id) {
     }
 }
 
+} // namespace
+
 // The library wants its version checked once before any use; no secure
-// memory, as no secret passes through a digest of a file.
-bool LibraryReady() {
+// memory, as no secret passes through: digests of files, public keys.
+bool GcryptReady() {
     static const bool ready = [] {
         if (!gcry_check_version(GCRYPT_VERSION)) {
             return false;
@@ -40,8 +42,6 @@ bool LibraryReady() {
     }();
     return ready;
 }
-
-} // namespace
 
 FurtherDigests::~FurtherDigests() {
     Close();
@@ -62,7 +62,7 @@ void FurtherDigests::Init(AlgorithmSet wanted) {
             m_wanted.push_back(algorithm.id);
         }
     }
-    if (m_wanted.empty() || !LibraryReady() || gcry_md_open(&m_handle, 0, 0) != 0) {
+    if (m_wanted.empty() || !GcryptReady() || gcry_md_open(&m_handle, 0, 0) != 0) {
         m_handle = nullptr;
         return;
     }

@@ -1,0 +1,68 @@
+#include "checksums/ListSignatureText.h"
+
+#include "checksums/ListFile.h"
+#include "platform/TextConversion.h"
+#include "strings/FillIn.h"
+#include "strings/WindowsStrings.h"
+
+using WindowsStrings::GetString;
+
+namespace {
+
+std::u16string FormName(const ListSignature& signature) {
+    std::u16string name;
+    switch (signature.form) {
+    case SignatureForm::OpenPgp:
+        name = u"OpenPGP";
+        break;
+    case SignatureForm::Signify:
+        name = u"signify";
+        break;
+    case SignatureForm::Minisign:
+        name = u"minisign";
+        break;
+    }
+    return signature.file.empty() ? name : name + u", " + FileNameOf(signature.file);
+}
+
+std::u16string NoteText(const ListSignature& signature) {
+    switch (signature.note) {
+    case SignatureNote::NoKeyGiven:
+        return GetString(u"MAINDLG_SIGNATURE_NO_KEY");
+    case SignatureNote::OpenPgpNotChecked:
+        return GetString(u"MAINDLG_SIGNATURE_OPENPGP");
+    case SignatureNote::UnknownForm:
+        return GetString(u"MAINDLG_SIGNATURE_UNKNOWN_FORM");
+    case SignatureNote::OtherKey:
+        return FillIn(GetString(u"MAINDLG_SIGNATURE_OTHER_KEY"), {Utf8ToUtf16(signature.keyId)});
+    case SignatureNote::DoesNotVerify:
+        return GetString(u"MAINDLG_SIGNATURE_DOES_NOT_VERIFY");
+    case SignatureNote::CommentDoesNotVerify:
+        return GetString(u"MAINDLG_SIGNATURE_COMMENT_CHANGED");
+    case SignatureNote::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+std::u16string ListSignatureText(const ListSignature& signature) {
+    switch (signature.verdict) {
+    case SignatureVerdict::Good: {
+        std::u16string text = FillIn(GetString(u"MAINDLG_SIGNATURE_GOOD"),
+                                     {FormName(signature), Utf8ToUtf16(signature.keyId)});
+        if (signature.form == SignatureForm::Minisign) {
+            text += FillIn(GetString(u"MAINDLG_SIGNATURE_TRUSTED_COMMENT"),
+                           {Utf8ToUtf16(signature.trustedComment)});
+        }
+        return text;
+    }
+    case SignatureVerdict::Bad:
+        return FillIn(GetString(u"MAINDLG_SIGNATURE_BAD"), {FormName(signature), NoteText(signature)});
+    case SignatureVerdict::NotChecked:
+        break;
+    }
+    return FillIn(GetString(u"MAINDLG_SIGNATURE_NOT_CHECKED"),
+                  {FormName(signature), NoteText(signature)});
+}

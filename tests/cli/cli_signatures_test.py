@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Signed checksum lists against the real tools: keys and signatures are made
+here, at test time, with minisign, signify-openbsd and gpg. tallo-cli --check
+--key must call a good signature good, fail the whole check for a bad one
+whatever the lines say, and read only the signed text of a clearsigned list.
+
+Usage: cli_signatures_test.py COMMAND...   (COMMAND runs tallo-cli)
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+
+class Checker:
+    def __init__(self, command, folder):
+        self.command = command
+        self.folder = folder
+        self.failures = 0
+        self.checks = 0
+
+    def run(self, args, **kw):
+        return subprocess.run(args, cwd=self.folder, capture_output=True, **kw)
+
+    def tallo(self, *args):
+        return self.run(self.command + list(args))
+
+    def expect(self, what, got, expected):
+        self.checks += 1
+        if got != expected:
+            self.failures += 1
+            print("FAIL: %s\n  expected %r\n  got      %r" % (what, expected, got))
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def write(self, name, data):
+        with open(self.path(name), "wb") as f:
+            f.write(data)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+
+def first_line(result):
+    return result.stdout.split(b"\n", 1)[0]
+
+
+def minisign(c):
+    c.run(["minisign", "-G", "-W", "-p", "m.pub", "-s", "m.key"], check=True)
+    c.run(["minisign", "-G", "-W", "-p", "other.pub", "-s", "other.key"], check=True)
+    key_id = c.read("m.pub").split(b"\n")[0].split(b" ")[-1]
+    for form, flags in (("prehashed", []), ("legacy", ["-l"])):
+        c.write("SHA256SUMS", c.run(["sha256sum", "a.txt", "b.txt"]).stdout)
+        c.run(["minisign", "-S", "-W", *flags, "-s", "m.key", "-m", "SHA256SUMS", "-t", "release 1"],
+              check=True)
+        good = c.tallo("--check", "SHA256SUMS", "--key", "m.pub")
+        c.expect("minisign %s: good, with the key's id and the trusted comment" % form,
+                 (good.returncode, good.stdout),
+                 (0, b"SHA256SUMS: Signature (minisign, SHA256SUMS.minisig): good, key " + key_id +
+                  b". Trusted comment: release 1\na.txt: OK\nb.txt: OK\n"))
+        key_line = c.read("m.pub").split(b"\n")[1].decode()
+        text = c.tallo("--check", "SHA256SUMS", "--key", key_line)
+        c.expect("minisign %s: the key's text works as its file" % form, text.returncode, 0)
+        wrong = c.tallo("--check", "SHA256SUMS", "--key", "other.pub")
+        c.expect("minisign %s: another key fails the check" % form,
+                 (wrong.returncode, b"BAD, made with another key" in first_line(wrong)), (1, True))
+        unchecked = c.tallo("--check", "SHA256SUMS")
+        c.expect("minisign %s: without a key, not checked, lines as ever" % form,
+                 (unchecked.returncode, first_line(unchecked)),
+                 (0, b"SHA256SUMS: Signature (minisign, SHA256SUMS.minisig): not checked, no key given."))
+        signature = c.read("SHA256SUMS.minisig")
+        lines = signature.split(b"\n")
+        c.write("SHA256SUMS.minisig", b"\n".join(lines[:2] + [b"trusted comment: release 2"] + lines[3:]))
+        comment = c.tallo("--check", "SHA256SUMS", "--key", "m.pub")
+        c.expect("minisign %s: a changed trusted comment fails" % form,
+                 (comment.returncode, b"BAD, the trusted comment was changed" in first_line(comment)),
+                 (1, True))
+        c.write("SHA256SUMS.minisig", signature)
+        # The list changed after signing, its lines still matching: the check fails.
+        c.write("SHA256SUMS", c.read("SHA256SUMS") + c.run(["sha256sum", "a.txt"]).stdout)
+        tampered = c.tallo("--check", "SHA256SUMS", "--key", "m.pub")
+        c.expect("minisign %s: a changed list fails though its lines match" % form,
+                 (tampered.returncode, b"BAD, the list or the signature was changed" in first_line(tampered),
+                  tampered.stdout.count(b": OK\n")), (1, True, 3))
+        os.remove(c.path("SHA256SUMS.minisig"))
+    bad_key = c.tallo("--check", "SHA256SUMS", "--key", "not a key")
+    c.expect("a key that is none is a usage error", bad_key.returncode, 2)
+
+
+def signify(c):
+    c.run(["signify-openbsd", "-G", "-n", "-p", "k.pub", "-s", "k.sec"], check=True)
+    c.run(["signify-openbsd", "-G", "-n", "-p", "other-k.pub", "-s", "other-k.sec"], check=True)
+    # OpenBSD's SHA256.sig: the signature, then the BSD lines.
+    c.write("SHA256", c.run(["sha256sum", "--tag", "a.txt", "b.txt"]).stdout)
+    c.run(["signify-openbsd", "-S", "-e", "-s", "k.sec", "-m", "SHA256", "-x", "SHA256.sig"], check=True)
+    good = c.tallo("--check", "SHA256.sig", "--key", "k.pub")
+    c.expect("signify embedded: good", (good.returncode, first_line(good).split(b": good")[0], good.stdout.count(b": OK\n")),
+             (0, b"SHA256.sig: Signature (signify)", 2))
+    wrong = c.tallo("--check", "SHA256.sig", "--key", "other-k.pub")
+    c.expect("signify embedded: another key fails", wrong.returncode, 1)
+    signed = c.read("SHA256.sig")
+    c.write("SHA256.sig", signed.replace(b"b.txt", b"a.txt"))
+    tampered = c.tallo("--check", "SHA256.sig", "--key", "k.pub")
+    c.expect("signify embedded: a changed list fails", (tampered.returncode, b"BAD" in first_line(tampered)), (1, True))
+    # A detached signature beside the list.
+    c.run(["signify-openbsd", "-S", "-s", "k.sec", "-m", "SHA256", "-x", "SHA256.sig"], check=True)
+    detached = c.tallo("--check", "SHA256", "--key", "k.pub")
+    c.expect("signify detached: good", (detached.returncode, b"Signature (signify, SHA256.sig): good" in first_line(detached)),
+             (0, True))
+    os.remove(c.path("SHA256.sig"))
+
+
+def clearsigned(c):
+    home = c.path("gnupg")
+    os.mkdir(home, 0o700)
+    env = dict(os.environ, GNUPGHOME=home)
+    c.run(["gpg", "--batch", "--passphrase", "", "--quick-gen-key", "Tallo Test <test@example.invalid>",
+           "ed25519", "sign", "never"], env=env, check=True)
+    c.write("list", c.run(["sha256sum", "a.txt"]).stdout)
+    c.run(["gpg", "--batch", "--clearsign", "-o", "list-CHECKSUM", "list"], env=env, check=True)
+    # Text after the signature names a file whose digest is wrong: never checked.
+    wrong = b"0" * 64 + b"  b.txt\n"
+    c.write("list-CHECKSUM", c.read("list-CHECKSUM") + wrong)
+    c.expect("gpg verifies the clearsigned list", c.run(["gpg", "--verify", "list-CHECKSUM"], env=env).returncode, 0)
+    ours = c.tallo("--check", "list-CHECKSUM")
+    c.expect("clearsigned: only the signed text is checked, the signature named",
+             (ours.returncode, ours.stdout),
+             (0, b"list-CHECKSUM: Signature (OpenPGP): not checked, Tallo does not check OpenPGP "
+                 b"signatures; only the signed text was read.\na.txt: OK\n"))
+
+
+def main():
+    command = sys.argv[1:]
+    with tempfile.TemporaryDirectory(prefix="tallo-signed-") as d:
+        c = Checker(command, d)
+        c.write("a.txt", b"abc")
+        c.write("b.txt", b"bcd")
+        minisign(c)
+        signify(c)
+        clearsigned(c)
+    print("%d passed, %d failed" % (c.checks - c.failures, c.failures))
+    return 1 if c.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
