@@ -187,16 +187,15 @@ ListSignature CheckDetachedSignature(std::string_view signatureText, std::string
     return Verify(SignatureForm::Signify, *line, listBytes, key, std::nullopt);
 }
 
-std::vector<ListSignature> CheckListSignatures(const ChecksumList& list,
-                                               std::string_view listBytes,
+std::vector<ListSignature> CheckListSignatures(const ChecksumList& list, std::string_view listBytes,
                                                const std::optional<SigningKey>& key) {
     std::vector<ListSignature> found;
     if (list.embeddedSignature == EmbeddedSignature::OpenPgpClearsigned) {
         found.push_back(NotChecked(SignatureForm::OpenPgp, SignatureNote::OpenPgpNotChecked));
     } else if (list.embeddedSignature == EmbeddedSignature::Signify) {
         if (const auto line = ParseSignatureLine(list.signifyLine)) {
-            found.push_back(
-                Verify(SignatureForm::Signify, *line, SignifyMessage(listBytes), key, std::nullopt));
+            found.push_back(Verify(SignatureForm::Signify, *line, SignifyMessage(listBytes), key,
+                                   std::nullopt));
         }
     }
     for (std::u16string_view ending : DETACHED_SIGNATURE_ENDINGS) {

@@ -31,9 +31,9 @@ enum class SignatureNote {
     NoKeyGiven,
     OpenPgpNotChecked, // Tallo does not check OpenPGP signatures
     UnknownForm,
-    OtherKey,              // made with another key than the one given
-    DoesNotVerify,         // the list or the signature was changed
-    CommentDoesNotVerify,  // minisign's trusted comment was changed
+    OtherKey,             // made with another key than the one given
+    DoesNotVerify,        // the list or the signature was changed
+    CommentDoesNotVerify, // minisign's trusted comment was changed
 };
 
 // A signature found in a list's text or beside it, and what its check said.
@@ -53,8 +53,7 @@ inline constexpr std::array<std::u16string_view, 5> DETACHED_SIGNATURE_ENDINGS =
 // Finds the list's signatures (in its text, and files beside it with the
 // endings above) and checks each that `key` can check against `listBytes`,
 // the very bytes the list was read from. Without a key, none is checked.
-std::vector<ListSignature> CheckListSignatures(const ChecksumList& list,
-                                               std::string_view listBytes,
+std::vector<ListSignature> CheckListSignatures(const ChecksumList& list, std::string_view listBytes,
                                                const std::optional<SigningKey>& key);
 // The verdict on a detached signature file's text for the list's bytes.
 ListSignature CheckDetachedSignature(std::string_view signatureText, std::string_view listBytes,

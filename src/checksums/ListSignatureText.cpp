@@ -59,7 +59,8 @@ std::u16string ListSignatureText(const ListSignature& signature) {
         return text;
     }
     case SignatureVerdict::Bad:
-        return FillIn(GetString(u"MAINDLG_SIGNATURE_BAD"), {FormName(signature), NoteText(signature)});
+        return FillIn(GetString(u"MAINDLG_SIGNATURE_BAD"),
+                      {FormName(signature), NoteText(signature)});
     case SignatureVerdict::NotChecked:
         break;
     }

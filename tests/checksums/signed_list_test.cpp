@@ -66,7 +66,8 @@ TEST(SigningKey, FromAPubFileOrItsKeyLine) {
     EXPECT_EQ(KeyIdText(ParseSigningKey(SIGNIFY_KEY)->number), "8FBD353CE3FAC3E0");
     for (const std::string bad :
          {std::string(""), std::string("not a key"), std::string(MINISIGN_LINE),
-          std::string(MINISIGN_KEY) + "RWSjz2R1AufSyCTYBaiRjk9fbYtu6hRKmQl/nwmzd2RQp2MWcKnqJWYi\n"}) {
+          std::string(MINISIGN_KEY) +
+              "RWSjz2R1AufSyCTYBaiRjk9fbYtu6hRKmQl/nwmzd2RQp2MWcKnqJWYi\n"}) {
         EXPECT_EQ(ParseSigningKey(bad), std::nullopt) << bad;
     }
 }
@@ -158,10 +159,10 @@ TEST(SignedList, MinisignsDetachedSignaturesInBothForms) {
             EXPECT_FALSE(result.trustedComment.empty());
         }
     }
-    EXPECT_EQ(CheckDetachedSignature(MinisignOf("release 1"), SIGNED_LIST,
-                                     ParseSigningKey(MINISIGN_KEY))
-                  .trustedComment,
-              "release 1");
+    EXPECT_EQ(
+        CheckDetachedSignature(MinisignOf("release 1"), SIGNED_LIST, ParseSigningKey(MINISIGN_KEY))
+            .trustedComment,
+        "release 1");
 }
 
 } // namespace
