@@ -14,6 +14,14 @@ std::vector<FileType> ChecksumListFileTypes() {
         AnyFileType()};
 }
 
+std::vector<FileType> PublicKeyFileTypes() {
+    constexpr std::u16string_view PATTERN = u"*.pub";
+    return {{std::u16string(GetString(u"MAINDLG_KEY_FILE_TYPE")) + u" (" + std::u16string(PATTERN) +
+                 u")",
+             std::u16string(PATTERN)},
+            AnyFileType()};
+}
+
 std::vector<FileType> SavedChecksumFileTypes() {
     std::vector<FileType> types;
     for (const SavedFormType& type : SavedFormTypes()) {

@@ -7,12 +7,13 @@ ListReading::~ListReading() {
     }
 }
 
-bool ListReading::Start(std::vector<std::u16string> lists, std::function<void()> onRead) {
+bool ListReading::Start(std::vector<std::u16string> lists, std::function<void()> onRead,
+                        std::optional<SigningKey> key) {
     if (IsReading()) {
         return false;
     }
-    m_thread = std::thread([this, lists = std::move(lists), onRead = std::move(onRead)] {
-        CheckPlan plan = PlanCheckOf(lists, &m_abandoned);
+    m_thread = std::thread([this, lists = std::move(lists), onRead = std::move(onRead), key] {
+        CheckPlan plan = PlanCheckOf(lists, &m_abandoned, key);
         {
             const std::lock_guard<std::mutex> lock(m_lock);
             m_plan = std::move(plan);

@@ -20,9 +20,11 @@ class ListReading {
     ListReading(const ListReading&) = delete;
     ListReading& operator=(const ListReading&) = delete;
 
-    // Reads the lists and then calls `onRead` on the reader's thread; false,
-    // and nothing started, while a read is in progress.
-    bool Start(std::vector<std::u16string> lists, std::function<void()> onRead);
+    // Reads the lists (their signatures checked with `key` when given) and
+    // then calls `onRead` on the reader's thread; false, and nothing
+    // started, while a read is in progress.
+    bool Start(std::vector<std::u16string> lists, std::function<void()> onRead,
+               std::optional<SigningKey> key = std::nullopt);
     bool IsReading() const { return m_thread.joinable(); }
     // The plan of the read that called `onRead`, which ends it.
     CheckPlan Take();

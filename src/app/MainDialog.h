@@ -50,7 +50,8 @@ class MainDialog : public CDialogBase {
     void OnVerify();
     void OnContextMenu();
     void OnViewMenu(POINT at);
-    void OnCheckChecksumFile();
+    // Chooses lists to check, and with `withKey` a public key for their signatures.
+    void OnCheckChecksumFile(bool withKey);
     void OnSaveChecksumFile();
 
     // The one place where the presenter's answers reach the controls.

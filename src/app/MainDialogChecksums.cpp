@@ -13,18 +13,24 @@ void MainDialog::OnViewMenu(POINT at) {
     ShowViewMenu(m_hWnd, at, m_presenter->Enabled(), selStart != selEnd);
 }
 
-void MainDialog::OnCheckChecksumFile() {
+void MainDialog::OnCheckChecksumFile(bool withKey) {
     if (!m_presenter->Enabled().intake) {
         return;
     }
     std::optional<std::vector<std::u16string>> lists;
+    std::optional<std::vector<std::u16string>> key;
     {
         const auto box = m_presenter->BoxOpen();
         lists = ChooseFiles(m_hWnd, ChecksumListFileTypes());
+        if (lists && withKey) {
+            key = ChooseFiles(m_hWnd, PublicKeyFileTypes());
+        }
     }
-    if (lists) {
-        Apply(m_presenter->CheckLists(std::move(*lists)));
+    if (!lists || (withKey && (!key || key->empty()))) {
+        return;
     }
+    Apply(withKey ? m_presenter->CheckListsWithKey(std::move(*lists), key->front())
+                  : m_presenter->CheckLists(std::move(*lists)));
 }
 
 void MainDialog::OnSaveChecksumFile() {

@@ -85,8 +85,24 @@ ScreenUpdate WindowPresenter::CheckLists(std::vector<std::u16string> lists) {
     return Answer({});
 }
 
-bool WindowPresenter::StartReading(std::vector<std::u16string> lists) {
-    if (!m_runs.MayStartRun() || !m_listReading.Start(std::move(lists), m_outlets.listsRead)) {
+ScreenUpdate WindowPresenter::CheckListsWithKey(std::vector<std::u16string> lists,
+                                                const std::u16string& keyFileOrText) {
+    std::optional<SigningKey> key = SigningKeyFrom(keyFileOrText);
+    if (!key) {
+        ScreenUpdate update = Refused();
+        update.status = GetString(u"MAINDLG_NOT_A_KEY");
+        return Answer(std::move(update));
+    }
+    if (!StartReading(std::move(lists), std::move(key))) {
+        return Refused();
+    }
+    return Answer({});
+}
+
+bool WindowPresenter::StartReading(std::vector<std::u16string> lists,
+                                   std::optional<SigningKey> key) {
+    if (!m_runs.MayStartRun() ||
+        !m_listReading.Start(std::move(lists), m_outlets.listsRead, std::move(key))) {
         return false;
     }
     m_delayedStart.reset();

@@ -51,6 +51,11 @@ class WindowPresenter {
     // (`accepted` false) while a run is active, a box is open or lists are read.
     ScreenUpdate TakeFiles(std::vector<std::u16string> paths, uint64_t now);
     ScreenUpdate CheckLists(std::vector<std::u16string> lists);
+    // The same, with the lists' signatures checked with the key of this
+    // .pub file or text; nothing starts when it holds no key, and the status
+    // line says so.
+    ScreenUpdate CheckListsWithKey(std::vector<std::u16string> lists,
+                                   const std::u16string& keyFileOrText);
     // The reader's `listsRead` arrived: the check's run, or its report at
     // once when the lists name no file.
     ScreenUpdate ListsRead(uint64_t now);
@@ -97,7 +102,8 @@ class WindowPresenter {
         std::optional<CheckPlan> check;
     };
 
-    bool StartReading(std::vector<std::u16string> lists);
+    bool StartReading(std::vector<std::u16string> lists,
+                      std::optional<SigningKey> key = std::nullopt);
     ScreenUpdate StartRun(PendingStart start, uint64_t now);
     void OnRunEnded(bool stopped, uint64_t now, ScreenUpdate& update);
     void PublishWhenCaughtUp(uint64_t now, bool noticesWaiting, ScreenUpdate& update);

@@ -102,6 +102,9 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_SIGNATURE_COMMENT_CHANGED", u"the trusted comment was changed");
     Set(u"MAINDLG_CHECK_SIGNATURE_BAD",
         u"A signature did not verify with the key given: the check failed.");
+    Set(u"MAINDLG_VIEW_MENU_CHECK_WITH_KEY", u"Check checksum file with a key...");
+    Set(u"MAINDLG_KEY_FILE_TYPE", u"minisign or signify public keys");
+    Set(u"MAINDLG_NOT_A_KEY", u"Not a minisign or signify public key: nothing was checked.");
     Set(u"MAINDLG_CHECK_BY_LENGTH", u"(%1 by the digest's length; the list's name says %2)");
     // The result view's own menu, its file boxes and what they report.
     Set(u"MAINDLG_VIEW_MENU_COPY", u"Copy");

@@ -113,6 +113,9 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"MAINDLG_SIGNATURE_DOES_NOT_VERIFY", u"列表或签名已被更改");
     Set(u"MAINDLG_SIGNATURE_COMMENT_CHANGED", u"可信注释已被更改");
     Set(u"MAINDLG_CHECK_SIGNATURE_BAD", u"签名未能用所给密钥验证：校验失败。");
+    Set(u"MAINDLG_VIEW_MENU_CHECK_WITH_KEY", u"用密钥校验校验和文件...");
+    Set(u"MAINDLG_KEY_FILE_TYPE", u"minisign 或 signify 公钥");
+    Set(u"MAINDLG_NOT_A_KEY", u"不是 minisign 或 signify 公钥：未进行校验。");
     Set(u"MAINDLG_CHECK_BY_LENGTH", u"（按摘要长度为 %1；文件名表示 %2）");
     // The result view's own menu, its file boxes and what they report.
     Set(u"MAINDLG_VIEW_MENU_COPY", u"复制");

@@ -5,6 +5,7 @@
 
 #include "strings/UIStrings.h"
 #include "support/KnownDigests.h"
+#include "support/SignedListFixtures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +318,29 @@ TEST_F(WindowPresenterTest, AStartupCheckRunsExactlyItsListsFiles) {
     const std::u16string report = Text();
     EXPECT_NE(report.find(u"OK  abc.txt"), std::u16string::npos);
     EXPECT_NE(report.find(u"MISSING  gone.txt"), std::u16string::npos);
+}
+
+// A check with a key names the signature's verdict in the report; a key that
+// is none starts nothing, and the status line says why.
+TEST_F(WindowPresenterTest, ACheckWithAKeyReportsTheSignature) {
+    const ScreenUpdate refused =
+        m_presenter.CheckListsWithKey({FileOf("SHA256", SIGNED_LIST)}, u"not a key");
+    EXPECT_FALSE(refused.accepted);
+    EXPECT_EQ(refused.status, u"Not a minisign or signify public key: nothing was checked.");
+    EXPECT_TRUE(m_presenter.Enabled().intake);
+
+    FileOf("a.txt", "abc");
+    const std::u16string key = FileOf("k.pub", SIGNIFY_KEY);
+    const std::u16string list = FileOf("SHA256.sig", std::string(SIGNIFY_HEADER) + SIGNED_LIST);
+    ASSERT_TRUE(m_presenter.CheckListsWithKey({list}, key).accepted);
+    EXPECT_TRUE(ReadLists().runStarted);
+    RunToEnd();
+    const std::u16string report = Text();
+    EXPECT_NE(report.find(u"Signature (signify): good, key 8FBD353CE3FAC3E0."),
+              std::u16string::npos)
+        << std::string(report.begin(), report.end());
+    EXPECT_NE(report.find(u"OK  a.txt"), std::u16string::npos);
+    EXPECT_NE(report.find(u"All files match."), std::u16string::npos);
 }
 
 TEST_F(WindowPresenterTest, TheCaseSwitchWaitsForTheRunAndIsShownByTheCheckBox) {

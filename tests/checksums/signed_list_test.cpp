@@ -1,9 +1,9 @@
 // Lists with signatures: the signed text told from its wrapping, and the
-// signatures of signify and minisign checked with a key. The signatures
-// below were made by signify-openbsd and minisign with keys made for them.
+// signatures of signify and minisign checked with a key.
 #include "checksums/Base64.h"
 #include "checksums/ChecksumList.h"
 #include "checksums/ListSignature.h"
+#include "support/SignedListFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,33 +13,6 @@ namespace {
 
 constexpr char SHA256_X[] = "2d711642b726b04401627ca9fbac32f5c8530fb1903cc4db02258717921a4881";
 constexpr char16_t LIST[] = u"/nowhere/tallo-test/SHA256";
-
-// `sha256sum --tag a.txt` for "abc", signed below.
-constexpr char SIGNED_LIST[] =
-    "SHA256 (a.txt) = ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\n";
-
-// signify-openbsd -G, and -S -e of SIGNED_LIST.
-constexpr char SIGNIFY_KEY[] = "untrusted comment: test key public key\n"
-                               "RWTgw/rjPDW9j8cVvHAOItFgOCBvq7q6QiGhb9tUdnavKkxRu2n2nSS0\n";
-constexpr char SIGNIFY_HEADER[] =
-    "untrusted comment: verify with k.pub\n"
-    "RWTgw/rjPDW9jz9C0Co2x8Dm+b7XRwPMAr+H1V9do3kj4O5Uq2LwUUaXlpahT6ogzqqwRgIhFc5k74HgFnR5Gj8ibUZs"
-    "Yu0hbgo=\n";
-
-// minisign -G, -S -t "release 1" of SIGNED_LIST (prehashed), and -S -l of "abc" (legacy).
-constexpr char MINISIGN_KEY[] = "untrusted comment: minisign public key C8D2E7027564CFA3\n"
-                                "RWSjz2R1AufSyCTYBaiRjk9fbYtu6hRKmQl/nwmzd2RQp2MWcKnqJWYi\n";
-constexpr char MINISIGN_LINE[] =
-    "RUSjz2R1AufSyDjn/FJ5S+Zi0GngJM9rUsEDr1hKhbF4g0Hhk/2i2sgS6ppseV58pnNYAKjzfzCT5WK2IEIi+SVLCFYj"
-    "f6Ex7QI=";
-constexpr char MINISIGN_GLOBAL[] =
-    "72N1bTZgo+NxYjS6m7P1JxczUoeDsV6l2xvG+m3MOZDOmsNDzJh9eBz+R5dd758QtbBNJJT9C8ot2oi7VQ+4BQ==";
-constexpr char MINISIGN_LEGACY_OF_ABC[] =
-    "untrusted comment: signature from minisign secret key\n"
-    "RWSjz2R1AufSyPCaIr957g00oNg+6qv/o7eT8mA3QZatavKaP3O6xrrp5SnjR4odNnTq4seSyC/gkk1egbagcirkc7Iw"
-    "xyP90gk=\n"
-    "trusted comment: timestamp:1797565891\tfile:a.txt\n"
-    "/lQFFodm0PjBgH+GzoGdbiESz+fJvHM0vyeBkpEvZtUnrdwFRm+YWVlWrAqFYxpf1gr8ASicrIgk6HAkrsvGAA==\n";
 
 std::string MinisignOf(const std::string& comment) {
     return std::string("untrusted comment: signature from minisign secret key\n") + MINISIGN_LINE +

@@ -15,6 +15,7 @@
 #include "shell/CopyDataKinds.h"
 #include "support/CheckReportTexts.h"
 #include "support/KnownDigests.h"
+#include "support/SignedListFixtures.h"
 #include "view/HyperEditHash.h"
 #include "win/KernelHandles.h"
 
@@ -270,6 +271,34 @@ TEST_P(ListIntake, ShowsTheReportOfAListBySha256sum) {
                              2));
 }
 
+// "Check checksum file with a key...": the list, then the key, each chosen in
+// a file dialog; the report gives the signature's verdict in the window's language.
+TEST_F(ChecksumsTest, AListIsCheckedWithTheKeyChosen) {
+    m_files.Write(u"a.txt", "abc");
+    const std::u16string list =
+        m_files.Write(u"SHA256.sig", std::string(SIGNIFY_HEADER) + SIGNED_LIST);
+    const std::u16string key = m_files.Write(u"k.pub", SIGNIFY_KEY);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK_WITH_KEY, 0);
+    for (const std::u16string& chosen : {list, key}) {
+        const HWND box = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
+        ASSERT_NE(box, nullptr) << "the file dialog did not open";
+        const HWND name = EditHolding(box, u"");
+        ASSERT_NE(name, nullptr);
+        SetWindowTextW(name, Wide(chosen));
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, RUN_TIMEOUT_MS));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    const std::u16string report = ViewText(dialog);
+    const std::u16string signature = ExpectChinese()
+                                         ? u"签名（signify）：有效，密钥 8FBD353CE3FAC3E0。"
+                                         : u"Signature (signify): good, key 8FBD353CE3FAC3E0.";
+    EXPECT_NE(report.find(signature), std::u16string::npos);
+    EXPECT_NE(report.find(Expected().allMatch), std::u16string::npos);
+}
+
 std::string IntakeName(const ::testing::TestParamInfo<Intake>& info) {
     switch (info.param) {
     case Intake::FromExplorer:
@@ -483,6 +512,8 @@ TEST_P(ViewMenu, ReplacesTheEditControlsOwn) {
               ExpectChinese() ? u"全选" : u"Select All");
     EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_CHECK),
               ExpectChinese() ? u"校验校验和文件..." : u"Check checksum file...");
+    EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_CHECK_WITH_KEY),
+              ExpectChinese() ? u"用密钥校验校验和文件..." : u"Check checksum file with a key...");
     EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_SAVE),
               ExpectChinese() ? u"保存校验和文件..." : u"Save checksum file...");
     EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_COPY_LINES),
@@ -490,6 +521,7 @@ TEST_P(ViewMenu, ReplacesTheEditControlsOwn) {
     EXPECT_EQ(IsGrayed(open.menu, ID_VIEWMENU_COPY), !GetParam().textSelected);
     EXPECT_FALSE(IsGrayed(open.menu, ID_VIEWMENU_SELECT_ALL));
     EXPECT_FALSE(IsGrayed(open.menu, ID_VIEWMENU_CHECK));
+    EXPECT_FALSE(IsGrayed(open.menu, ID_VIEWMENU_CHECK_WITH_KEY));
     EXPECT_EQ(IsGrayed(open.menu, ID_VIEWMENU_SAVE), !GetParam().hashedFirst);
     EXPECT_EQ(IsGrayed(open.menu, ID_VIEWMENU_COPY_LINES), !GetParam().hashedFirst);
     Dismiss(open);
