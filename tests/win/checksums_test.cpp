@@ -296,7 +296,7 @@ TEST_F(ChecksumsTest, AListIsCheckedWithTheKeyChosen) {
                                          ? u"签名（signify）：有效，密钥 8FBD353CE3FAC3E0。"
                                          : u"Signature (signify): good, key 8FBD353CE3FAC3E0.";
     EXPECT_NE(report.find(signature), std::u16string::npos);
-    EXPECT_NE(report.find(Expected().allMatch), std::u16string::npos);
+    EXPECT_NE(report.find(Texts().allMatch), std::u16string::npos);
 }
 
 std::string IntakeName(const ::testing::TestParamInfo<Intake>& info) {
