@@ -7,5 +7,13 @@ StartupRequest StartupRequestOf(std::vector<std::u16string> arguments) {
         return {false, std::move(arguments)};
     }
     arguments.erase(arguments.begin());
-    return {true, std::move(arguments)};
+    StartupRequest request{true, {}, std::nullopt};
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (AsciiLowerCopy(arguments[i]) == u"/key" && i + 1 < arguments.size()) {
+            request.key = std::move(arguments[++i]);
+        } else {
+            request.paths.push_back(std::move(arguments[i]));
+        }
+    }
+    return request;
 }

@@ -42,7 +42,9 @@ ScreenUpdate WindowPresenter::Start(const std::u16string& hint, StartupRequest s
     update.publish = ViewScroll::None;
     update.progress = 0;
     if (startup.check) {
-        update.accepted = StartReading(std::move(startup.paths));
+        update.accepted = startup.key
+                              ? StartKeyedReading(std::move(startup.paths), *startup.key, update)
+                              : StartReading(std::move(startup.paths));
     } else if (!startup.paths.empty()) {
         m_delayedStart = PendingStart{std::move(startup.paths), std::nullopt};
         update.delayedStartTimer = TimerChange::Start;
@@ -87,16 +89,19 @@ ScreenUpdate WindowPresenter::CheckLists(std::vector<std::u16string> lists) {
 
 ScreenUpdate WindowPresenter::CheckListsWithKey(std::vector<std::u16string> lists,
                                                 const std::u16string& keyFileOrText) {
+    ScreenUpdate update;
+    update.accepted = StartKeyedReading(std::move(lists), keyFileOrText, update);
+    return Answer(std::move(update));
+}
+
+bool WindowPresenter::StartKeyedReading(std::vector<std::u16string> lists,
+                                        const std::u16string& keyFileOrText, ScreenUpdate& update) {
     std::optional<SigningKey> key = SigningKeyFrom(keyFileOrText);
     if (!key) {
-        ScreenUpdate update = Refused();
         update.status = GetString(u"MAINDLG_NOT_A_KEY");
-        return Answer(std::move(update));
+        return false;
     }
-    if (!StartReading(std::move(lists), std::move(key))) {
-        return Refused();
-    }
-    return Answer({});
+    return StartReading(std::move(lists), std::move(key));
 }
 
 bool WindowPresenter::StartReading(std::vector<std::u16string> lists,

@@ -104,6 +104,9 @@ class WindowPresenter {
 
     bool StartReading(std::vector<std::u16string> lists,
                       std::optional<SigningKey> key = std::nullopt);
+    // With the key of this .pub file or text; else the status says it is none.
+    bool StartKeyedReading(std::vector<std::u16string> lists, const std::u16string& keyFileOrText,
+                           ScreenUpdate& update);
     ScreenUpdate StartRun(PendingStart start, uint64_t now);
     void OnRunEnded(bool stopped, uint64_t now, ScreenUpdate& update);
     void PublishWhenCaughtUp(uint64_t now, bool noticesWaiting, ScreenUpdate& update);

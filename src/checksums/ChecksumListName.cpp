@@ -3,33 +3,64 @@
 #include "engine/Algorithms.h"
 #include "strings/AsciiCase.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace {
 
-// A list of any algorithms' lines, mixed.
-constexpr std::u16string_view ANY_LIST_NAME = u"checksums";
+// Names of lists publishers ship beside the algorithms' own: any mix of
+// lines ("CHECKSUMS", goreleaser's "x_checksums.txt", Fedora's "x-CHECKSUM",
+// clearsigned), Node's "SHASUMS256.txt" and its signed ".asc", OpenBSD's
+// "SHA256" and its signify form "SHA256.sig". Upper case as a file dialog
+// shows them; they match in any case.
+constexpr std::u16string_view PUBLISHED_LIST_PATTERNS[] = {
+    u"CHECKSUMS",  u"CHECKSUMS.*",  u"*_CHECKSUMS",      u"*_CHECKSUMS.*",
+    u"*-CHECKSUM", u"SHASUMS*.TXT", u"SHASUMS*.TXT.ASC", u"SHA256",
+    u"SHA256.SIG", u"SHA512",       u"SHA512.SIG"};
 
-template <typename Visit> void ForEachListName(Visit visit) {
+// Every pattern a list's name may match: each algorithm's extension
+// ("*.sha256"), its list name with or without an extension ("SHA256SUMS",
+// "SHA256SUMS.*") and in the singular ("SHA256SUM.*", as Linux Mint's
+// "sha256sum.txt"), then the published names above.
+std::vector<std::u16string> ListNamePatterns() {
+    std::vector<std::u16string> patterns;
     for (const Algorithm& algorithm : ALGORITHMS) {
-        if (!algorithm.listName.empty()) {
-            visit(algorithm.listName);
+        if (!algorithm.listExtension.empty()) {
+            patterns.push_back(u"*" + std::u16string(algorithm.listExtension));
         }
     }
-    visit(ANY_LIST_NAME);
-}
-
-bool IsListName(std::u16string_view name) {
-    bool found = false;
-    ForEachListName([&](std::u16string_view listName) { found = found || name == listName; });
-    return found;
-}
-
-bool IsListExtension(std::u16string_view extension) {
     for (const Algorithm& algorithm : ALGORITHMS) {
-        if (!algorithm.listExtension.empty() && extension == algorithm.listExtension) {
-            return true;
+        if (algorithm.listName.empty()) {
+            continue;
+        }
+        const std::u16string plural = AsciiUpperCopy(std::u16string(algorithm.listName));
+        const std::u16string singular = plural.substr(0, plural.size() - 1);
+        for (const std::u16string& name : {plural, singular}) {
+            patterns.push_back(name);
+            patterns.push_back(name + u".*");
         }
     }
-    return false;
+    patterns.insert(patterns.end(), std::begin(PUBLISHED_LIST_PATTERNS),
+                    std::end(PUBLISHED_LIST_PATTERNS));
+    return patterns;
+}
+
+// A file dialog's wildcards: '*' any run of characters, letters in any case.
+bool MatchesWildcard(std::u16string_view name, std::u16string_view pattern) {
+    if (pattern.empty()) {
+        return name.empty();
+    }
+    if (pattern[0] == u'*') {
+        for (size_t skip = 0; skip <= name.size(); ++skip) {
+            if (MatchesWildcard(name.substr(skip), pattern.substr(1))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return !name.empty() && AsciiLower(pattern[0]) == AsciiLower(name[0]) &&
+           MatchesWildcard(name.substr(1), pattern.substr(1));
 }
 
 // The last component of a path, in lower case.
@@ -59,21 +90,28 @@ bool NamesSha3(std::u16string_view name) {
     return false;
 }
 
+// The algorithm's list name, plural or singular, with or without an
+// extension: "sha256sums", "sha256sum.txt".
+bool IsListNameOf(const Algorithm& algorithm, std::u16string_view name) {
+    const std::u16string_view plural = algorithm.listName;
+    const std::u16string_view singular = plural.substr(0, plural.size() - 1);
+    return name == plural || StemOf(name) == plural || name == singular || StemOf(name) == singular;
+}
+
 } // namespace
 
 bool IsChecksumListName(std::u16string_view path) {
+    static const std::vector<std::u16string> patterns = ListNamePatterns();
     const std::u16string name = LowerFileName(path);
-    const std::u16string_view extension = ExtensionOf(name);
-    return IsListName(name) ||
-           (!extension.empty() && (IsListExtension(extension) || IsListName(StemOf(name))));
+    return std::ranges::any_of(
+        patterns, [&](const std::u16string& pattern) { return MatchesWildcard(name, pattern); });
 }
 
 AlgorithmSet AlgorithmsOfListName(std::u16string_view path) {
     const std::u16string name = LowerFileName(path);
     AlgorithmSet named;
     for (const Algorithm& algorithm : ALGORITHMS) {
-        const bool listed = !algorithm.listName.empty() &&
-                            (name == algorithm.listName || StemOf(name) == algorithm.listName);
+        const bool listed = !algorithm.listName.empty() && IsListNameOf(algorithm, name);
         const bool extended =
             !algorithm.listExtension.empty() && ExtensionOf(name) == algorithm.listExtension;
         const bool sha3 = algorithm.name.starts_with("SHA3-") && NamesSha3(name);
@@ -100,18 +138,8 @@ std::optional<BareDigestTarget> BareDigestTargetOf(std::u16string_view path) {
 
 std::u16string ChecksumListPattern() {
     std::u16string pattern;
-    const auto add = [&](std::u16string_view start, std::u16string_view end) {
-        pattern.append(pattern.empty() ? u"" : u";").append(start).append(end);
-    };
-    for (const Algorithm& algorithm : ALGORITHMS) {
-        if (!algorithm.listExtension.empty()) {
-            add(u"*", algorithm.listExtension);
-        }
+    for (const std::u16string& each : ListNamePatterns()) {
+        pattern.append(pattern.empty() ? u"" : u";").append(each);
     }
-    ForEachListName([&](std::u16string_view listName) {
-        const std::u16string upper = AsciiUpperCopy(std::u16string(listName));
-        add(upper, u"");
-        add(upper, u".*");
-    });
     return pattern;
 }

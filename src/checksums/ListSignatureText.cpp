@@ -47,23 +47,24 @@ std::u16string NoteText(const ListSignature& signature) {
 
 } // namespace
 
-std::u16string ListSignatureText(const ListSignature& signature) {
+std::vector<std::u16string> ListSignatureLines(const ListSignature& signature) {
     switch (signature.verdict) {
     case SignatureVerdict::Good: {
-        std::u16string text = FillIn(GetString(u"MAINDLG_SIGNATURE_GOOD"),
-                                     {FormName(signature), Utf8ToUtf16(signature.keyId)});
+        std::vector<std::u16string> lines{
+            FillIn(GetString(u"MAINDLG_SIGNATURE_GOOD"),
+                   {FormName(signature), Utf8ToUtf16(signature.keyId)})};
         if (signature.form == SignatureForm::Minisign) {
-            text += FillIn(GetString(u"MAINDLG_SIGNATURE_TRUSTED_COMMENT"),
-                           {Utf8ToUtf16(signature.trustedComment)});
+            lines.push_back(FillIn(GetString(u"MAINDLG_SIGNATURE_TRUSTED_COMMENT"),
+                                   {Utf8ToUtf16(signature.trustedComment)}));
         }
-        return text;
+        return lines;
     }
     case SignatureVerdict::Bad:
-        return FillIn(GetString(u"MAINDLG_SIGNATURE_BAD"),
-                      {FormName(signature), NoteText(signature)});
+        return {FillIn(GetString(u"MAINDLG_SIGNATURE_BAD"),
+                       {FormName(signature), NoteText(signature)})};
     case SignatureVerdict::NotChecked:
         break;
     }
-    return FillIn(GetString(u"MAINDLG_SIGNATURE_NOT_CHECKED"),
-                  {FormName(signature), NoteText(signature)});
+    return {FillIn(GetString(u"MAINDLG_SIGNATURE_NOT_CHECKED"),
+                   {FormName(signature), NoteText(signature)})};
 }

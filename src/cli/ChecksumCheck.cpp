@@ -64,8 +64,11 @@ class CheckRun {
     void ReportSignatures() const {
         for (const ChecksumList& list : m_outcome.plan.lists) {
             for (const ListSignature& signature : list.signatures) {
-                WriteOutLines(Utf16ToUtf8(list.path) + ": " +
-                              Utf16ToUtf8(ListSignatureText(signature)) + "\r\n");
+                std::string text = Utf16ToUtf8(list.path) + ": ";
+                for (const std::u16string& line : ListSignatureLines(signature)) {
+                    text += Utf16ToUtf8(line) + "\r\n";
+                }
+                WriteOutLines(text);
             }
         }
     }

@@ -90,7 +90,7 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_CHECK_LIST_WITHOUT_LINES", u"A checksum file holds no checksum line.");
     Set(u"MAINDLG_CHECK_MORE_NOT_UNDERSTOOD", u"%1 more lines not understood.");
     Set(u"MAINDLG_SIGNATURE_GOOD", u"Signature (%1): good, key %2.");
-    Set(u"MAINDLG_SIGNATURE_TRUSTED_COMMENT", u" Trusted comment: %1");
+    Set(u"MAINDLG_SIGNATURE_TRUSTED_COMMENT", u"Trusted comment: %1");
     Set(u"MAINDLG_SIGNATURE_BAD", u"Signature (%1): BAD, %2.");
     Set(u"MAINDLG_SIGNATURE_NOT_CHECKED", u"Signature (%1): not checked, %2.");
     Set(u"MAINDLG_SIGNATURE_NO_KEY", u"no key given");

@@ -98,7 +98,9 @@ void RenderList(const CheckOutcome& outcome, size_t index, bool upperCase, Resul
         view.AppendText(std::u16string(GetString(u"MAINDLG_CHECK_UNREADABLE")) + u"\r\n");
     }
     for (const ListSignature& signature : list.signatures) {
-        view.AppendText(VisibleText(ListSignatureText(signature)) + u"\r\n");
+        for (const std::u16string& line : ListSignatureLines(signature)) {
+            view.AppendText(VisibleText(line) + u"\r\n");
+        }
     }
     for (size_t i = 0; i < list.entries.size(); ++i) {
         RenderEntry(outcome, index, i, upperCase, view);

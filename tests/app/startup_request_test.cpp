@@ -29,4 +29,18 @@ TEST(StartupRequest, CheckFirstMakesTheRestListsToCheck) {
     }
 }
 
+// "/key KEY" among a check's lists names the key; elsewhere it is a file.
+TEST(StartupRequest, AKeyGoesWithACheck) {
+    const StartupRequest keyed =
+        StartupRequestOf({u"/check", u"SHA256.sig", u"/KEY", u"k.pub", u"x.md5"});
+    EXPECT_EQ(keyed.paths, (Paths{u"SHA256.sig", u"x.md5"}));
+    EXPECT_EQ(keyed.key, u"k.pub");
+    const StartupRequest files = StartupRequestOf({u"a.txt", u"/key", u"k.pub"});
+    EXPECT_EQ(files.paths, (Paths{u"a.txt", u"/key", u"k.pub"}));
+    EXPECT_EQ(files.key, std::nullopt);
+    const StartupRequest last = StartupRequestOf({u"/check", u"x.md5", u"/key"});
+    EXPECT_EQ(last.paths, (Paths{u"x.md5", u"/key"}));
+    EXPECT_EQ(last.key, std::nullopt);
+}
+
 } // namespace

@@ -37,7 +37,7 @@ TEST(SigningKey, FromAPubFileOrItsKeyLine) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->key, key->key);
     EXPECT_EQ(KeyIdText(ParseSigningKey(SIGNIFY_KEY)->number), "8FBD353CE3FAC3E0");
-    for (const std::string bad :
+    for (const std::string& bad :
          {std::string(""), std::string("not a key"), std::string(MINISIGN_LINE),
           std::string(MINISIGN_KEY) +
               "RWSjz2R1AufSyCTYBaiRjk9fbYtu6hRKmQl/nwmzd2RQp2MWcKnqJWYi\n"}) {

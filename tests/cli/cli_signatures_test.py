@@ -59,7 +59,7 @@ def minisign(c):
         c.expect("minisign %s: good, with the key's id and the trusted comment" % form,
                  (good.returncode, good.stdout),
                  (0, b"SHA256SUMS: Signature (minisign, SHA256SUMS.minisig): good, key " + key_id +
-                  b". Trusted comment: release 1\na.txt: OK\nb.txt: OK\n"))
+                  b".\nTrusted comment: release 1\na.txt: OK\nb.txt: OK\n"))
         key_line = c.read("m.pub").split(b"\n")[1].decode()
         text = c.tallo("--check", "SHA256SUMS", "--key", key_line)
         c.expect("minisign %s: the key's text works as its file" % form, text.returncode, 0)

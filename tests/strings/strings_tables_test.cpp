@@ -137,7 +137,7 @@ const std::vector<Row>& Rows() {
          u"另有 %1 行无法识别。"},
         {u"MAINDLG_SIGNATURE_GOOD", u"Signature (%1): good, key %2.",
          u"签名（%1）：有效，密钥 %2。"},
-        {u"MAINDLG_SIGNATURE_TRUSTED_COMMENT", u" Trusted comment: %1", u" 可信注释：%1"},
+        {u"MAINDLG_SIGNATURE_TRUSTED_COMMENT", u"Trusted comment: %1", u"可信注释：%1"},
         {u"MAINDLG_SIGNATURE_BAD", u"Signature (%1): BAD, %2.", u"签名（%1）：无效，%2。"},
         {u"MAINDLG_SIGNATURE_NOT_CHECKED", u"Signature (%1): not checked, %2.",
          u"签名（%1）：未校验，%2。"},

@@ -141,9 +141,9 @@ TEST_F(CheckReportTest, SignaturesAreNamedAndABadOneFailsTheCheck) {
     list.signatures = {good, bad};
     const CheckOutcome outcome{PlanCheck({list}), {AbcRecord(u"abc.txt")}, false};
     const std::u16string signatureLines =
-        Chinese() ? u"签名（minisign, CHECKSUMS.minisig）：有效，密钥 C8D2E7027564CFA3。 "
+        Chinese() ? u"签名（minisign, CHECKSUMS.minisig）：有效，密钥 C8D2E7027564CFA3。\r\n"
                     u"可信注释：release 1\r\n签名（signify）：无效，列表或签名已被更改。\r\n"
-                  : u"Signature (minisign, CHECKSUMS.minisig): good, key C8D2E7027564CFA3. "
+                  : u"Signature (minisign, CHECKSUMS.minisig): good, key C8D2E7027564CFA3.\r\n"
                     u"Trusted comment: release 1\r\nSignature (signify): BAD, the list or the "
                     u"signature was changed.\r\n";
     const std::u16string verdict =
