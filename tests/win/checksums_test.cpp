@@ -75,6 +75,19 @@ HWND EditHolding(HWND box, const std::u16string& text) {
                            [&](HWND window) { return WindowProbe::Text(window) == text; });
 }
 
+// Waits for the dialog's open-file box, types the path into it and presses
+// Open; true once the box is gone.
+bool ChooseInFileBox(const RunningDialog& running, const std::u16string& path) {
+    const HWND box = WaitForThreadWindow(running.ThreadId(), running.Window(), L"#32770");
+    const HWND name = box ? EditHolding(box, u"") : nullptr;
+    if (!name) {
+        return false;
+    }
+    SetWindowTextW(name, Wide(path));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return WaitUntil([&] { return !IsWindow(box); }, RUN_TIMEOUT_MS);
+}
+
 // Runs a program (a Windows one, or a Linux one by its path, which Wine
 // starts too) in a folder and returns its exit code.
 DWORD RunProgram(const std::u16string& commandLine, const std::u16string& folder) {
@@ -246,12 +259,7 @@ class ListIntake : public ChecksumsTest, public ::testing::WithParamInterface<In
         } else if (GetParam() == Intake::FromTheViewsMenu) {
             // "Check checksum file..." opens the file dialog on checksum lists.
             PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK, 0);
-            const HWND box = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
-            ASSERT_NE(box, nullptr) << "the file dialog did not open";
-            const HWND name = EditHolding(box, u"");
-            ASSERT_NE(name, nullptr);
-            SetWindowTextW(name, Wide(list));
-            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            ASSERT_TRUE(ChooseInFileBox(running, list)) << "the file dialog did not open";
         }
         ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
     }
@@ -282,13 +290,7 @@ TEST_F(ChecksumsTest, AListIsCheckedWithTheKeyChosen) {
     const HWND dialog = running.Window();
     PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK_WITH_KEY, 0);
     for (const std::u16string& chosen : {list, key}) {
-        const HWND box = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
-        ASSERT_NE(box, nullptr) << "the file dialog did not open";
-        const HWND name = EditHolding(box, u"");
-        ASSERT_NE(name, nullptr);
-        SetWindowTextW(name, Wide(chosen));
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, RUN_TIMEOUT_MS));
+        ASSERT_TRUE(ChooseInFileBox(running, chosen)) << "the file dialog did not open";
     }
     ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
     const std::u16string report = ViewText(dialog);
