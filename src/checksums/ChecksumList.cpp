@@ -163,6 +163,12 @@ ChecksumList ReadSignedChecksumList(const std::u16string& path,
     }
     ChecksumList list = ParseChecksumList(path, bytes);
     list.signatures = CheckListSignatures(list, bytes, key);
+    // The key was given to check a signature: its absence is said, never passed over.
+    if (list.signatures.empty()) {
+        ListSignature none;
+        none.note = SignatureNote::NoneFound;
+        list.signatures.push_back(none);
+    }
     return list;
 }
 

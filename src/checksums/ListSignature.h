@@ -34,6 +34,7 @@ enum class SignatureNote {
     OtherKey,             // made with another key than the one given
     DoesNotVerify,        // the list or the signature was changed
     CommentDoesNotVerify, // minisign's trusted comment was changed
+    NoneFound,            // a key was given, but the list has no signature
 };
 
 // A signature found in a list's text or beside it, and what its check said.

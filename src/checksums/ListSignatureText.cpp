@@ -40,6 +40,7 @@ std::u16string NoteText(const ListSignature& signature) {
     case SignatureNote::CommentDoesNotVerify:
         return GetString(u"MAINDLG_SIGNATURE_COMMENT_CHANGED");
     case SignatureNote::None:
+    case SignatureNote::NoneFound:
         break;
     }
     return {};
@@ -48,6 +49,9 @@ std::u16string NoteText(const ListSignature& signature) {
 } // namespace
 
 std::vector<std::u16string> ListSignatureLines(const ListSignature& signature) {
+    if (signature.note == SignatureNote::NoneFound) {
+        return {GetString(u"MAINDLG_SIGNATURE_NONE_FOUND")};
+    }
     switch (signature.verdict) {
     case SignatureVerdict::Good: {
         std::vector<std::u16string> lines{

@@ -105,6 +105,8 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_VIEW_MENU_CHECK_WITH_KEY", u"Check checksum file with a key...");
     Set(u"MAINDLG_KEY_FILE_TYPE", u"minisign or signify public keys");
     Set(u"MAINDLG_NOT_A_KEY", u"Not a minisign or signify public key: nothing was checked.");
+    Set(u"MAINDLG_SIGNATURE_NONE_FOUND",
+        u"Signature: none found in the list or beside it; the key checked nothing.");
     Set(u"MAINDLG_CHECK_BY_LENGTH", u"(%1 by the digest's length; the list's name says %2)");
     // The result view's own menu, its file boxes and what they report.
     Set(u"MAINDLG_VIEW_MENU_COPY", u"Copy");

@@ -85,6 +85,11 @@ def minisign(c):
                  (tampered.returncode, b"BAD, the list or the signature was changed" in first_line(tampered),
                   tampered.stdout.count(b": OK\n")), (1, True, 3))
         os.remove(c.path("SHA256SUMS.minisig"))
+    # A key given for a list without a signature: said, and the lines checked as ever.
+    unsigned = c.tallo("--check", "SHA256SUMS", "--key", "m.pub")
+    c.expect("a key given for an unsigned list says it checked nothing",
+             (unsigned.returncode, first_line(unsigned)),
+             (0, b"SHA256SUMS: Signature: none found in the list or beside it; the key checked nothing."))
     bad_key = c.tallo("--check", "SHA256SUMS", "--key", "not a key")
     c.expect("a key that is none is a usage error", bad_key.returncode, 2)
 
