@@ -156,13 +156,14 @@ std::optional<SigningKey> SigningKeyFrom(const std::u16string& fileOrText) {
 }
 
 std::string KeyIdText(const std::array<uint8_t, 8>& number) {
-    std::string text;
+    // minisign prints the little-endian number without leading zeros.
+    unsigned long long value = 0;
     for (auto byte = number.rbegin(); byte != number.rend(); ++byte) {
-        char hex[3];
-        std::snprintf(hex, sizeof hex, "%02X", *byte);
-        text += hex;
+        value = value << 8 | *byte;
     }
-    return text;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%llX", value);
+    return hex;
 }
 
 ListSignature CheckDetachedSignature(std::string_view signatureText, std::string_view listBytes,

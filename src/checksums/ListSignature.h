@@ -20,7 +20,7 @@ struct SigningKey {
 std::optional<SigningKey> ParseSigningKey(std::string_view text);
 // The key a user gives: the path of a .pub file, or the key's text.
 std::optional<SigningKey> SigningKeyFrom(const std::u16string& fileOrText);
-// The key number as minisign shows it: "C8D2E7027564CFA3".
+// The key number as minisign shows it: "C8D2E7027564CFA3", "EBAB06164BA71A1".
 std::string KeyIdText(const std::array<uint8_t, 8>& number);
 
 enum class SignatureForm { OpenPgp, Signify, Minisign };

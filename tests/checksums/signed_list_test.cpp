@@ -37,6 +37,8 @@ TEST(SigningKey, FromAPubFileOrItsKeyLine) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->key, key->key);
     EXPECT_EQ(KeyIdText(ParseSigningKey(SIGNIFY_KEY)->number), "8FBD353CE3FAC3E0");
+    // As minisign's own .pub comment shows a number with a leading zero.
+    EXPECT_EQ(KeyIdText({0xA1, 0x71, 0xBA, 0x64, 0x61, 0xB0, 0xBA, 0x0E}), "EBAB06164BA71A1");
     for (const std::string& bad :
          {std::string(""), std::string("not a key"), std::string(MINISIGN_LINE),
           std::string(MINISIGN_KEY) +
