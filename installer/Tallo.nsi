@@ -20,6 +20,7 @@ ManifestDPIAware true
 !define PUBLISHER "Tallo"
 !define PROGRAM "Tallo.exe"
 !define SHELL_EXT_LIBRARY "KelvoShellExt64.dll"
+!define NOTICES "NOTICES.txt"
 !define SHELL_EXT_CLASS_ID "{2B1ADB34-87ED-40E4-84E2-012D298F5370}"
 !define HANDLER_KEY "*\shellex\ContextMenuHandlers\KelvoShellExt"
 !define ENGLISH_VERB_KEY "*\shell\Hash it with Tallo"
@@ -530,6 +531,7 @@ Section "$(SECTION_PROGRAM)" SectionProgram
     Call CloseRunningTallo
     !insertmacro InstallFileInPlace "${PROGRAM}"
     !insertmacro InstallFileInPlace "${SHELL_EXT_LIBRARY}"
+    File "${STAGE}\${NOTICES}"
     ${If} ${RebootFlag}
         DetailPrint "$(REPLACED_AT_RESTART)"
         MessageBox MB_OK|MB_ICONINFORMATION "$(REPLACED_AT_RESTART)" /SD IDOK
@@ -550,6 +552,7 @@ Section "$(SECTION_PROGRAM)" SectionProgram
     !insertmacro AddInstalledSize $0 "${PROGRAM}"
     !insertmacro AddInstalledSize $0 "${SHELL_EXT_LIBRARY}"
     !insertmacro AddInstalledSize $0 "${UNINSTALLER}"
+    !insertmacro AddInstalledSize $0 "${NOTICES}"
     IntOp $0 $0 / 1024
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
@@ -608,6 +611,7 @@ Section "Uninstall"
     Delete /REBOOTOK "$INSTDIR\${PROGRAM}.new"
     Delete /REBOOTOK "$INSTDIR\${SHELL_EXT_LIBRARY}"
     Delete /REBOOTOK "$INSTDIR\${SHELL_EXT_LIBRARY}.new"
+    Delete "$INSTDIR\${NOTICES}"
     Delete "$INSTDIR\${UNINSTALLER}"
     ${If} ${RebootFlag}
         RMDir /REBOOTOK "$INSTDIR"

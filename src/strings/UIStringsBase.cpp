@@ -55,6 +55,9 @@ UIStringsBase::UIStringsBase() {
                                  u"National Security Agency and published by NIST.");
     Set(u"ABOUTDLG_INFO_CRC32", u"CRC-32: cyclic redundancy check invented by W. Wesley Peterson "
                                 u"(1961), IEEE 802.3 polynomial 0x04C11DB7.");
+    Set(u"ABOUTDLG_INFO_LIBRARIES",
+        u"Libgcrypt and libgpg-error (SHA-224 to SHA-3, signatures): Copyright (C) Free Software "
+        u"Foundation, Inc. and g10 Code GmbH, GNU LGPL 2.1 or later; see NOTICES.txt.");
     Set(u"ABOUTDLG_INFO_RIGHTDETAIL", u"More details are on Project Site.");
     Set(u"ABOUTDLG_INFO_OSTITLE", u"Operating System:");
     Set(u"ABOUTDLG_PROJECT_SITE", u"<a>" TALLO_SITE_HOST "</a>");

@@ -69,6 +69,9 @@ UIStringsZHCN::UIStringsZHCN() {
         u"SHA-256: 安全哈希标准 (FIPS 180-4)，由 National Security Agency 设计，NIST 发布。");
     Set(u"ABOUTDLG_INFO_CRC32",
         u"CRC-32: 循环冗余校验，由 W. Wesley Peterson 发明 (1961)，IEEE 802.3 多项式 0x04C11DB7。");
+    Set(u"ABOUTDLG_INFO_LIBRARIES",
+        u"Libgcrypt 与 libgpg-error（SHA-224 至 SHA-3、签名）：Copyright (C) Free Software "
+        u"Foundation, Inc. 与 g10 Code GmbH，依 GNU LGPL 2.1 或更高版本授权；见 NOTICES.txt。");
     Set(u"ABOUTDLG_INFO_RIGHTDETAIL", u"详细授权信息见开发者网站。");
     Set(u"ABOUTDLG_INFO_OSTITLE", u"当前操作系统:");
     Set(u"ABOUTDLG_PROJECT_SITE", (u"<a>" + CapitalisedSiteHost() + u"</a>").c_str());

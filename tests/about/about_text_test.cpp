@@ -37,6 +37,7 @@ TEST_P(AboutTextTest, LinesComeInTheirOrderWithEmptyLinesAfterCopyrightAndCredit
                                                   TextOf(u"ABOUTDLG_INFO_MD5"),
                                                   TextOf(u"ABOUTDLG_INFO_SHA256"),
                                                   TextOf(u"ABOUTDLG_INFO_CRC32"),
+                                                  TextOf(u"ABOUTDLG_INFO_LIBRARIES"),
                                                   u"",
                                                   TextOf(u"ABOUTDLG_INFO_OSTITLE"),
                                                   u"Microsoft Windows 10 Professional (build "

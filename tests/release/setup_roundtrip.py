@@ -57,7 +57,7 @@ HANDLER_KEY = r"Software\Classes\*\shellex\ContextMenuHandlers\KelvoShellExt"
 VERB_KEYS = [r"Software\Classes\*\shell\Hash it with Tallo",
              "Software\\Classes\\*\\shell\\使用 Tallo 计算哈希"]
 MENTIONS = re.compile(r"tallo|kelvo|" + re.escape(CLASS_ID[1:9]), re.IGNORECASE)
-PROGRAM_FILES = ["Tallo.exe", "KelvoShellExt64.dll"]
+PROGRAM_FILES = ["Tallo.exe", "KelvoShellExt64.dll", "NOTICES.txt"]
 PROGRAM_FOLDER = r"C:\Program Files\Tallo"
 SESSION_MANAGER_KEY = r"System\CurrentControlSet\Control\Session Manager"
 ERROR_ELEVATION_REQUIRED = 740

@@ -93,6 +93,11 @@ const std::vector<Row>& Rows() {
          u"polynomial 0x04C11DB7.",
          u"CRC-32: 循环冗余校验，由 W. Wesley Peterson 发明 (1961)，IEEE 802.3 多项式 "
          u"0x04C11DB7。"},
+        {u"ABOUTDLG_INFO_LIBRARIES",
+         u"Libgcrypt and libgpg-error (SHA-224 to SHA-3, signatures): Copyright (C) Free Software "
+         u"Foundation, Inc. and g10 Code GmbH, GNU LGPL 2.1 or later; see NOTICES.txt.",
+         u"Libgcrypt 与 libgpg-error（SHA-224 至 SHA-3、签名）：Copyright (C) Free Software "
+         u"Foundation, Inc. 与 g10 Code GmbH，依 GNU LGPL 2.1 或更高版本授权；见 NOTICES.txt。"},
         {u"ABOUTDLG_INFO_RIGHTDETAIL", u"More details are on Project Site.",
          u"详细授权信息见开发者网站。"},
         {u"ABOUTDLG_INFO_OSTITLE", u"Operating System:", u"当前操作系统:"},
@@ -256,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(LanguageIds, OtherLanguageTest,
 TEST(StringTableTest, CreditLinesStayOnOneLine) {
     const UIStringsBase english;
     const UIStringsZHCN chinese;
-    for (const char16_t* key :
-         {u"ABOUTDLG_INFO_MD5", u"ABOUTDLG_INFO_SHA256", u"ABOUTDLG_INFO_CRC32"}) {
+    for (const char16_t* key : {u"ABOUTDLG_INFO_MD5", u"ABOUTDLG_INFO_SHA256",
+                                u"ABOUTDLG_INFO_CRC32", u"ABOUTDLG_INFO_LIBRARIES"}) {
         EXPECT_EQ(std::u16string(english.Find(key)).find(u'\n'), std::u16string::npos);
         EXPECT_EQ(std::u16string(chinese.Find(key)).find(u'\n'), std::u16string::npos);
     }

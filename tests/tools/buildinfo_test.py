@@ -18,7 +18,7 @@ TOOL_LINES = [("compiler: x86_64-w64-mingw32-g++-posix", "g++-mingw-w64-x86-64-p
               ("nsis: makensis v", "nsis"),
               ("zip: This is Zip", "zip")]
 PACKAGES = ["g++-mingw-w64-x86-64-posix", "binutils-mingw-w64-x86-64", "mingw-w64-x86-64-dev",
-            "nsis", "zip"]
+            "libgcrypt-mingw-w64-dev", "libgpg-error-mingw-w64-dev", "nsis", "zip"]
 
 
 def dpkg(field, package):

@@ -295,6 +295,24 @@ TEST_F(CommandsTest, MenuRequestOfAnotherKindShowsNothing) {
     EXPECT_EQ(FindThreadWindow(running.ThreadId(), dialog, L"#32768"), nullptr);
 }
 
+// Whether a static control's text, wrapped as the control wraps it, ends
+// within the control: the libraries' notice and the system's description come
+// last and must not be cut off.
+bool TextFitsItsControl(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    const std::u16string text = Text(control);
+    const HDC context = GetDC(control);
+    const HGDIOBJ font =
+        SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT needed = client;
+    DrawTextW(context, reinterpret_cast<const wchar_t*>(text.c_str()), -1, &needed,
+              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+    SelectObject(context, font);
+    ReleaseDC(control, context);
+    return needed.bottom <= client.bottom;
+}
+
 TEST_F(CommandsTest, AboutShowsVersionCreditsAndThisSystem) {
     const RunningDialog running;
     const HWND dialog = running.Window();
@@ -311,16 +329,20 @@ TEST_F(CommandsTest, AboutShowsVersionCreditsAndThisSystem) {
     const std::u16string info = ItemText(about, IDC_ABOUT_INFO);
     const std::vector<std::u16string> lines = Lines(info);
     // The description ends the text with its own CR LF.
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0], AboutFirstLine());
     EXPECT_EQ(lines[2], u"");
     EXPECT_EQ(lines[3].rfind(u"MD5: ", 0), 0u);
     EXPECT_EQ(lines[4].rfind(u"SHA-256: ", 0), 0u);
     EXPECT_EQ(lines[5].rfind(u"CRC-32: ", 0), 0u);
-    EXPECT_EQ(lines[6], u"");
-    EXPECT_EQ(lines[7], ExpectChinese() ? u"当前操作系统:" : u"Operating System:");
-    EXPECT_EQ(lines[8] + u"\r\n", EXPECTED_OS_DESCRIPTION);
-    EXPECT_EQ(lines[9], u"");
+    EXPECT_NE(lines[6].find(u"Libgcrypt"), std::u16string::npos);
+    EXPECT_NE(lines[6].find(u"LGPL 2.1"), std::u16string::npos);
+    EXPECT_EQ(lines[7], u"");
+    EXPECT_EQ(lines[8], ExpectChinese() ? u"当前操作系统:" : u"Operating System:");
+    EXPECT_EQ(lines[9] + u"\r\n", EXPECTED_OS_DESCRIPTION);
+    EXPECT_EQ(lines[10], u"");
+    EXPECT_TRUE(TextFitsItsControl(GetDlgItem(about, IDC_ABOUT_INFO)))
+        << "the information text is cut off at the bottom";
 
     PostMessageW(about, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, WINDOW_TIMEOUT_MS));
