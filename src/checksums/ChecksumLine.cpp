@@ -1,5 +1,7 @@
 #include "checksums/ChecksumLine.h"
 
+#include "checksums/Base64.h"
+#include "engine/digest/HexText.h"
 #include "strings/AsciiCase.h"
 #include "strings/HexDigit.h"
 
@@ -78,36 +80,93 @@ ParsedLine Entry(AlgorithmId kind, std::string_view hex, std::string name) {
     return {LineClass::Entry, {kind, AsciiLowerCopy(std::string(hex)), std::move(name)}};
 }
 
-// The algorithm of a digest without a tag, by `named` first, then by its length.
-std::optional<AlgorithmId> AlgorithmOfLength(size_t length, AlgorithmSet named, bool& againstName) {
+// A digest as a line writes it: hexadecimal, or the base64 of its bytes as
+// cksum --base64 writes it, padding and all: the hex of the bytes, and their
+// count.
+struct DigestText {
+    std::string hex;
+    size_t bytes;
+    bool base64;
+};
+
+std::optional<DigestText> HexDigest(std::string_view text) {
+    if (text.size() % 2 != 0 || !IsHex(text)) {
+        return std::nullopt;
+    }
+    return DigestText{std::string(text), text.size() / 2, false};
+}
+
+std::optional<DigestText> Base64Digest(std::string_view text) {
+    const auto bytes = DecodeBase64(text);
+    if (!bytes || bytes->empty()) {
+        return std::nullopt;
+    }
+    return DigestText{HexText(bytes->data(), bytes->size()), bytes->size(), true};
+}
+
+// The digest of an algorithm known by its tag, in either encoding.
+std::optional<std::string> DigestOf(AlgorithmId kind, std::string_view text) {
+    const size_t bytes = AlgorithmOf(kind).hexLength / 2;
+    for (const auto& digest : {HexDigest(text), Base64Digest(text)}) {
+        if (digest && digest->bytes == bytes) {
+            return digest->hex;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<AlgorithmId> NamedAlgorithmOfLength(size_t hexLength, AlgorithmSet named) {
     for (const Algorithm& algorithm : ALGORITHMS) {
-        if (named.Has(algorithm.id) && algorithm.hexLength == length) {
+        if (named.Has(algorithm.id) && algorithm.hexLength == hexLength) {
             return algorithm.id;
         }
     }
-    againstName = !named.Empty();
-    return AlgorithmFromHexLength(length);
+    return std::nullopt;
 }
 
-// "HEX  NAME" or "HEX *NAME", the digest's length naming the algorithm; as
-// coreutils reads them, a tab may stand for the first blank and the marker
-// may be left out ("HEX NAME", as md5 -r writes). Not for CRC-32's length:
-// "HEX8 NAME" is the shape of an SFV line.
+struct UntaggedDigest {
+    AlgorithmId kind;
+    DigestText digest;
+    bool againstName;
+};
+
+// The algorithm of a digest without a tag: one that `named` holds at the
+// digest's length, else the length's own. Read as hex first: a hex digest of
+// a known length is never taken for base64, so a list under a wrong name is
+// still told apart from a wrong digest.
+std::optional<UntaggedDigest> UntaggedDigestOf(std::string_view text, AlgorithmSet named) {
+    for (const auto& digest : {HexDigest(text), Base64Digest(text)}) {
+        if (!digest) {
+            continue;
+        }
+        if (const auto kind = NamedAlgorithmOfLength(digest->bytes * 2, named)) {
+            return UntaggedDigest{*kind, *digest, false};
+        }
+        if (const auto kind = AlgorithmFromHexLength(digest->bytes * 2)) {
+            return UntaggedDigest{*kind, *digest, !named.Empty()};
+        }
+    }
+    return std::nullopt;
+}
+
+// "HEX  NAME" or "HEX *NAME", the digest's length naming the algorithm, its
+// digest also in base64; as coreutils reads them, a tab may stand for the
+// first blank and the marker may be left out ("HEX NAME", as md5 -r writes).
+// Not for CRC-32's length, as "HEX8 NAME" is the shape of an SFV line, nor
+// for base64, which no tool writes so and which many a name would match.
 std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped, AlgorithmSet named) {
     const size_t hexEnd = line.find_first_of(" \t");
     if (hexEnd == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view hex = line.substr(0, hexEnd);
-    bool againstName = false;
-    const auto kind = AlgorithmOfLength(hex.size(), named, againstName);
-    if (!kind || !IsHex(hex)) {
+    const auto digest = UntaggedDigestOf(line.substr(0, hexEnd), named);
+    if (!digest) {
         return std::nullopt;
     }
     size_t nameStart = hexEnd + 1;
     if (nameStart < line.size() && (line[nameStart] == ' ' || line[nameStart] == '*')) {
         ++nameStart;
-    } else if (*kind == SFV_ALGORITHM) {
+    } else if (digest->kind == SFV_ALGORITHM || digest->digest.base64) {
         return std::nullopt;
     }
     if (nameStart >= line.size()) {
@@ -117,8 +176,8 @@ std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped, Algo
     if (!plain) {
         return std::nullopt;
     }
-    ParsedLine parsed = Entry(*kind, hex, std::move(*plain));
-    parsed.againstListName = againstName;
+    ParsedLine parsed = Entry(digest->kind, digest->digest.hex, std::move(*plain));
+    parsed.againstListName = digest->againstName;
     return parsed;
 }
 
@@ -135,7 +194,9 @@ struct TagLineParts {
 // form.
 std::optional<TagLineParts> SplitTagLine(std::string_view line) {
     const size_t open = line.find('(');
-    const size_t hexStart = line.find_last_of(" =") + 1;
+    // A base64 digest may end in "=" padding.
+    const size_t digestEnd = line.find_last_not_of('=');
+    const size_t hexStart = line.find_last_of(" =", digestEnd) + 1;
     if (open == std::string_view::npos || hexStart <= open + 1 || hexStart == line.size()) {
         return std::nullopt;
     }
@@ -158,14 +219,15 @@ std::optional<ParsedLine> ParseTagForm(std::string_view line, bool escaped) {
         return std::nullopt;
     }
     const auto kind = AlgorithmFromTag(parts->tag);
-    if (!kind || !IsHex(parts->hex) || parts->hex.size() != AlgorithmOf(*kind).hexLength) {
+    const auto hex = kind ? DigestOf(*kind, parts->hex) : std::nullopt;
+    if (!hex) {
         return std::nullopt;
     }
     auto plain = PlainName(parts->name, escaped);
     if (!plain || plain->empty()) {
         return std::nullopt;
     }
-    return Entry(*kind, parts->hex, std::move(*plain));
+    return Entry(*kind, *hex, std::move(*plain));
 }
 
 // A word that can name an algorithm: "CRC32C", "XXH64", "BLAKE2b-512", "SHA512/256".

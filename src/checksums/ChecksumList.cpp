@@ -161,10 +161,16 @@ ChecksumList ReadSignedChecksumList(const std::u16string& path,
             ReadListBlocks(path, abandoned, [&](std::string_view block) { bytes.append(block); })) {
         return std::move(*unread);
     }
+    return ParseSignedChecksumList(path, bytes, key);
+}
+
+ChecksumList ParseSignedChecksumList(const std::u16string& path, std::string_view bytes,
+                                     const std::optional<SigningKey>& key,
+                                     SignaturesBeside beside) {
     ChecksumList list = ParseChecksumList(path, bytes);
-    list.signatures = CheckListSignatures(list, bytes, key);
+    list.signatures = CheckListSignatures(list, bytes, key, beside);
     // The key was given to check a signature: its absence is said, never passed over.
-    if (list.signatures.empty()) {
+    if (key && list.signatures.empty()) {
         ListSignature none;
         none.note = SignatureNote::NoneFound;
         list.signatures.push_back(none);

@@ -61,3 +61,8 @@ ChecksumList ParseChecksumList(const std::u16string& path, std::string_view byte
 ChecksumList ReadSignedChecksumList(const std::u16string& path,
                                     const std::optional<SigningKey>& key,
                                     const std::atomic<bool>* abandoned = nullptr);
+// The list of these bytes with its signatures, as ReadSignedChecksumList;
+// `beside` as for CheckListSignatures.
+ChecksumList ParseSignedChecksumList(const std::u16string& path, std::string_view bytes,
+                                     const std::optional<SigningKey>& key,
+                                     SignaturesBeside beside = SignaturesBeside::LookedFor);

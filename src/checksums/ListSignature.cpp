@@ -189,7 +189,8 @@ ListSignature CheckDetachedSignature(std::string_view signatureText, std::string
 }
 
 std::vector<ListSignature> CheckListSignatures(const ChecksumList& list, std::string_view listBytes,
-                                               const std::optional<SigningKey>& key) {
+                                               const std::optional<SigningKey>& key,
+                                               SignaturesBeside beside) {
     std::vector<ListSignature> found;
     if (list.embeddedSignature == EmbeddedSignature::OpenPgpClearsigned) {
         found.push_back(NotChecked(SignatureForm::OpenPgp, SignatureNote::OpenPgpNotChecked));
@@ -198,6 +199,9 @@ std::vector<ListSignature> CheckListSignatures(const ChecksumList& list, std::st
             found.push_back(Verify(SignatureForm::Signify, *line, SignifyMessage(listBytes), key,
                                    std::nullopt));
         }
+    }
+    if (beside == SignaturesBeside::None) {
+        return found;
     }
     for (std::u16string_view ending : DETACHED_SIGNATURE_ENDINGS) {
         const std::u16string path = list.path + std::u16string(ending);

@@ -51,11 +51,16 @@ struct ListSignature {
 inline constexpr std::array<std::u16string_view, 5> DETACHED_SIGNATURE_ENDINGS = {
     u".minisig", u".sig", u".asc", u".gpg", u".sign"};
 
+// Whether a list's detached signatures are looked for beside it: not for a
+// list that has no file, such as standard input.
+enum class SignaturesBeside { LookedFor, None };
 // Finds the list's signatures (in its text, and files beside it with the
 // endings above) and checks each that `key` can check against `listBytes`,
 // the very bytes the list was read from. Without a key, none is checked.
-std::vector<ListSignature> CheckListSignatures(const ChecksumList& list, std::string_view listBytes,
-                                               const std::optional<SigningKey>& key);
+std::vector<ListSignature>
+CheckListSignatures(const ChecksumList& list, std::string_view listBytes,
+                    const std::optional<SigningKey>& key,
+                    SignaturesBeside beside = SignaturesBeside::LookedFor);
 // The verdict on a detached signature file's text for the list's bytes.
 ListSignature CheckDetachedSignature(std::string_view signatureText, std::string_view listBytes,
                                      const std::optional<SigningKey>& key);

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr char16_t STANDARD_INPUT[] = u"-";
+
 struct ListTally {
     size_t mismatched = 0;
     size_t unread = 0;
@@ -187,11 +189,29 @@ class CheckRun {
     size_t m_reported = 0;
 };
 
+// "-" is standard input, as for the other tools: its names are taken from the
+// current folder, and it has no file beside which a signature could lie.
+ChecksumList StandardInputList(const std::optional<SigningKey>& key) {
+    const auto bytes = ReadStandardInput(MAX_LIST_BYTES + 1);
+    if (!bytes || bytes->size() > MAX_LIST_BYTES) {
+        ChecksumList unread;
+        unread.path = STANDARD_INPUT;
+        unread.tooLarge = bytes.has_value();
+        return unread;
+    }
+    return ParseSignedChecksumList(STANDARD_INPUT, *bytes, key, SignaturesBeside::None);
+}
+
 } // namespace
 
-int CheckChecksumLists(const std::vector<std::u16string>& lists, bool quiet, unsigned jobs,
+int CheckChecksumLists(const std::vector<std::u16string>& paths, bool quiet, unsigned jobs,
                        const std::optional<SigningKey>& key) {
-    CheckRun run(PlanCheckOf(lists, nullptr, key), quiet);
+    std::vector<ChecksumList> lists;
+    for (const std::u16string& path : paths) {
+        lists.push_back(path == STANDARD_INPUT ? StandardInputList(key)
+                                               : ReadSignedChecksumList(path, key));
+    }
+    CheckRun run(PlanCheck(std::move(lists)), quiet);
     run.ReportSignatures();
     run.HashAndReport(jobs);
     return run.Summarise();

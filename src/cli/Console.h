@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string>
 
 // Standard output and error as the platform wants them: UTF-8 text, LF line
@@ -12,3 +14,6 @@ void WriteErr(const std::string& utf8);
 // their messages: "tallo-cli: MESSAGE".
 void WriteDiagnostic(const std::string& utf8);
 bool ErrIsTerminal();
+// Standard input's bytes as they come, up to `atMost` of them; nullopt when
+// it cannot be read.
+std::optional<std::string> ReadStandardInput(size_t atMost);

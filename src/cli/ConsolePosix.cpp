@@ -2,6 +2,8 @@
 
 #include "platform/TextConversion.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
@@ -27,4 +29,24 @@ void WriteErr(const std::string& utf8) {
 
 bool ErrIsTerminal() {
     return isatty(STDERR_FILENO) != 0;
+}
+
+std::optional<std::string> ReadStandardInput(size_t atMost) {
+    std::string bytes;
+    char block[65536];
+    while (bytes.size() < atMost) {
+        const ssize_t count =
+            read(STDIN_FILENO, block, std::min(sizeof block, atMost - bytes.size()));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        bytes.append(block, static_cast<size_t>(count));
+    }
+    return bytes;
 }

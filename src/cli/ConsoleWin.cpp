@@ -2,6 +2,7 @@
 
 #include "platform/TextConversion.h"
 
+#include <algorithm>
 #include <windows.h>
 
 namespace {
@@ -47,4 +48,27 @@ void WriteErr(const std::string& utf8) {
 
 bool ErrIsTerminal() {
     return IsConsole(GetStdHandle(STD_ERROR_HANDLE));
+}
+
+// Bytes, whatever standard input is: a list in UTF-16 must reach the reader as
+// it was written. A pipe whose writer has gone ends the input.
+std::optional<std::string> ReadStandardInput(size_t atMost) {
+    const HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    std::string bytes;
+    char block[65536];
+    while (bytes.size() < atMost) {
+        DWORD count = 0;
+        const DWORD wanted = static_cast<DWORD>(std::min(sizeof block, atMost - bytes.size()));
+        if (!ReadFile(in, block, wanted, &count, nullptr)) {
+            if (GetLastError() == ERROR_BROKEN_PIPE) {
+                break;
+            }
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        bytes.append(block, count);
+    }
+    return bytes;
 }

@@ -13,6 +13,17 @@ constexpr char MD5_Z[] = "fbade9e36a3f36d3d676c1b808451dd7";
 constexpr char HEX128[] = "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
                           "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f";
 
+// The same digests in base64, as cksum --base64 writes them (base64 -w0 of
+// the bytes), and SHA-384 of "abc" in hex and base64.
+constexpr char SHA256_X_BASE64[] = "LXEWQrcmsEQBYnyp+6wy9chTD7GQPMTbAiWHF5IaSIE=";
+constexpr char MD5_Z_BASE64[] = "+63p42o/NtPWdsG4CEUd1w==";
+constexpr char HEX128_BASE64[] =
+    "3a81oZNherrMQXNJriBBMRLm+k6JqX6iCp7u5ktV05ohkpkqJ0/BqDa6PCOj/uu9RU1EI2Q86A4qmslPpUyknw==";
+constexpr char SHA384_ABC[] = "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded163"
+                              "1a8b605a43ff5bed8086072ba1e7cc2358baeca134c825a7";
+constexpr char SHA384_ABC_BASE64[] =
+    "ywB1P0WjXou1oD1pmsZQBycsMqsO3tFjGotgWkP/W+2AhgcroefMI1i67KE0yCWn";
+
 std::string Escaped(const std::string& line) {
     return std::string(1, '\\').append(line);
 }
@@ -88,6 +99,18 @@ TEST(ChecksumLine, ReadsEveryForm) {
              Case{"SHA3-512(a b)= " + std::string(HEX128), AlgorithmId::Sha3_512, HEX128, "a b"},
              Case{"SHA3-256 (a b) = " + std::string(SHA256_X), AlgorithmId::Sha3_256, SHA256_X,
                   "a b"},
+             // Base64 digests (cksum --base64, tagged and --untagged).
+             Case{"SHA256 (a b) = " + std::string(SHA256_X_BASE64), AlgorithmId::Sha256, SHA256_X,
+                  "a b"},
+             Case{"MD5 (a b) = " + std::string(MD5_Z_BASE64), AlgorithmId::Md5, MD5_Z, "a b"},
+             Case{"BLAKE2b (a b) = " + std::string(HEX128_BASE64), AlgorithmId::Blake2b512, HEX128,
+                  "a b"},
+             Case{std::string(SHA256_X_BASE64) + "  a b", AlgorithmId::Sha256, SHA256_X, "a b"},
+             Case{std::string(HEX128_BASE64) + " *a b", AlgorithmId::Sha512, HEX128, "a b"},
+             Case{std::string(SHA384_ABC_BASE64) + "  a", AlgorithmId::Sha384, SHA384_ABC, "a"},
+             // One blank: an SFV line, whose name may look like base64.
+             Case{std::string(SHA384_ABC_BASE64) + " 8CDC1683", AlgorithmId::Crc32, "8cdc1683",
+                  SHA384_ABC_BASE64},
          }) {
         const ParsedLine parsed = ParseChecksumLine(c.line);
         ASSERT_EQ(parsed.what, LineClass::Entry) << c.line;
@@ -123,6 +146,9 @@ TEST(ChecksumLine, TheListsNameChoosesTheAlgorithmOfALineWithoutATag) {
                   AlgorithmId::Sha256,
                   false},
              Case{"a 8CDC1683", {AlgorithmId::Sha512}, AlgorithmId::Crc32, false},
+             Case{std::string(SHA256_X_BASE64) + "  a", sha3, AlgorithmId::Sha3_256, false},
+             // A hex digest is never taken for base64 of the name's length.
+             Case{sha256Line, {AlgorithmId::Sha384}, AlgorithmId::Sha256, true},
          }) {
         AlgorithmSet named;
         for (AlgorithmId id : c.named) {
@@ -147,7 +173,11 @@ TEST(ChecksumLine, CommentsAndMalformedLines) {
              "CRC32C (f) = 00000000", "XXH32 (a b) = 8cdc1683", "CRC32C   (f) = 00000000",
              "BLAKE2b-512 (f) = 8cdc1683", "MD5(a)=", "MD5(a) " + std::string(MD5_Z),
              "SHA2-256(a)= 8cdc1683", std::string(SHA256_X) + " \tname", "8cdc1683\tx",
-             "8cdc1683 x"}) {
+             "8cdc1683 x",
+             // Base64 with its padding cut, of another length than the tag's,
+             // or with one blank, which no tool writes.
+             "SHA256 (a) = LXEWQrcmsEQBYnyp+6wy9chTD7GQPMTbAiWHF5IaSIE",
+             "SHA256 (a) = " + std::string(MD5_Z_BASE64), std::string(SHA256_X_BASE64) + " a"}) {
         EXPECT_EQ(ParseChecksumLine(line).what, LineClass::Malformed) << line;
     }
 }

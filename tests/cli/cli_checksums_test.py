@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Round trips of checksum lists between tallo-cli and the tools people use:
 coreutils (md5sum, sha1sum, sha224sum, sha256sum, sha384sum, sha512sum, b2sum,
-also --tag), rhash (SFV, BSD CRC32) and openssl dgst (SHA-3).
+also --tag, and lists on standard input), rhash (SFV, BSD CRC32) and openssl
+dgst (SHA-3); base64 digests from Python's hashlib.
 Lines tallo-cli writes must equal what those tools write and pass their -c;
 their lists must pass tallo-cli -c with the same report and exit status.
 
 Usage: cli_checksums_test.py COMMAND...   (COMMAND runs tallo-cli)
 """
+import base64
 import ctypes
+import hashlib
 import os
 import struct
 import subprocess
@@ -30,11 +33,12 @@ class Checker:
         self.failures = 0
         self.checks = 0
 
-    def run(self, args, cwd=None, timeout=None):
-        return subprocess.run(args, cwd=cwd or self.folder, capture_output=True, timeout=timeout)
+    def run(self, args, cwd=None, timeout=None, stdin=None):
+        return subprocess.run(args, cwd=cwd or self.folder, capture_output=True, timeout=timeout,
+                              input=stdin)
 
-    def tallo(self, *args, cwd=None, timeout=None):
-        return self.run(self.command + list(args), cwd, timeout)
+    def tallo(self, *args, cwd=None, timeout=None, stdin=None):
+        return self.run(self.command + list(args), cwd, timeout, stdin)
 
     def expect(self, what, got, expected):
         self.checks += 1
@@ -162,6 +166,35 @@ def publisher_lists(c):
     c.write("big.bin.sha512", b"0" * 128)
     ours = c.tallo("-c", "big.bin.sha512")
     c.expect("a wrong bare digest fails", (ours.returncode, ours.stdout), (1, b"big.bin: FAILED\n"))
+
+
+def base64_and_standard_input(c):
+    """Digests in base64, as cksum --base64 writes them (coreutils 9.2 and
+    later; made here with Python's hashlib), tagged and untagged; and a list
+    read from standard input ("-"), also in UTF-16, as sha256sum -c - reads it."""
+    ok = b"".join(n.encode() + b": OK\n" for n in PLAIN)
+    for alg, tag, extension in (("md5", "MD5", "md5"), ("sha256", "SHA256", "sha256"),
+                                ("sha512", "SHA512", "sha512"), ("blake2b", "BLAKE2b", "b2")):
+        tagged, untagged = b"", b""
+        for name in PLAIN:
+            with open(os.path.join(c.folder, name), "rb") as f:
+                digest = base64.b64encode(hashlib.new(alg, f.read()).digest())
+            tagged += b"%s (%s) = %s\n" % (tag.encode(), name.encode(), digest)
+            untagged += b"%s  %s\n" % (digest, name.encode())
+        for form, lines in (("tagged", tagged), ("untagged", untagged)):
+            c.write("list." + extension, lines)
+            ours = c.tallo("-c", "list." + extension)
+            c.expect("%s base64 %s list passes" % (alg, form), (ours.returncode, ours.stdout), (0, ok))
+    gnu = c.run(["sha256sum", *PLAIN]).stdout
+    theirs = c.run(["sha256sum", "-c", "-"], stdin=gnu)
+    for what, stdin in (("UTF-8", gnu), ("UTF-16", gnu.decode().encode("utf-16"))):
+        ours = c.tallo("-c", "-", stdin=stdin)
+        c.expect("a list on standard input in %s passes as sha256sum -c - says" % what,
+                 (ours.returncode, ours.stdout), (theirs.returncode, theirs.stdout))
+    c.expect("sha256sum -c - passed", theirs.returncode, 0)
+    ours = c.tallo("-c", "-", stdin=b"")
+    c.expect("nothing on standard input", (ours.returncode, ours.stderr),
+             (2, b"tallo-cli: -: no properly formatted checksum lines found\n"))
 
 
 def failures_reported(c):
@@ -304,6 +337,7 @@ def main():
         lines_written(c)
         lists_checked(c)
         publisher_lists(c)
+        base64_and_standard_input(c)
         failures_reported(c)
         hostile_lists(c)
         names_not_utf8(c)
