@@ -50,8 +50,11 @@ class MainDialog : public CDialogBase {
     void OnVerify();
     void OnContextMenu();
     void OnViewMenu(POINT at);
-    // Chooses lists to check, and with `withKey` a public key for their signatures.
-    void OnCheckChecksumFile(bool withKey);
+    // Where the public key for the lists' signatures comes from: none is
+    // used, the user chooses its .pub file, or its text was copied.
+    enum class KeySource { None, File, Clipboard };
+    // Chooses lists to check, with the key of `keySource`.
+    void OnCheckChecksumFile(KeySource keySource);
     void OnSaveChecksumFile();
 
     // The one place where the presenter's answers reach the controls.

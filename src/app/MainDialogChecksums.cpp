@@ -1,9 +1,11 @@
 // The result view's menu and its boxes that check and save checksum lists.
 #include "app/ChecksumFileTypes.h"
 #include "app/ChooseSaveFile.h"
+#include "app/Clipboard.h"
 #include "app/MainDialog.h"
 #include "app/ViewMenu.h"
 #include "platform/FileReplace.h"
+#include "platform/TextConversion.h"
 
 void MainDialog::OnViewMenu(POINT at) {
     DWORD selStart = 0;
@@ -13,24 +15,62 @@ void MainDialog::OnViewMenu(POINT at) {
     ShowViewMenu(m_hWnd, at, m_presenter->Enabled(), selStart != selEnd);
 }
 
-void MainDialog::OnCheckChecksumFile(bool withKey) {
+namespace {
+
+// Longer than any key's text with its comment line; more is no key.
+constexpr size_t COPIED_KEY_MAX_LENGTH = 64 * 1024;
+
+// The key whose text is on the clipboard. The text is only ever parsed, never
+// taken for the name of a file.
+std::optional<SigningKey> CopiedSigningKey() {
+    const std::optional<std::u16string> text = ClipboardUnicodeText();
+    if (!text || text->size() > COPIED_KEY_MAX_LENGTH) {
+        return std::nullopt;
+    }
+    return ParseSigningKey(Utf16ToUtf8(*text));
+}
+
+} // namespace
+
+void MainDialog::OnCheckChecksumFile(KeySource keySource) {
     if (!m_presenter->Enabled().intake) {
         return;
     }
+    // The copied key is read first: without one no box opens in vain, and the
+    // presenter's refusal puts the reason on the status line.
+    std::optional<SigningKey> copiedKey;
+    if (keySource == KeySource::Clipboard) {
+        copiedKey = CopiedSigningKey();
+        if (!copiedKey) {
+            Apply(m_presenter->CheckListsWithKey({}, std::nullopt));
+            return;
+        }
+    }
     std::optional<std::vector<std::u16string>> lists;
-    std::optional<std::vector<std::u16string>> key;
+    std::optional<std::vector<std::u16string>> keyFile;
     {
         const auto box = m_presenter->BoxOpen();
         lists = ChooseFiles(m_hWnd, ChecksumListFileTypes());
-        if (lists && withKey) {
-            key = ChooseFiles(m_hWnd, PublicKeyFileTypes());
+        if (lists && keySource == KeySource::File) {
+            keyFile = ChooseFiles(m_hWnd, PublicKeyFileTypes());
         }
     }
-    if (!lists || (withKey && (!key || key->empty()))) {
+    if (!lists) {
         return;
     }
-    Apply(withKey ? m_presenter->CheckListsWithKey(std::move(*lists), key->front())
-                  : m_presenter->CheckLists(std::move(*lists)));
+    switch (keySource) {
+    case KeySource::None:
+        Apply(m_presenter->CheckLists(std::move(*lists)));
+        break;
+    case KeySource::File:
+        if (keyFile && !keyFile->empty()) {
+            Apply(m_presenter->CheckListsWithKey(std::move(*lists), keyFile->front()));
+        }
+        break;
+    case KeySource::Clipboard:
+        Apply(m_presenter->CheckListsWithKey(std::move(*lists), std::move(copiedKey)));
+        break;
+    }
 }
 
 void MainDialog::OnSaveChecksumFile() {

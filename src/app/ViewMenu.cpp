@@ -25,6 +25,8 @@ constexpr Item ITEMS[] = {
     {0, nullptr, EnabledBy::Always},
     {ID_VIEWMENU_CHECK, u"MAINDLG_VIEW_MENU_CHECK", EnabledBy::Intake},
     {ID_VIEWMENU_CHECK_WITH_KEY, u"MAINDLG_VIEW_MENU_CHECK_WITH_KEY", EnabledBy::Intake},
+    {ID_VIEWMENU_CHECK_WITH_COPIED_KEY, u"MAINDLG_VIEW_MENU_CHECK_WITH_COPIED_KEY",
+     EnabledBy::Intake},
     {ID_VIEWMENU_SAVE, u"MAINDLG_VIEW_MENU_SAVE", EnabledBy::Save},
     {ID_VIEWMENU_COPY_LINES, u"MAINDLG_VIEW_MENU_COPY_LINES", EnabledBy::Save},
 };

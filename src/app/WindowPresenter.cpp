@@ -42,9 +42,9 @@ ScreenUpdate WindowPresenter::Start(const std::u16string& hint, StartupRequest s
     update.publish = ViewScroll::None;
     update.progress = 0;
     if (startup.check) {
-        update.accepted = startup.key
-                              ? StartKeyedReading(std::move(startup.paths), *startup.key, update)
-                              : StartReading(std::move(startup.paths));
+        update.accepted = startup.key ? StartKeyedReading(std::move(startup.paths),
+                                                          SigningKeyFrom(*startup.key), update)
+                                      : StartReading(std::move(startup.paths));
     } else if (!startup.paths.empty()) {
         m_delayedStart = PendingStart{std::move(startup.paths), std::nullopt};
         update.delayedStartTimer = TimerChange::Start;
@@ -89,14 +89,18 @@ ScreenUpdate WindowPresenter::CheckLists(std::vector<std::u16string> lists) {
 
 ScreenUpdate WindowPresenter::CheckListsWithKey(std::vector<std::u16string> lists,
                                                 const std::u16string& keyFileOrText) {
+    return CheckListsWithKey(std::move(lists), SigningKeyFrom(keyFileOrText));
+}
+
+ScreenUpdate WindowPresenter::CheckListsWithKey(std::vector<std::u16string> lists,
+                                                std::optional<SigningKey> key) {
     ScreenUpdate update;
-    update.accepted = StartKeyedReading(std::move(lists), keyFileOrText, update);
+    update.accepted = StartKeyedReading(std::move(lists), std::move(key), update);
     return Answer(std::move(update));
 }
 
 bool WindowPresenter::StartKeyedReading(std::vector<std::u16string> lists,
-                                        const std::u16string& keyFileOrText, ScreenUpdate& update) {
-    std::optional<SigningKey> key = SigningKeyFrom(keyFileOrText);
+                                        std::optional<SigningKey> key, ScreenUpdate& update) {
     if (!key) {
         update.status = GetString(u"MAINDLG_NOT_A_KEY");
         return false;

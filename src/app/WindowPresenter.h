@@ -56,6 +56,9 @@ class WindowPresenter {
     // line says so.
     ScreenUpdate CheckListsWithKey(std::vector<std::u16string> lists,
                                    const std::u16string& keyFileOrText);
+    // The same with a key already read (as from the clipboard's text), or none.
+    ScreenUpdate CheckListsWithKey(std::vector<std::u16string> lists,
+                                   std::optional<SigningKey> key);
     // The reader's `listsRead` arrived: the check's run, or its report at
     // once when the lists name no file.
     ScreenUpdate ListsRead(uint64_t now);
@@ -105,7 +108,7 @@ class WindowPresenter {
     bool StartReading(std::vector<std::u16string> lists,
                       std::optional<SigningKey> key = std::nullopt);
     // With the key of this .pub file or text; else the status says it is none.
-    bool StartKeyedReading(std::vector<std::u16string> lists, const std::u16string& keyFileOrText,
+    bool StartKeyedReading(std::vector<std::u16string> lists, std::optional<SigningKey> key,
                            ScreenUpdate& update);
     ScreenUpdate StartRun(PendingStart start, uint64_t now);
     void OnRunEnded(bool stopped, uint64_t now, ScreenUpdate& update);

@@ -106,6 +106,7 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_CHECK_SIGNATURE_BAD",
         u"A signature did not verify with the key given: the check failed.");
     Set(u"MAINDLG_VIEW_MENU_CHECK_WITH_KEY", u"Check checksum file with a key...");
+    Set(u"MAINDLG_VIEW_MENU_CHECK_WITH_COPIED_KEY", u"Check checksum file with the copied key...");
     Set(u"MAINDLG_KEY_FILE_TYPE", u"minisign or signify public keys");
     Set(u"MAINDLG_NOT_A_KEY", u"Not a minisign or signify public key: nothing was checked.");
     Set(u"MAINDLG_SIGNATURE_NONE_FOUND",

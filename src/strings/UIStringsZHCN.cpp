@@ -117,6 +117,7 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"MAINDLG_SIGNATURE_COMMENT_CHANGED", u"可信注释已被更改");
     Set(u"MAINDLG_CHECK_SIGNATURE_BAD", u"签名未能用所给密钥验证：校验失败。");
     Set(u"MAINDLG_VIEW_MENU_CHECK_WITH_KEY", u"用密钥校验校验和文件...");
+    Set(u"MAINDLG_VIEW_MENU_CHECK_WITH_COPIED_KEY", u"用已复制的密钥校验校验和文件...");
     Set(u"MAINDLG_KEY_FILE_TYPE", u"minisign 或 signify 公钥");
     Set(u"MAINDLG_NOT_A_KEY", u"不是 minisign 或 signify 公钥：未进行校验。");
     Set(u"MAINDLG_SIGNATURE_NONE_FOUND", u"签名：列表中及其旁均未找到签名；密钥未校验任何内容。");

@@ -161,6 +161,8 @@ const std::vector<Row>& Rows() {
          u"签名未能用所给密钥验证：校验失败。"},
         {u"MAINDLG_VIEW_MENU_CHECK_WITH_KEY", u"Check checksum file with a key...",
          u"用密钥校验校验和文件..."},
+        {u"MAINDLG_VIEW_MENU_CHECK_WITH_COPIED_KEY", u"Check checksum file with the copied key...",
+         u"用已复制的密钥校验校验和文件..."},
         {u"MAINDLG_KEY_FILE_TYPE", u"minisign or signify public keys", u"minisign 或 signify 公钥"},
         {u"MAINDLG_NOT_A_KEY", u"Not a minisign or signify public key: nothing was checked.",
          u"不是 minisign 或 signify 公钥：未进行校验。"},

@@ -301,6 +301,42 @@ TEST_F(ChecksumsTest, AListIsCheckedWithTheKeyChosen) {
     EXPECT_NE(report.find(Texts().allMatch), std::u16string::npos);
 }
 
+// "Check checksum file with the copied key...": the key's text on the
+// clipboard, only the list chosen in a file dialog.
+TEST_F(ChecksumsTest, AListIsCheckedWithTheCopiedKey) {
+    m_files.Write(u"a.txt", "abc");
+    const std::u16string list =
+        m_files.Write(u"SHA256.sig", std::string(SIGNIFY_HEADER) + SIGNED_LIST);
+    ASSERT_TRUE(PutOnClipboard(Wide16(SIGNIFY_KEY)));
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK_WITH_COPIED_KEY, 0);
+    ASSERT_TRUE(ChooseInFileBox(running, list)) << "the file dialog did not open";
+    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    const std::u16string report = ViewText(dialog);
+    const std::u16string signature = ExpectChinese()
+                                         ? u"签名（signify）：有效，密钥 8FBD353CE3FAC3E0。"
+                                         : u"Signature (signify): good, key 8FBD353CE3FAC3E0.";
+    EXPECT_NE(report.find(signature), std::u16string::npos);
+    EXPECT_NE(report.find(Texts().allMatch), std::u16string::npos);
+}
+
+// Without a key's text on the clipboard (here a path to one, which is never
+// opened), no dialog opens and the status line says why.
+TEST_F(ChecksumsTest, WithoutACopiedKeyNothingIsChosenOrChecked) {
+    const std::u16string key = m_files.Write(u"k.pub", SIGNIFY_KEY);
+    ASSERT_TRUE(PutOnClipboard(key));
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK_WITH_COPIED_KEY, 0);
+    Settle(dialog);
+    EXPECT_EQ(FindThreadWindow(running.ThreadId(), dialog, L"#32770"), nullptr);
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS),
+              ExpectChinese() ? u"不是 minisign 或 signify 公钥：未进行校验。"
+                              : u"Not a minisign or signify public key: nothing was checked.");
+    EXPECT_TRUE(IsIdle(dialog));
+}
+
 std::string IntakeName(const ::testing::TestParamInfo<Intake>& info) {
     switch (info.param) {
     case Intake::FromExplorer:
@@ -516,6 +552,9 @@ TEST_P(ViewMenu, ReplacesTheEditControlsOwn) {
               ExpectChinese() ? u"校验校验和文件..." : u"Check checksum file...");
     EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_CHECK_WITH_KEY),
               ExpectChinese() ? u"用密钥校验校验和文件..." : u"Check checksum file with a key...");
+    EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_CHECK_WITH_COPIED_KEY),
+              ExpectChinese() ? u"用已复制的密钥校验校验和文件..."
+                              : u"Check checksum file with the copied key...");
     EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_SAVE),
               ExpectChinese() ? u"保存校验和文件..." : u"Save checksum file...");
     EXPECT_EQ(MenuText(open.menu, ID_VIEWMENU_COPY_LINES),
@@ -524,6 +563,7 @@ TEST_P(ViewMenu, ReplacesTheEditControlsOwn) {
     EXPECT_FALSE(IsGrayed(open.menu, ID_VIEWMENU_SELECT_ALL));
     EXPECT_FALSE(IsGrayed(open.menu, ID_VIEWMENU_CHECK));
     EXPECT_FALSE(IsGrayed(open.menu, ID_VIEWMENU_CHECK_WITH_KEY));
+    EXPECT_FALSE(IsGrayed(open.menu, ID_VIEWMENU_CHECK_WITH_COPIED_KEY));
     EXPECT_EQ(IsGrayed(open.menu, ID_VIEWMENU_SAVE), !GetParam().hashedFirst);
     EXPECT_EQ(IsGrayed(open.menu, ID_VIEWMENU_COPY_LINES), !GetParam().hashedFirst);
     Dismiss(open);
