@@ -1,7 +1,5 @@
 #include "WindowProbe.h"
 
-#include "LanguageTexts.h"
-
 #include "res/resource.h"
 
 #include <commctrl.h>
@@ -104,9 +102,12 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
 
 namespace {
 
-// No run is active: Open no longer reads Stop and Clear can be pressed.
+// No run is active: Open no longer reads Stop and Clear can be pressed. The
+// caption of either language: tallo-peek watches a window whose language is
+// the user's, not a test's.
 bool ShowsIdleControls(HWND dialog) {
-    return ItemText(dialog, IDC_OPEN) == OpenCaption() &&
+    const std::u16string open = ItemText(dialog, IDC_OPEN);
+    return (open == u"&Open..." || open == u"打开(&O)...") &&
            IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR));
 }
 
