@@ -2,7 +2,8 @@
 # Times tallo-cli against rhash (the same four digests in one pass) and against
 # `openssl dgst -md5` (MD5 alone, the floor on two cores) in three shapes: one
 # page-cached 1 GiB random file, four of 256 MiB, and a tree of 3,000 files of
-# 64 B to 111 KB.
+# 64 B to 111 KB; and `tallo-cli --check` of a SHA-256, SHA-512 and BLAKE2b
+# list of the 1 GiB file against `sha256sum -c`, `sha512sum -c` and `b2sum -c`.
 # Rounds run every command once in turn, so a change in the machine's load
 # touches all alike; medians and, as the better guide on a shared machine,
 # best times, the ratios of both with their goals, and tallo-cli's peak
@@ -26,7 +27,7 @@ four=$dir/four-256MiB
 tree=$dir/tree-3000
 size=$((1024 * 1024 * 1024))
 
-for tool in "$cli" rhash openssl python3 /usr/bin/time; do
+for tool in "$cli" rhash openssl python3 /usr/bin/time sha256sum sha512sum b2sum; do
     command -v "$tool" >/dev/null || { echo "compare-tools: $tool not found" >&2; exit 2; }
 done
 
@@ -55,6 +56,11 @@ for i in range(3000):
 open(os.path.join(root, "done"), "w").close()
 PY
 fi
+# The lists name the file by its full path, which every checker reads alike.
+declare -A list_tools=([sha256]=sha256sum [sha512]=sha512sum [b2]=b2sum)
+for alg in "${!list_tools[@]}"; do
+    [ -f "$dir/list.$alg" ] || "${list_tools[$alg]}" "$(realpath "$file")" >"$dir/list.$alg"
+done
 cat "$file" "$four"/*.bin >/dev/null # into the page cache
 find "$tree" -type f -exec cat {} + >/dev/null
 tree_bytes=$(find "$tree" -type f -name '*.bin' -printf '%s\n' | awk '{ s += $1 } END { print s }')
@@ -74,7 +80,16 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 peak_rss_kib() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 
 names=(tallo_file rhash_file openssl_file tallo_four rhash_four tallo_tree rhash_tree)
+for alg in sha256 sha512 b2; do
+    names+=("tallo_check_$alg" "tool_check_$alg")
+done
 declare -A commands=(
+    [tallo_check_sha256]="$cli --check $dir/list.sha256"
+    [tool_check_sha256]="sha256sum -c $dir/list.sha256"
+    [tallo_check_sha512]="$cli --check $dir/list.sha512"
+    [tool_check_sha512]="sha512sum -c $dir/list.sha512"
+    [tallo_check_b2]="$cli --check $dir/list.b2"
+    [tool_check_b2]="b2sum -c $dir/list.b2"
     [tallo_file]="$cli $file"
     [rhash_file]="rhash --md5 --sha1 --sha256 --crc32 $file"
     [openssl_file]="openssl dgst -md5 $file"
@@ -135,3 +150,9 @@ line "tallo-cli -r" tallo_tree
 line "rhash -r --md5 --sha1 --sha256 --crc32" rhash_tree
 ratio tallo/rhash tallo_tree rhash_tree 0.20
 awk -v k="$rss_tree" 'BEGIN { printf "  tallo-cli peak RSS %.1f MB  (goal < 64 MB)\n", k * 1024 / 1e6 }'
+echo "checking a list of the 1 GiB file (page-cached)"
+for alg in sha256 sha512 b2; do
+    line "tallo-cli --check list.$alg" "tallo_check_$alg"
+    line "${list_tools[$alg]} -c list.$alg" "tool_check_$alg"
+    ratio "tallo/${list_tools[$alg]}" "tallo_check_$alg" "tool_check_$alg" "< 1"
+done
