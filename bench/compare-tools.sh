@@ -154,5 +154,5 @@ echo "checking a list of the 1 GiB file (page-cached)"
 for alg in sha256 sha512 b2; do
     line "tallo-cli --check list.$alg" "tallo_check_$alg"
     line "${list_tools[$alg]} -c list.$alg" "tool_check_$alg"
-    ratio "tallo/${list_tools[$alg]}" "tallo_check_$alg" "tool_check_$alg" "< 1"
+    ratio "tallo/${list_tools[$alg]}" "tallo_check_$alg" "tool_check_$alg" "1 (beats it)"
 done
