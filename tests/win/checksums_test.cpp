@@ -279,6 +279,18 @@ TEST_P(ListIntake, ShowsTheReportOfAListBySha256sum) {
                              2));
 }
 
+// The report of the signify-signed list checked with its key, in the
+// window's language.
+void ExpectGoodSignifyCheck(HWND dialog) {
+    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    const std::u16string report = ViewText(dialog);
+    const std::u16string signature = ExpectChinese()
+                                         ? u"签名（signify）：有效，密钥 8FBD353CE3FAC3E0。"
+                                         : u"Signature (signify): good, key 8FBD353CE3FAC3E0.";
+    EXPECT_NE(report.find(signature), std::u16string::npos);
+    EXPECT_NE(report.find(Texts().allMatch), std::u16string::npos);
+}
+
 // "Check checksum file with a key...": the list, then the key, each chosen in
 // a file dialog; the report gives the signature's verdict in the window's language.
 TEST_F(ChecksumsTest, AListIsCheckedWithTheKeyChosen) {
@@ -292,13 +304,7 @@ TEST_F(ChecksumsTest, AListIsCheckedWithTheKeyChosen) {
     for (const std::u16string& chosen : {list, key}) {
         ASSERT_TRUE(ChooseInFileBox(running, chosen)) << "the file dialog did not open";
     }
-    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
-    const std::u16string report = ViewText(dialog);
-    const std::u16string signature = ExpectChinese()
-                                         ? u"签名（signify）：有效，密钥 8FBD353CE3FAC3E0。"
-                                         : u"Signature (signify): good, key 8FBD353CE3FAC3E0.";
-    EXPECT_NE(report.find(signature), std::u16string::npos);
-    EXPECT_NE(report.find(Texts().allMatch), std::u16string::npos);
+    ExpectGoodSignifyCheck(dialog);
 }
 
 // "Check checksum file with the copied key...": the key's text on the
@@ -312,13 +318,7 @@ TEST_F(ChecksumsTest, AListIsCheckedWithTheCopiedKey) {
     const HWND dialog = running.Window();
     PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK_WITH_COPIED_KEY, 0);
     ASSERT_TRUE(ChooseInFileBox(running, list)) << "the file dialog did not open";
-    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
-    const std::u16string report = ViewText(dialog);
-    const std::u16string signature = ExpectChinese()
-                                         ? u"签名（signify）：有效，密钥 8FBD353CE3FAC3E0。"
-                                         : u"Signature (signify): good, key 8FBD353CE3FAC3E0.";
-    EXPECT_NE(report.find(signature), std::u16string::npos);
-    EXPECT_NE(report.find(Texts().allMatch), std::u16string::npos);
+    ExpectGoodSignifyCheck(dialog);
 }
 
 // Without a key's text on the clipboard (here a path to one, which is never
