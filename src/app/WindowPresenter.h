@@ -107,7 +107,7 @@ class WindowPresenter {
 
     bool StartReading(std::vector<std::u16string> lists,
                       std::optional<SigningKey> key = std::nullopt);
-    // With the key of this .pub file or text; else the status says it is none.
+    // With this key; without one the status line says it was none.
     bool StartKeyedReading(std::vector<std::u16string> lists, std::optional<SigningKey> key,
                            ScreenUpdate& update);
     ScreenUpdate StartRun(PendingStart start, uint64_t now);
