@@ -2,11 +2,28 @@
 
 #include "WindowProbe.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace {
 
 constexpr DWORD WINDOW_TIMEOUT_MS = 30000;
+
+std::atomic<bool> g_markerTaken{false};
+
+UINT SettleMarker() {
+    static const UINT marker = RegisterWindowMessageW(L"TalloTestSettleMarker");
+    return marker;
+}
+
+// Runs on the dialog's thread as it takes a message from its queue.
+LRESULT CALLBACK WatchForMarker(int code, WPARAM removal, LPARAM message) {
+    const auto* taken = reinterpret_cast<const MSG*>(message);
+    if (code == HC_ACTION && removal == PM_REMOVE && taken->message == SettleMarker()) {
+        g_markerTaken = true;
+    }
+    return CallNextHookEx(nullptr, code, removal, message);
+}
 
 } // namespace
 
@@ -68,7 +85,18 @@ HWND FindChildWindow(HWND parent, const wchar_t* className,
     return search.found;
 }
 
+// A sent message overtakes posted ones, so a marker is posted behind them and
+// watched for as the dialog's thread takes it.
 void Settle(HWND dialog) {
+    const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+    g_markerTaken = false;
+    const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, WatchForMarker, nullptr, thread);
+    if (hook != nullptr) {
+        if (PostMessageW(dialog, SettleMarker(), 0, 0)) {
+            WindowProbe::WaitUntil([] { return g_markerTaken.load(); }, WINDOW_TIMEOUT_MS);
+        }
+        UnhookWindowsHookEx(hook);
+    }
     SendMessageW(dialog, WM_NULL, 0, 0);
 }
 

@@ -16,7 +16,8 @@ HWND WaitForThreadWindow(DWORD threadId, HWND except, const wchar_t* className);
 // `match` holds, or null.
 HWND FindChildWindow(HWND parent, const wchar_t* className, const std::function<bool(HWND)>& match);
 
-// Every message sent before this one has been handled once it returns.
+// Every message sent or posted to the dialog before this call has been handled
+// once it returns, or waits in the loop of a box it opened.
 void Settle(HWND dialog);
 // A click on a button of the dialog.
 void Press(HWND dialog, int id);

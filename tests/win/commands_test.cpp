@@ -258,7 +258,12 @@ TEST_P(HashMenuTest, CopyItemPutsTheClickedDigestAsShown) {
     const size_t index = ViewText(dialog).find(GetParam().digest);
     ASSERT_NE(index, std::u16string::npos);
     const LRESULT position = SendMessageW(view, EM_POSFROMCHAR, index + 3, 0);
-    const LPARAM at = MAKELPARAM(LOWORD(position) + 2, HIWORD(position) + 4);
+    POINT point{LOWORD(position) + 2, HIWORD(position) + 4};
+    const LPARAM at = MAKELPARAM(point.x, point.y);
+    // The pointer stands where the click is: a move the system reports
+    // between the button's press and release would otherwise select text.
+    ClientToScreen(view, &point);
+    SetCursorPos(point.x, point.y);
     SendMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(view, WM_LBUTTONUP, 0, at);
 
