@@ -24,13 +24,16 @@ bool RunController::MayStartRun() const {
 }
 
 bool RunController::TakeFiles(std::vector<std::u16string> paths,
-                              std::vector<AlgorithmSet> further) {
+                              std::vector<AlgorithmSet> digests) {
     if (!MayStartRun()) {
         return false;
     }
+    for (AlgorithmSet& set : digests) {
+        set.Add(AlgorithmSet::Recorded());
+    }
     m_job.fileCount = static_cast<uint32_t>(paths.size());
     m_job.paths = std::move(paths);
-    m_job.furtherDigests = std::move(further);
+    m_job.digests = std::move(digests);
     return true;
 }
 

@@ -52,8 +52,8 @@ class RunController {
     bool StopRequested() const { return m_job.stopRequested; }
 
     // Replaces the file list when a run may start; false when refused.
-    // `further` as the job's furtherDigests.
-    bool TakeFiles(std::vector<std::u16string> paths, std::vector<AlgorithmSet> further = {});
+    // `digests` as the job's; the four the window shows are added to each.
+    bool TakeFiles(std::vector<std::u16string> paths, std::vector<AlgorithmSet> digests = {});
     uint32_t FileCount() const { return m_job.fileCount; }
     // Starts a run over the taken files; false when refused or when no worker
     // could be started.

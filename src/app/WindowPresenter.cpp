@@ -140,8 +140,8 @@ ScreenUpdate WindowPresenter::ListsRead(uint64_t now) {
 // The files and the plan go to the run together, so a run never starts with
 // another intake's files.
 ScreenUpdate WindowPresenter::StartRun(PendingStart start, uint64_t now) {
-    std::vector<AlgorithmSet> further =
-        start.check ? start.check->furtherOf : std::vector<AlgorithmSet>{};
+    std::vector<AlgorithmSet> digests =
+        start.check ? start.check->digestsOf : std::vector<AlgorithmSet>{};
     {
         const std::lock_guard lock(m_resultLock);
         m_shown.OnRunStarted(std::move(start.check));
@@ -149,7 +149,7 @@ ScreenUpdate WindowPresenter::StartRun(PendingStart start, uint64_t now) {
     ScreenUpdate update;
     update.progress = 0;
     update.runStarted = true;
-    if (m_runs.TakeFiles(std::move(start.files), std::move(further)) &&
+    if (m_runs.TakeFiles(std::move(start.files), std::move(digests)) &&
         m_runs.StartRun(m_upperCase, now)) {
         update.elapsed = ElapsedText(0);
         update.speed = u"";

@@ -15,11 +15,9 @@ CheckPlan PlanCheck(std::vector<ChecksumList> lists) {
             const auto [at, added] = indexOf.try_emplace(listed.file, plan.files.size());
             if (added) {
                 plan.files.push_back(listed.file);
-                plan.furtherOf.emplace_back();
+                plan.digestsOf.emplace_back();
             }
-            if (!IsRecorded(listed.entry.kind)) {
-                plan.furtherOf[at->second].Add(listed.entry.kind);
-            }
+            plan.digestsOf[at->second].Add(listed.entry.kind);
             files.push_back(at->second);
         }
     }

@@ -9,8 +9,8 @@
 struct CheckPlan {
     std::vector<ChecksumList> lists;
     std::vector<std::u16string> files;
-    // For each file, the digests beyond the recorded four that its lines ask for.
-    std::vector<AlgorithmSet> furtherOf;
+    // For each file, the digests its lines ask for.
+    std::vector<AlgorithmSet> digestsOf;
     // For each list, for each of its entries: the index of its file in
     // `files`, or NO_FILE for a refused entry.
     std::vector<std::vector<size_t>> fileOfEntry;

@@ -77,7 +77,7 @@ class CheckRun {
 
     void HashAndReport(unsigned jobs) {
         m_outcome.records.resize(m_outcome.plan.files.size());
-        HashFilesInOrder(m_outcome.plan.files, m_outcome.plan.furtherOf, jobs, true,
+        HashFilesInOrder(m_outcome.plan.files, m_outcome.plan.digestsOf, jobs, true,
                          [&](size_t index, FileOutcome& outcome) {
                              m_outcome.records[index] = std::move(outcome.record);
                              // Lines name files in the order they were first listed, so every

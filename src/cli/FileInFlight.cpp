@@ -2,9 +2,9 @@
 
 #include "engine/HashJob.h"
 
-bool FileInFlight::Open(const std::u16string& path, AlgorithmSet further) {
+bool FileInFlight::Open(const std::u16string& path, AlgorithmSet digests) {
     m_record = {};
-    m_recorder.emplace(m_record, path, further);
+    m_recorder.emplace(m_record, path, digests);
     if (!m_recorder->Open() || !m_recorder->ReadMetadata()) {
         return false;
     }
@@ -26,4 +26,14 @@ std::optional<uint32_t> FileInFlight::ReadNext() {
 void FileInFlight::Finish(const StreamTexts& texts) {
     m_crc32.Final();
     m_recorder->EndHashed(texts, m_crc32.Text());
+}
+
+void FileInFlight::ReadAlone() {
+    std::optional<uint32_t> count;
+    do {
+        count = m_recorder->ReadBlock(m_block.get());
+    } while (count && *count >= READ_BLOCK_SIZE);
+    if (count) {
+        m_recorder->EndHashed({}, {});
+    }
 }

@@ -21,8 +21,8 @@ class FileInFlight {
     FileInFlight& operator=(const FileInFlight&) = delete;
 
     // Names the file, opens it and reads its metadata; false when that
-    // failed, the record then final. `further` as for FileRecorder.
-    bool Open(const std::u16string& path, AlgorithmSet further);
+    // failed, the record then final. `digests` as for FileRecorder.
+    bool Open(const std::u16string& path, AlgorithmSet digests);
     // Reads the next block into Block(); its length, or nullopt when the read
     // failed, the record then final. A block shorter than READ_BLOCK_SIZE is
     // the file's last.
@@ -30,6 +30,9 @@ class FileInFlight {
     const uint8_t* Block() const { return m_block.get(); }
     // The final record, with the other digests of every byte read.
     void Finish(const StreamTexts& texts);
+    // Reads the whole file for the further digests alone, without the four;
+    // the record is then final.
+    void ReadAlone();
 
     FileHashResult& Record() { return m_record; }
 

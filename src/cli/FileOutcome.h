@@ -15,11 +15,12 @@ struct FileOutcome {
 FileOutcome OutcomeOf(FileHashResult record, bool upperCase);
 
 // Hashes one file on the calling thread through the same worker as the
-// window, with the further digests asked for.
-FileOutcome HashOneFile(const std::u16string& path, AlgorithmSet further, bool upperCase,
+// window, with the digests asked for.
+FileOutcome HashOneFile(const std::u16string& path, AlgorithmSet digests, bool upperCase,
                         bool digestHelper);
 
-// The further digests of file `index`: `further` holds one set per file, or none.
-inline AlgorithmSet FurtherOf(std::span<const AlgorithmSet> further, size_t index) {
-    return index < further.size() ? further[index] : AlgorithmSet{};
+// The digests of file `index`: `digests` holds one set per file, or none,
+// and then every file gets the four the window shows.
+inline AlgorithmSet DigestsOf(std::span<const AlgorithmSet> digests, size_t index) {
+    return index < digests.size() ? digests[index] : AlgorithmSet::Recorded();
 }

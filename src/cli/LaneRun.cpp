@@ -12,9 +12,9 @@ namespace {
 class LaneRun {
   public:
     LaneRun(OrderedOutcomes& outcomes, const std::vector<std::u16string>& paths,
-            std::span<const AlgorithmSet> further, bool upperCase, size_t filesAtOnce,
+            std::span<const AlgorithmSet> digests, bool upperCase, size_t filesAtOnce,
             const DeliverOutcome& deliver)
-        : m_outcomes(outcomes), m_paths(paths), m_further(further), m_upperCase(upperCase),
+        : m_outcomes(outcomes), m_paths(paths), m_digests(digests), m_upperCase(upperCase),
           m_deliver(deliver), m_lanes(MakeMultiStreamDigests()),
           m_files(std::min(filesAtOnce, m_lanes->LaneCount())), m_indexes(m_files.size()) {}
 
@@ -65,11 +65,17 @@ class LaneRun {
             return false;
         }
         m_indexes[lane] = *index;
-        if (m_files[lane].Open(m_paths[*index], FurtherOf(m_further, *index))) {
+        const AlgorithmSet digests = DigestsOf(m_digests, *index);
+        FileInFlight& file = m_files[lane];
+        const bool opened = file.Open(m_paths[*index], digests);
+        if (opened && digests.HasRecorded()) {
             m_lanes->Start(lane);
-        } else {
-            Deliver(lane);
+            return true;
         }
+        if (opened) {
+            file.ReadAlone();
+        }
+        Deliver(lane);
         return true;
     }
 
@@ -94,7 +100,7 @@ class LaneRun {
 
     OrderedOutcomes& m_outcomes;
     const std::vector<std::u16string>& m_paths;
-    const std::span<const AlgorithmSet> m_further;
+    const std::span<const AlgorithmSet> m_digests;
     const bool m_upperCase;
     const DeliverOutcome& m_deliver;
     std::unique_ptr<MultiStreamDigests> m_lanes;
@@ -105,7 +111,7 @@ class LaneRun {
 } // namespace
 
 void HashFilesInLanes(OrderedOutcomes& outcomes, const std::vector<std::u16string>& paths,
-                      std::span<const AlgorithmSet> further, bool upperCase, size_t filesAtOnce,
+                      std::span<const AlgorithmSet> digests, bool upperCase, size_t filesAtOnce,
                       const DeliverOutcome& deliver) {
-    LaneRun(outcomes, paths, further, upperCase, filesAtOnce, deliver).Run();
+    LaneRun(outcomes, paths, digests, upperCase, filesAtOnce, deliver).Run();
 }

@@ -9,8 +9,9 @@
 // `filesAtOnce` (at most the lane count of MakeMultiStreamDigests(), which
 // must give an engine) at once: each file's blocks go to CRC-32 as they are
 // read and to a lane of its own in the engine, and a file whose lane runs dry
-// is read on at once, so the lanes stay full. Outcomes go to `outcomes` as
-// files complete.
+// is read on at once, so the lanes stay full. A file that asks for none of
+// the four is read through at once, for its further digests alone. Outcomes
+// go to `outcomes` as files complete; `digests` as for DigestsOf.
 void HashFilesInLanes(OrderedOutcomes& outcomes, const std::vector<std::u16string>& paths,
-                      std::span<const AlgorithmSet> further, bool upperCase, size_t filesAtOnce,
+                      std::span<const AlgorithmSet> digests, bool upperCase, size_t filesAtOnce,
                       const DeliverOutcome& deliver);

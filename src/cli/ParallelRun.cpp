@@ -30,14 +30,14 @@ size_t LaneFilesPerThread(size_t fileCount, size_t threadCount) {
 } // namespace
 
 void HashFilesInOrder(const std::vector<std::u16string>& paths,
-                      std::span<const AlgorithmSet> further, unsigned jobs, bool upperCase,
+                      std::span<const AlgorithmSet> digests, unsigned jobs, bool upperCase,
                       const DeliverOutcome& deliver) {
     // One file alone may use the MD5 helper; several keep the cores busy themselves.
     const bool digestHelper = paths.size() == 1;
     if (jobs <= 1 || paths.size() <= 1) {
         for (size_t i = 0; i < paths.size(); ++i) {
             FileOutcome outcome =
-                HashOneFile(paths[i], FurtherOf(further, i), upperCase, digestHelper);
+                HashOneFile(paths[i], DigestsOf(digests, i), upperCase, digestHelper);
             deliver(i, outcome);
         }
         return;
@@ -48,12 +48,12 @@ void HashFilesInOrder(const std::vector<std::u16string>& paths,
     OrderedOutcomes outcomes(paths.size(), threadCount * waiting);
     const auto hashUntilAllTaken = [&] {
         if (laneFiles != 0) {
-            HashFilesInLanes(outcomes, paths, further, upperCase, laneFiles, deliver);
+            HashFilesInLanes(outcomes, paths, digests, upperCase, laneFiles, deliver);
             return;
         }
         while (const auto index = outcomes.Take()) {
             outcomes.Put(*index,
-                         HashOneFile(paths[*index], FurtherOf(further, *index), upperCase, false),
+                         HashOneFile(paths[*index], DigestsOf(digests, *index), upperCase, false),
                          deliver);
         }
     };

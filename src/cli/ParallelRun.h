@@ -11,7 +11,7 @@
 // thread holds several files at once in a multi-stream engine where the
 // processor has one and each thread gets enough files, else hashes whole
 // files one after another. At most a few outcomes per thread wait unprinted.
-// `further` holds the further digests of each path, or is empty.
+// `digests` as for DigestsOf.
 void HashFilesInOrder(const std::vector<std::u16string>& paths,
-                      std::span<const AlgorithmSet> further, unsigned jobs, bool upperCase,
+                      std::span<const AlgorithmSet> digests, unsigned jobs, bool upperCase,
                       const DeliverOutcome& deliver);

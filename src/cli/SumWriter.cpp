@@ -15,8 +15,8 @@ bool WriteChecksumLines(const CliOptions& options, const std::vector<std::u16str
     for (AlgorithmId kind : options.sums) {
         asked.Add(kind);
     }
-    const std::vector<AlgorithmSet> further(files.size(), asked);
-    HashFilesInOrder(files, further, jobs, true, [&](size_t, FileOutcome& outcome) {
+    const std::vector<AlgorithmSet> digests(files.size(), asked);
+    HashFilesInOrder(files, digests, jobs, true, [&](size_t, FileOutcome& outcome) {
         const FileHashResult& record = outcome.record;
         if (record.state != ResultState::Hashed) {
             WriteDiagnostic(Utf16ToUtf8(ErrorText(record)));

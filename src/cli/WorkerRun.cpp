@@ -4,12 +4,12 @@
 
 std::list<FileHashResult> RunWorker(UIBridgeBase& bridge, std::vector<std::u16string> paths,
                                     bool upperCase, bool digestHelper,
-                                    std::vector<AlgorithmSet> further) {
+                                    std::vector<AlgorithmSet> digests) {
     HashJob job;
     job.bridge = &bridge;
     job.fileCount = static_cast<uint32_t>(paths.size());
     job.paths = std::move(paths);
-    job.furtherDigests = std::move(further);
+    job.digests = std::move(digests);
     job.digestHelper = digestHelper;
     job.preScan = false;
     job.MarkStarting(upperCase);

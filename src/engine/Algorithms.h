@@ -77,15 +77,24 @@ constexpr bool IsRecorded(AlgorithmId id) {
     return static_cast<size_t>(id) < RECORDED_COUNT;
 }
 
-// Algorithms as bits, by id: the further digests a file's lines ask for.
+// Algorithms as bits, by id: the digests to compute for a file.
 class AlgorithmSet {
   public:
+    // The four of the one pass, which the window shows for every file.
+    static constexpr AlgorithmSet Recorded() { return AlgorithmSet(RECORDED_BITS); }
+
+    constexpr AlgorithmSet() = default;
     constexpr void Add(AlgorithmId id) { m_bits |= Bit(id); }
+    constexpr void Add(AlgorithmSet other) { m_bits |= other.m_bits; }
     constexpr bool Has(AlgorithmId id) const { return (m_bits & Bit(id)) != 0; }
     constexpr bool Empty() const { return m_bits == 0; }
+    // Whether the one pass has to run: any of its four is asked for.
+    constexpr bool HasRecorded() const { return (m_bits & RECORDED_BITS) != 0; }
     constexpr bool operator==(const AlgorithmSet&) const = default;
 
   private:
+    static constexpr uint32_t RECORDED_BITS = (1u << RECORDED_COUNT) - 1;
+    constexpr explicit AlgorithmSet(uint32_t bits) : m_bits(bits) {}
     static constexpr uint32_t Bit(AlgorithmId id) { return 1u << static_cast<size_t>(id); }
     uint32_t m_bits = 0;
 };

@@ -28,11 +28,11 @@ const std::string& OnePassText(const StreamTexts& texts, const std::string& crc3
 
 } // namespace
 
-FileRecorder::FileRecorder(FileHashResult& record, const std::u16string& path, AlgorithmSet further)
+FileRecorder::FileRecorder(FileHashResult& record, const std::u16string& path, AlgorithmSet digests)
     : m_record(record), m_file(path) {
     m_record.path = path;
     m_record.state = ResultState::Named;
-    m_further.Init(further);
+    m_further.Init(digests);
 }
 
 bool FileRecorder::Open() {

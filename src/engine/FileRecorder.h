@@ -18,8 +18,9 @@
 class FileRecorder {
   public:
     // Names `record` after `path`; the record must outlive the recorder.
-    // `further` names the digests beyond the recorded four to compute too.
-    FileRecorder(FileHashResult& record, const std::u16string& path, AlgorithmSet further = {});
+    // Of `digests`, those beyond the recorded four are computed here from the
+    // blocks read; the four come from whoever feeds the one pass.
+    FileRecorder(FileHashResult& record, const std::u16string& path, AlgorithmSet digests = {});
 
     // Opens the file; false when it cannot be, the record then failed.
     bool Open();
@@ -31,7 +32,7 @@ class FileRecorder {
     // block shorter than READ_BLOCK_SIZE is the file's last, and closes it.
     std::optional<uint32_t> ReadBlock(uint8_t* block);
     // The record hashed, with the digests of every byte read (the further
-    // ones its own).
+    // ones its own); the four are empty where the one pass did not run.
     void EndHashed(const StreamTexts& texts, const std::string& crc32);
 
     uint64_t HashedBytes() const { return m_hashed; }

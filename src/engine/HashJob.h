@@ -23,9 +23,10 @@ struct HashJob {
     uint64_t totalSize = 0;
     std::atomic<bool> stopRequested{false};
     std::vector<std::u16string> paths;
-    // For each path, the digests beyond the recorded four that its checksum
-    // lines ask for; a path past its end asks for none.
-    std::vector<AlgorithmSet> furtherDigests;
+    // For each path, the digests to compute: the window asks for the four it
+    // shows and those its checksum lines need, a check from the command line
+    // only the latter. A path past its end gets the four.
+    std::vector<AlgorithmSet> digests;
     // A list, so records keep their addresses while the worker appends.
     std::list<FileHashResult> results;
     // Pause before each file. The window sets FILE_PAUSE_MS; batch callers 0.

@@ -75,8 +75,8 @@ class HashRun {
         return i < m_job.paths.size() ? m_job.paths[i] : none;
     }
 
-    AlgorithmSet FurtherAt(uint32_t i) const {
-        return i < m_job.furtherDigests.size() ? m_job.furtherDigests[i] : AlgorithmSet{};
+    AlgorithmSet DigestsAt(uint32_t i) const {
+        return i < m_job.digests.size() ? m_job.digests[i] : AlgorithmSet::Recorded();
     }
 
     // False when a stop request ended the run inside the file; the file is
@@ -86,7 +86,9 @@ class HashRun {
             std::this_thread::sleep_for(std::chrono::milliseconds(m_job.filePauseMs));
         }
         FileHashResult& record = m_job.results.emplace_back();
-        FileRecorder file(record, PathAt(i), FurtherAt(i));
+        const AlgorithmSet digests = DigestsAt(i);
+        m_onePass = digests.HasRecorded();
+        FileRecorder file(record, PathAt(i), digests);
         m_bridge.ShowFileName(record);
         switch (OpenAndRead(i, file, record)) {
         case ReadEnd::Stopped:
@@ -107,7 +109,9 @@ class HashRun {
         if (!file.Open()) {
             return ReadEnd::Failed;
         }
-        m_digests.Init();
+        if (m_onePass) {
+            m_digests.Init();
+        }
         m_bridge.UpdateFileProgress(0);
         if (!file.ReadMetadata()) {
             return ReadEnd::Failed;
@@ -140,7 +144,9 @@ class HashRun {
             if (!count) {
                 return ReadEnd::Failed;
             }
-            m_digests.UpdateBlock(*count);
+            if (m_onePass) {
+                m_digests.UpdateBlock(*count);
+            }
             m_runBytes += *count;
             AnnounceProgress(file.HashedBytes(), size, highestFile);
         } while (*count >= READ_BLOCK_SIZE);
@@ -168,13 +174,17 @@ class HashRun {
         // The record's size becomes the count hashed; the total held the
         // length at opening for this file (modulo 2^64).
         m_job.totalSize += file.HashedBytes() - record.size;
-        m_digests.Final();
         if (!m_preScanned) {
             m_bridge.UpdateTotalProgress(
                 m_job.fileCount ? static_cast<int>(m_fileCounter / m_job.fileCount) : 0);
         }
-        file.EndHashed({m_digests.Md5Text(), m_digests.Sha1Text(), m_digests.Sha256Text()},
-                       m_digests.Crc32Text());
+        if (!m_onePass) {
+            file.EndHashed({}, {});
+        } else {
+            m_digests.Final();
+            file.EndHashed({m_digests.Md5Text(), m_digests.Sha1Text(), m_digests.Sha256Text()},
+                           m_digests.Crc32Text());
+        }
         m_bridge.ShowFileHash(record, m_job.upperCase);
     }
 
@@ -191,6 +201,7 @@ class HashRun {
     HashJob& m_job;
     UIBridgeBase& m_bridge;
     FileDigests m_digests;
+    bool m_onePass = true; // whether the file's digests include any of the four
     bool m_preScanned = false;
     std::vector<uint64_t> m_sizes;
     uint64_t m_runBytes = 0;

@@ -236,19 +236,21 @@ TEST(CheckPlan, HashesEachFileOnceInTheOrderLinesFirstNameIt) {
     EXPECT_EQ(plan.lists.size(), 2u);
 }
 
-// Each file's further digests are those its lines ask for, whichever list.
-TEST(CheckPlan, AFileIsHashedWithTheFurtherDigestsItsLinesAskFor) {
+// Each file's digests are those its lines ask for, whichever list.
+TEST(CheckPlan, AFileIsHashedWithTheDigestsItsLinesAskFor) {
     const std::string hex128(128, 'a');
     const ChecksumList first =
         ParseChecksumList(LIST, "SHA512 (x) = " + hex128 + "\n" + std::string(MD5_EMPTY) + "  y\n");
     const ChecksumList second = ParseChecksumList(LIST, "BLAKE2b (x) = " + hex128 + "\n");
     const CheckPlan plan = PlanCheck({first, second});
-    ASSERT_EQ(plan.furtherOf.size(), 2u);
+    ASSERT_EQ(plan.digestsOf.size(), 2u);
     AlgorithmSet x;
     x.Add(AlgorithmId::Sha512);
     x.Add(AlgorithmId::Blake2b512);
-    EXPECT_EQ(plan.furtherOf[0], x);
-    EXPECT_TRUE(plan.furtherOf[1].Empty());
+    EXPECT_EQ(plan.digestsOf[0], x);
+    AlgorithmSet y;
+    y.Add(AlgorithmId::Md5);
+    EXPECT_EQ(plan.digestsOf[1], y);
 }
 
 // A file holding nothing but a digest checks the file it is named after.

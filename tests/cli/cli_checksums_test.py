@@ -166,6 +166,44 @@ def publisher_lists(c):
     c.write("big.bin.sha512", b"0" * 128)
     ours = c.tallo("-c", "big.bin.sha512")
     c.expect("a wrong bare digest fails", (ours.returncode, ours.stdout), (1, b"big.bin: FAILED\n"))
+    many_files_for_a_further_digest(c)
+
+
+def spoiled(lines, name):
+    """The list with the first digit of the named file's digest changed."""
+    spoilt = []
+    for line in lines.splitlines(keepends=True):
+        if line.rstrip(b"\n").endswith(b"  " + name):
+            line = (b"1" if line[:1] == b"0" else b"0") + line[1:]
+        spoilt.append(line)
+    return b"".join(spoilt)
+
+
+def many_files_for_a_further_digest(c):
+    """Enough files to be hashed several at once. Those only a SHA-512 list
+    names are read for SHA-512 alone, those an MD5 list names too for both:
+    each gets its own verdict, a wrong digest in either list included."""
+    folder = os.path.join(c.folder, "many")
+    os.mkdir(folder)
+    names = ["m%02d" % i for i in range(40)]
+    for i, name in enumerate(names):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(bytes([i]) * (i * 997))
+    lists = {"many.sha512": c.run(["sha512sum", *names], cwd=folder).stdout,
+             "few.md5": c.run(["md5sum", *names[::3]], cwd=folder).stdout}
+    # m01 is named by the SHA-512 list alone, m03 by both; each list has one wrong digest.
+    lists["many.sha512"] = spoiled(lists["many.sha512"], b"m01")
+    lists["few.md5"] = spoiled(lists["few.md5"], b"m03")
+    for name, data in lists.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    theirs = b"".join(c.run([tool, "-c", name], cwd=folder).stdout
+                      for tool, name in (("sha512sum", "many.sha512"), ("md5sum", "few.md5")))
+    for jobs in ([], ["-j", "1"], ["-j", "4"]):
+        ours = c.tallo(*jobs, "-c", "many.sha512", "few.md5", cwd=folder, timeout=60)
+        c.expect("a SHA-512 list and an MD5 list of 40 files %s" % " ".join(jobs),
+                 (ours.returncode, ours.stdout), (1, theirs))
+    c.expect("each list has one FAILED line", theirs.count(b"FAILED"), 2)
 
 
 def base64_and_standard_input(c):

@@ -87,6 +87,40 @@ TEST_F(HashRunTest, DigestsAreStoredUpperCaseWhateverTheDisplayCase) {
     EXPECT_EQ(bridge.Count("ShowFileHash upper"), 1u);
 }
 
+// SHA-512 of "abc", as FIPS 180-4's example gives it.
+constexpr std::u16string_view ABC_SHA512 =
+    u"DDAF35A193617ABACC417349AE20413112E6FA4E89A97EA20A9EEEE64B55D39A"
+    u"2192992A274FC1A836BA3C23A3FEEBBD454D4423643CE80E2A9AC94FA54CA49F";
+
+// A file asked for none of the four gets none of them, only what it asked
+// for; one asked for one of them gets all four beside its further digest.
+TEST_F(HashRunTest, TheOnePassRunsOnlyForAFileThatAsksForOneOfItsFour) {
+    AlgorithmSet sha512;
+    sha512.Add(AlgorithmId::Sha512);
+    AlgorithmSet sha512AndCrc = sha512;
+    sha512AndCrc.Add(AlgorithmId::Crc32);
+    const std::u16string abc = dir.Write("abc", std::vector<uint8_t>{'a', 'b', 'c'});
+    job.digests = {sha512, sha512AndCrc};
+    Run({abc, abc, abc});
+    ASSERT_EQ(job.results.size(), 3u);
+    const FileHashResult& first = job.results.front();
+    const FileHashResult& second = *std::next(job.results.begin());
+    const FileHashResult& third = job.results.back();
+    for (const AlgorithmId id :
+         {AlgorithmId::Md5, AlgorithmId::Sha1, AlgorithmId::Sha256, AlgorithmId::Crc32}) {
+        EXPECT_TRUE(first.Digest(id).empty()) << AlgorithmOf(id).name;
+    }
+    for (const FileHashResult* record : {&first, &second}) {
+        EXPECT_EQ(record->state, ResultState::Hashed);
+        EXPECT_EQ(record->Digest(AlgorithmId::Sha512), ABC_SHA512);
+    }
+    EXPECT_EQ(second.Digest(AlgorithmId::Md5), ABC_MD5);
+    EXPECT_EQ(second.Digest(AlgorithmId::Crc32), ABC_CRC32);
+    // Past the end of the sets, a file gets the four the window shows.
+    EXPECT_EQ(third.Digest(AlgorithmId::Sha256), ABC_SHA256);
+    EXPECT_TRUE(third.Digest(AlgorithmId::Sha512).empty());
+}
+
 TEST_F(HashRunTest, ReadsPerFileFollowTheBlockSize) {
     struct Case {
         size_t size;
