@@ -1,6 +1,6 @@
 #include "engine/digest/Ed25519.h"
 
-#include "engine/digest/FurtherDigests.h"
+#include "engine/digest/GcryptReady.h"
 
 #include <gcrypt.h>
 

@@ -6,9 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-// Whether libgcrypt is initialised (done here, once); every use asks first.
-bool GcryptReady();
-
 // The digests beyond the one pass's four that a file's lines ask for,
 // computed by libgcrypt from the same blocks: one handle for all of them.
 class FurtherDigests {
