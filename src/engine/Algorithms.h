@@ -88,6 +88,10 @@ class AlgorithmSet {
     constexpr void Add(AlgorithmSet other) { m_bits |= other.m_bits; }
     constexpr bool Has(AlgorithmId id) const { return (m_bits & Bit(id)) != 0; }
     constexpr bool Empty() const { return m_bits == 0; }
+    // Those of this set that are also in `other`.
+    constexpr AlgorithmSet operator&(AlgorithmSet other) const {
+        return AlgorithmSet(m_bits & other.m_bits);
+    }
     // Whether the one pass has to run: any of its four is asked for.
     constexpr bool HasRecorded() const { return (m_bits & RECORDED_BITS) != 0; }
     constexpr bool operator==(const AlgorithmSet&) const = default;

@@ -24,12 +24,14 @@ constexpr uint32_t PARALLEL_MIN_LENGTH = 64 * 1024;
 // rest: with the SHA extensions SHA-1 and SHA-256 in one interleaved kernel,
 // then CRC-32. Without them SHA-1 and SHA-256 are each slower than MD5, so the
 // helper takes SHA-1 as well. With no helper one kernel runs SHA-1 and SHA-256
-// in MD5's shadow, the three at about MD5's speed.
+// in MD5's shadow, the three at about MD5's speed. A message that wants only
+// some of the four keeps the same split for those, and feeds the others nothing.
 struct FileDigests::Impl {
     CMD5 md5;
     CSHA1 sha1;
     CSHA256 sha256;
     CCRC32 crc32;
+    AlgorithmSet wanted = AlgorithmSet::Recorded();
     Sha1Sha256BlocksFn sha1Sha256 = nullptr;
     Md5Sha1Sha256BlocksFn md5Sha1Sha256 = nullptr;
     bool helperRunsSha1 = false;
@@ -48,10 +50,36 @@ struct FileDigests::Impl {
         }
     }
 
+    bool Wants(AlgorithmId id) const { return wanted.Has(id); }
+
+    bool HelperHasWork() const {
+        return Wants(AlgorithmId::Md5) || (helperRunsSha1 && Wants(AlgorithmId::Sha1));
+    }
+
     void UpdateInTurn(const uint8_t* data, uint32_t length) {
         AwaitHelper();
-        md5.UpdateInStep(md5Sha1Sha256, data, length, sha1, sha256);
-        crc32.Update(data, length);
+        if (wanted == AlgorithmSet::Recorded()) {
+            md5.UpdateInStep(md5Sha1Sha256, data, length, sha1, sha256);
+            crc32.Update(data, length);
+            return;
+        }
+        // Some of the four, as a check of one algorithm's list asks: each alone.
+        if (Wants(AlgorithmId::Md5)) {
+            md5.Update(data, length);
+        }
+        if (Wants(AlgorithmId::Sha1)) {
+            sha1.Update(data, length);
+        }
+        if (Wants(AlgorithmId::Sha256)) {
+            sha256.Update(data, length);
+        }
+        if (Wants(AlgorithmId::Crc32)) {
+            crc32.Update(data, length);
+        }
+    }
+
+    std::string TextIfWanted(AlgorithmId id, const std::string& text) const {
+        return Wants(id) ? text : std::string();
     }
 
     // Returns with the helper's share possibly still running over data.
@@ -62,19 +90,26 @@ struct FileDigests::Impl {
     }
 
     void UpdateHelperShare(const uint8_t* data, uint32_t length) {
-        md5.Update(data, length);
-        if (helperRunsSha1) {
+        if (Wants(AlgorithmId::Md5)) {
+            md5.Update(data, length);
+        }
+        if (helperRunsSha1 && Wants(AlgorithmId::Sha1)) {
             sha1.Update(data, length);
         }
     }
 
     void UpdateCallerShare(const uint8_t* data, uint32_t length) {
-        if (helperRunsSha1) {
-            sha256.Update(data, length);
-        } else {
+        const bool sha1Here = !helperRunsSha1 && Wants(AlgorithmId::Sha1);
+        if (sha1Here && Wants(AlgorithmId::Sha256)) {
             sha1.UpdateInStep(sha1Sha256, data, length, sha256);
+        } else if (sha1Here) {
+            sha1.Update(data, length);
+        } else if (Wants(AlgorithmId::Sha256)) {
+            sha256.Update(data, length);
         }
-        crc32.Update(data, length);
+        if (Wants(AlgorithmId::Crc32)) {
+            crc32.Update(data, length);
+        }
     }
 };
 
@@ -94,8 +129,9 @@ FileDigests::FileDigests(bool useHelper) : m_impl(std::make_unique<Impl>()) {
 
 FileDigests::~FileDigests() = default;
 
-void FileDigests::Init() {
+void FileDigests::Init(AlgorithmSet wanted) {
     m_impl->AwaitHelper();
+    m_impl->wanted = wanted & AlgorithmSet::Recorded();
     m_impl->md5.Init();
     m_impl->sha1.Init();
     m_impl->sha256.Init();
@@ -119,7 +155,7 @@ uint8_t* FileDigests::NextBlock() {
 
 void FileDigests::UpdateBlock(uint32_t length) {
     const uint8_t* block = m_impl->blocks[m_impl->nextBlock].get();
-    if (!m_impl->helper || length < PARALLEL_MIN_LENGTH) {
+    if (!m_impl->helper || length < PARALLEL_MIN_LENGTH || !m_impl->HelperHasWork()) {
         m_impl->UpdateInTurn(block, length);
         return;
     }
@@ -136,14 +172,14 @@ void FileDigests::Final() {
 }
 
 std::string FileDigests::Md5Text() const {
-    return m_impl->md5.Text();
+    return m_impl->TextIfWanted(AlgorithmId::Md5, m_impl->md5.Text());
 }
 std::string FileDigests::Sha1Text() const {
-    return m_impl->sha1.Text();
+    return m_impl->TextIfWanted(AlgorithmId::Sha1, m_impl->sha1.Text());
 }
 std::string FileDigests::Sha256Text() const {
-    return m_impl->sha256.Text();
+    return m_impl->TextIfWanted(AlgorithmId::Sha256, m_impl->sha256.Text());
 }
 std::string FileDigests::Crc32Text() const {
-    return m_impl->crc32.Text();
+    return m_impl->TextIfWanted(AlgorithmId::Crc32, m_impl->crc32.Text());
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Algorithms.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +14,9 @@ class FileDigests {
     FileDigests(const FileDigests&) = delete;
     FileDigests& operator=(const FileDigests&) = delete;
 
-    void Init();
+    // Starts a message for those of the four in `wanted`; the others are not
+    // fed and their texts are empty.
+    void Init(AlgorithmSet wanted = AlgorithmSet::Recorded());
     // The one way in, a ring of blocks for a read loop: NextBlock gives a
     // buffer of READ_BLOCK_SIZE bytes that no engine is reading; UpdateBlock
     // feeds the first `length` bytes of it and may return while MD5 still
@@ -22,7 +26,7 @@ class FileDigests {
     void UpdateBlock(uint32_t length);
     void Final();
 
-    // Upper-case hexadecimal texts, valid after Final.
+    // Upper-case hexadecimal texts, valid after Final; empty when not wanted.
     std::string Md5Text() const;
     std::string Sha1Text() const;
     std::string Sha256Text() const;

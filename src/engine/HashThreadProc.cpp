@@ -110,7 +110,7 @@ class HashRun {
             return ReadEnd::Failed;
         }
         if (m_onePass) {
-            m_digests.Init();
+            m_digests.Init(DigestsAt(i));
         }
         m_bridge.UpdateFileProgress(0);
         if (!file.ReadMetadata()) {

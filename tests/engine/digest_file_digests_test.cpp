@@ -25,8 +25,9 @@ std::vector<size_t> ReadSizes(size_t length) {
 // Fed as the worker's read loop feeds it: each piece copied into the buffer
 // NextBlock gives, while MD5 of the pieces before may still be running.
 DigestTexts FileDigestsOf(FileDigests& digests, const std::vector<uint8_t>& data,
-                          const std::vector<size_t>& pieces) {
-    digests.Init();
+                          const std::vector<size_t>& pieces,
+                          AlgorithmSet wanted = AlgorithmSet::Recorded()) {
+    digests.Init(wanted);
     size_t offset = 0;
     for (size_t piece : pieces) {
         std::copy_n(data.data() + offset, piece, digests.NextBlock());
@@ -49,6 +50,32 @@ TEST_F(FileDigestsTest, EqualTheSingleEnginesForFileLengths) {
         const std::vector<uint8_t> data = RandomBytes(length, m_rng);
         EXPECT_EQ(FileDigestsOf(digests, data, ReadSizes(length)), EngineDigests(data))
             << "length " << length;
+    }
+}
+
+// Some of the four, as a check of one algorithm's list asks for them: those
+// equal the engines', the others are empty; a later message gets all four again.
+TEST_F(FileDigestsTest, OnlyTheWantedOfTheFourAreComputed) {
+    const size_t length = 2 * MIB + 5;
+    const std::vector<uint8_t> data = RandomBytes(length, m_rng);
+    const DigestTexts all = EngineDigests(data);
+    FileDigests digests;
+    AlgorithmSet sha256;
+    sha256.Add(AlgorithmId::Sha256);
+    AlgorithmSet md5AndCrc;
+    md5AndCrc.Add(AlgorithmId::Md5);
+    md5AndCrc.Add(AlgorithmId::Crc32);
+    md5AndCrc.Add(AlgorithmId::Sha512);
+    const struct {
+        AlgorithmSet wanted;
+        DigestTexts expected;
+    } cases[] = {
+        {sha256, {"", "", all.sha256, ""}},
+        {md5AndCrc, {all.md5, "", "", all.crc32}},
+        {AlgorithmSet::Recorded(), all},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileDigestsOf(digests, data, ReadSizes(length), c.wanted), c.expected);
     }
 }
 

@@ -92,9 +92,9 @@ constexpr std::u16string_view ABC_SHA512 =
     u"DDAF35A193617ABACC417349AE20413112E6FA4E89A97EA20A9EEEE64B55D39A"
     u"2192992A274FC1A836BA3C23A3FEEBBD454D4423643CE80E2A9AC94FA54CA49F";
 
-// A file asked for none of the four gets none of them, only what it asked
-// for; one asked for one of them gets all four beside its further digest.
-TEST_F(HashRunTest, TheOnePassRunsOnlyForAFileThatAsksForOneOfItsFour) {
+// Each file gets the digests it asks for and no other: none of the four, or
+// one of them beside its further digest.
+TEST_F(HashRunTest, AFileGetsOnlyTheDigestsItAsksFor) {
     AlgorithmSet sha512;
     sha512.Add(AlgorithmId::Sha512);
     AlgorithmSet sha512AndCrc = sha512;
@@ -114,8 +114,8 @@ TEST_F(HashRunTest, TheOnePassRunsOnlyForAFileThatAsksForOneOfItsFour) {
         EXPECT_EQ(record->state, ResultState::Hashed);
         EXPECT_EQ(record->Digest(AlgorithmId::Sha512), ABC_SHA512);
     }
-    EXPECT_EQ(second.Digest(AlgorithmId::Md5), ABC_MD5);
     EXPECT_EQ(second.Digest(AlgorithmId::Crc32), ABC_CRC32);
+    EXPECT_TRUE(second.Digest(AlgorithmId::Md5).empty());
     // Past the end of the sets, a file gets the four the window shows.
     EXPECT_EQ(third.Digest(AlgorithmId::Sha256), ABC_SHA256);
     EXPECT_TRUE(third.Digest(AlgorithmId::Sha512).empty());
