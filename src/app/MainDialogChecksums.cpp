@@ -84,10 +84,11 @@ void MainDialog::OnSaveChecksumFile() {
         chosen = ChooseSaveFile(m_hWnd, SavedChecksumFileTypes(), *proposed);
     }
     if (chosen) {
-        Apply(
-            m_presenter->SaveChecksumFile(chosen->path, chosen->typeIndex,
-                                          [](const std::u16string& path, const std::string& bytes) {
-                                              return ReplaceFileContent(path, bytes);
-                                          }));
+        Apply(m_presenter->SaveChecksumFile(
+            chosen->path, chosen->typeIndex,
+            [](const std::u16string& path, const std::string& bytes) {
+                return ReplaceFileContent(path, bytes);
+            },
+            GetTickCount64()));
     }
 }

@@ -25,6 +25,13 @@ void ResultViewController::OnRunStarted(std::optional<CheckPlan> check) {
     m_check = std::move(check);
 }
 
+void ResultViewController::StartOver() {
+    m_showsHint = false;
+    m_report = nullptr;
+    m_check.reset();
+    m_pending.ClearText();
+}
+
 std::optional<ViewScroll> ResultViewController::OnRunEnded(RecordRange run, bool stopped,
                                                            bool upperCase) {
     if (!m_check) {

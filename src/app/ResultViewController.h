@@ -35,6 +35,9 @@ class ResultViewController {
     // the blocks follow it, but Clear no longer takes it back. A check's run
     // comes with its plan.
     void OnRunStarted(std::optional<CheckPlan> check = std::nullopt);
+    // A save that hashes every file again: the text starts empty, as the
+    // records do, and the run's blocks take its place.
+    void StartOver();
     // A run has ended. A check's report takes the place of its blocks, shown
     // from its top, stopped or not; another stopped run is as OnRunStopped;
     // another finished run changes nothing.

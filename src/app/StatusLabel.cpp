@@ -41,3 +41,8 @@ std::u16string StatusLabel::AfterSave(bool written, const ChecksumFileText& text
     return FillIn(GetString(u"MAINDLG_SAVED_LEFT_OUT"),
                   {Number(text.written), name, Number(text.leftOut)});
 }
+
+std::u16string StatusLabel::SaveStopped(const std::u16string& path) {
+    m_showsVerdict = false;
+    return FillIn(GetString(u"MAINDLG_SAVE_STOPPED"), {FileNameOf(path)});
+}

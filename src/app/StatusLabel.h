@@ -16,6 +16,8 @@ class StatusLabel {
     // records left out, or that the file could not be written.
     std::u16string AfterSave(bool written, const ChecksumFileText& text,
                              const std::u16string& path);
+    // A save that waited for its run: the run was stopped, nothing written.
+    std::u16string SaveStopped(const std::u16string& path);
     // Another text took the label.
     void Replaced() { m_showsVerdict = false; }
 

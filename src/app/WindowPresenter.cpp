@@ -141,7 +141,8 @@ ScreenUpdate WindowPresenter::ListsRead(uint64_t now) {
 // another intake's files.
 ScreenUpdate WindowPresenter::StartRun(PendingStart start, uint64_t now) {
     std::vector<AlgorithmSet> digests =
-        start.check ? start.check->digestsOf : std::vector<AlgorithmSet>{};
+        start.check ? start.check->digestsOf
+                    : std::vector<AlgorithmSet>(start.files.size(), start.further);
     {
         const std::lock_guard lock(m_resultLock);
         m_shown.OnRunStarted(std::move(start.check));
@@ -214,6 +215,9 @@ void WindowPresenter::OnRunEnded(bool stopped, uint64_t now, ScreenUpdate& updat
         verdict = ClipboardVerdict(*clipboard, m_runs.LastRunResults());
     }
     update.status = m_status.AfterRun(std::move(verdict));
+    if (const std::optional<PendingSave> save = std::exchange(m_pendingSave, std::nullopt)) {
+        update.status = stopped ? m_status.SaveStopped(save->path) : WriteChecksumFile(*save);
+    }
 }
 
 // Publishing costs the window thread far more than a notice costs the worker,
@@ -314,16 +318,43 @@ std::optional<std::u16string> WindowPresenter::ProposedChecksumFile() {
 }
 
 ScreenUpdate WindowPresenter::SaveChecksumFile(const std::u16string& path, unsigned typeIndex,
-                                               const FileWriter& write) {
+                                               FileWriter write, uint64_t now) {
     if (!Enabled().save) {
         return {};
     }
-    const ChecksumFileText text =
-        ChecksumFileFor(m_runs.Results(), SavedFormOf(path, typeIndex), path);
-    const bool written = write(path, text.bytes);
+    PendingSave save{path, SavedFormOf(path, typeIndex), std::move(write)};
+    if (!RecordsHold(m_runs.Results(), save.form)) {
+        return SaveAfterRun(std::move(save), now);
+    }
     ScreenUpdate update;
-    update.status = m_status.AfterSave(written, text, path);
+    update.status = WriteChecksumFile(save);
     return Answer(std::move(update));
+}
+
+// A digest beyond the four needs every file read again: the records and the
+// text start over with a run of the same files, and the file is written at
+// its end.
+ScreenUpdate WindowPresenter::SaveAfterRun(PendingSave save, uint64_t now) {
+    PendingStart start;
+    for (const FileHashResult& record : m_runs.Results()) {
+        start.files.push_back(record.path);
+    }
+    start.further.Add(save.form);
+    {
+        const std::lock_guard lock(m_resultLock);
+        m_shown.StartOver();
+    }
+    m_runs.ClearResults();
+    ScreenUpdate update = StartRun(std::move(start), now);
+    if (m_runs.IsRunActive()) {
+        m_pendingSave = std::move(save);
+    }
+    return update;
+}
+
+std::u16string WindowPresenter::WriteChecksumFile(const PendingSave& save) {
+    const ChecksumFileText text = ChecksumFileFor(m_runs.Results(), save.form, save.path);
+    return m_status.AfterSave(save.write(save.path, text.bytes), text, save.path);
 }
 
 ScreenUpdate WindowPresenter::CopyChecksumLines() {

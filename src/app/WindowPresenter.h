@@ -9,6 +9,7 @@
 #include "app/StatusLabel.h"
 #include "app/WorkerNotice.h"
 #include "checksums/CheckPlan.h"
+#include "checksums/ChecksumFile.h"
 #include "view/HashTextBuffer.h"
 
 #include <cstdint>
@@ -80,10 +81,11 @@ class WindowPresenter {
     bool ContextMenuRestartsElevated(bool systemCanElevate) const;
     ScreenUpdate PressContextMenu(const ContextMenuButton::Entry& entry);
     // "Save checksum file...": the name to propose, or nothing when saving is
-    // not possible now; then the save of the chosen file.
+    // not possible now; then the save of the chosen file, at once, or at the
+    // end of a run that reads every file again for a digest the records lack.
     std::optional<std::u16string> ProposedChecksumFile();
-    ScreenUpdate SaveChecksumFile(const std::u16string& path, unsigned typeIndex,
-                                  const FileWriter& write);
+    ScreenUpdate SaveChecksumFile(const std::u16string& path, unsigned typeIndex, FileWriter write,
+                                  uint64_t now);
     // "Copy checksum lines": the lines a save would write, for the clipboard.
     ScreenUpdate CopyChecksumLines();
 
@@ -103,6 +105,14 @@ class WindowPresenter {
     struct PendingStart {
         std::vector<std::u16string> files;
         std::optional<CheckPlan> check;
+        // Beyond the four, for every file: what a save waits for.
+        AlgorithmSet further;
+    };
+    // A checksum file to write once the records hold its digest.
+    struct PendingSave {
+        std::u16string path;
+        SavedForm form;
+        FileWriter write;
     };
 
     bool StartReading(std::vector<std::u16string> lists,
@@ -111,6 +121,9 @@ class WindowPresenter {
     bool StartKeyedReading(std::vector<std::u16string> lists, std::optional<SigningKey> key,
                            ScreenUpdate& update);
     ScreenUpdate StartRun(PendingStart start, uint64_t now);
+    ScreenUpdate SaveAfterRun(PendingSave save, uint64_t now);
+    // The file written, and what the status line says of it.
+    std::u16string WriteChecksumFile(const PendingSave& save);
     void OnRunEnded(bool stopped, uint64_t now, ScreenUpdate& update);
     void PublishWhenCaughtUp(uint64_t now, bool noticesWaiting, ScreenUpdate& update);
     ScreenUpdate Answer(ScreenUpdate update);
@@ -127,6 +140,7 @@ class WindowPresenter {
     // While lists are read no other intake starts, as while a box is open.
     std::optional<RunController::ModalScope> m_readingScope;
     std::optional<PendingStart> m_delayedStart;
+    std::optional<PendingSave> m_pendingSave;
     StatusLabel m_status;
     ContextMenuButton m_contextMenu;
     bool m_upperCase = false;

@@ -24,15 +24,18 @@ SumForm LineFormOf(SavedForm form) {
 
 } // namespace
 
-// A run's records hold the recorded digests only, so those are the forms saved.
 std::vector<SavedFormType> SavedFormTypes() {
     std::vector<const Algorithm*> saved;
-    for (const Algorithm& algorithm : RECORDED_ALGORITHMS) {
+    for (const Algorithm& algorithm : ALGORITHMS) {
         if (!algorithm.listExtension.empty()) {
             saved.push_back(&algorithm);
         }
     }
-    std::ranges::stable_sort(saved, std::greater<>(), &Algorithm::hexLength);
+    std::ranges::stable_sort(saved, [](const Algorithm* a, const Algorithm* b) {
+        const bool aRecorded = IsRecorded(a->id);
+        const bool bRecorded = IsRecorded(b->id);
+        return aRecorded != bRecorded ? aRecorded : a->hexLength > b->hexLength;
+    });
     std::vector<SavedFormType> types;
     for (const Algorithm* algorithm : saved) {
         types.push_back({algorithm->id,
@@ -70,6 +73,12 @@ ChecksumFileText ChecksumFileFor(const std::list<FileHashResult>& records, Saved
         ++text.written;
     }
     return text;
+}
+
+bool RecordsHold(const std::list<FileHashResult>& records, SavedForm form) {
+    return std::ranges::all_of(records, [form](const FileHashResult& record) {
+        return record.state != ResultState::Hashed || !record.Digest(form).empty();
+    });
 }
 
 std::u16string ProposedChecksumFile(const std::list<FileHashResult>& records) {

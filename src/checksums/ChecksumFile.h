@@ -10,9 +10,10 @@
 // CRC-32, SFV's: the algorithm names the form.
 using SavedForm = AlgorithmId;
 
-// Each algorithm's form with a list extension, longest digest first as the
-// save dialog offers them: its name and the pattern of its files, "SHA-256"
-// and "*.sha256", ..., "SFV" and "*.sfv".
+// Each algorithm's form with a list extension as the save dialog offers them:
+// its name and the pattern of its files, the four of every record first,
+// "SHA-256" and "*.sha256", ..., "SFV" and "*.sfv", then the further ones,
+// each group longest digest first.
 struct SavedFormType {
     SavedForm form;
     std::u16string name;
@@ -35,6 +36,10 @@ struct ChecksumFileText {
 };
 ChecksumFileText ChecksumFileFor(const std::list<FileHashResult>& records, SavedForm form,
                                  const std::u16string& listPath);
+
+// Whether every hashed record holds the form's digest: any record one of the
+// four, a record of a check those its lines asked for.
+bool RecordsHold(const std::list<FileHashResult>& records, SavedForm form);
 
 // Where a save is proposed: "checksums.sha256" in the first record's folder.
 std::u16string ProposedChecksumFile(const std::list<FileHashResult>& records);

@@ -123,6 +123,7 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_SAVED", u"Saved %2 (lines: %1).");
     Set(u"MAINDLG_SAVED_LEFT_OUT", u"Saved %2 (lines: %1; failed files left out: %3).");
     Set(u"MAINDLG_SAVE_FAILED", u"Could not save %1.");
+    Set(u"MAINDLG_SAVE_STOPPED", u"Stopped: %1 was not saved.");
     Set(u"MAINDLG_CLIPBOARD_MATCHES", u"Clipboard matches the %1 of %2");
     Set(u"MAINDLG_CLIPBOARD_NO_MATCH", u"Clipboard digest matches no file of this run");
     // The Explorer extension library's menu item and its messages.

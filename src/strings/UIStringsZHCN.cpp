@@ -133,6 +133,7 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"MAINDLG_SAVED", u"已保存 %2（%1 行）。");
     Set(u"MAINDLG_SAVED_LEFT_OUT", u"已保存 %2（%1 行，未写入 %3 个失败的文件）。");
     Set(u"MAINDLG_SAVE_FAILED", u"无法保存 %1。");
+    Set(u"MAINDLG_SAVE_STOPPED", u"已停止：未保存 %1。");
     Set(u"MAINDLG_CLIPBOARD_MATCHES", u"剪贴板与 %2 的 %1 一致");
     Set(u"MAINDLG_CLIPBOARD_NO_MATCH", u"剪贴板中的哈希值与本次计算的任何文件都不匹配");
     // The Explorer extension library's menu item and its messages.

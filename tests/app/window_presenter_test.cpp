@@ -243,7 +243,8 @@ TEST_F(WindowPresenterTest, SaveAndCopyLinesWaitForTheRunsEnd) {
     const auto write = [&](const std::u16string&, const std::string&) { return written = true; };
     EXPECT_FALSE(m_presenter.ProposedChecksumFile());
     EXPECT_FALSE(m_presenter.CopyChecksumLines().clipboard);
-    EXPECT_FALSE(m_presenter.SaveChecksumFile(m_dir.Write("out.sha256", 0), 0, write).status);
+    EXPECT_FALSE(
+        m_presenter.SaveChecksumFile(m_dir.Write("out.sha256", 0), 0, write, m_now).status);
     EXPECT_FALSE(written);
     RunToEnd();
 
@@ -253,12 +254,65 @@ TEST_F(WindowPresenterTest, SaveAndCopyLinesWaitForTheRunsEnd) {
     std::string saved;
     const std::u16string target = (m_dir.Path() / "sums.sha256").u16string();
     const ScreenUpdate answer = m_presenter.SaveChecksumFile(
-        target, 0, [&](const std::u16string& path, const std::string& bytes) {
+        target, 0,
+        [&](const std::u16string& path, const std::string& bytes) {
             saved = bytes;
             return path == target;
-        });
+        },
+        m_now);
     EXPECT_NE(saved.find(ABC_SHA256_ASCII "  abc.txt"), std::string::npos);
     EXPECT_EQ(answer.status, u"Saved sums.sha256 (lines: 2).");
+}
+
+// SHA-512 of "abc", as FIPS 180-4's example gives it.
+#define ABC_SHA512_ASCII                                                                           \
+    "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"                             \
+    "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"
+
+// A save of a digest the records lack reads every file again: the records
+// and the text start over with the same files, each shown once, and the file
+// is written at the run's end. The records then hold it: the next save
+// writes at once.
+TEST_F(WindowPresenterTest, ASaveOfAFurtherDigestHashesTheFilesAgainAndWritesAtItsEnd) {
+    const std::u16string abc = FileOf("abc.txt", "abc");
+    const std::u16string missing = (m_dir.Path() / "missing.txt").u16string();
+    ASSERT_TRUE(m_presenter.TakeFiles({abc, missing}, m_now).accepted);
+    RunToEnd();
+    std::vector<std::string> written;
+    const std::u16string target = (m_dir.Path() / "sums.sha512").u16string();
+    const auto write = [&](const std::u16string& path, const std::string& bytes) {
+        written.push_back(bytes);
+        return path == target;
+    };
+    EXPECT_TRUE(m_presenter.SaveChecksumFile(target, 0, write, m_now).runStarted);
+    EXPECT_TRUE(written.empty());
+    const ScreenUpdate ended = RunToEnd();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], ABC_SHA512_ASCII "  abc.txt\r\n");
+    EXPECT_EQ(ended.status, u"Saved sums.sha512 (lines: 1; failed files left out: 1).");
+    const std::u16string text = Text();
+    EXPECT_NE(text.find(ABC_MD5_LOWER), std::u16string::npos);
+    EXPECT_EQ(text.find(ABC_MD5_LOWER), text.rfind(ABC_MD5_LOWER)) << "abc.txt shown twice";
+
+    EXPECT_FALSE(m_presenter.SaveChecksumFile(target, 0, write, m_now).runStarted);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[1], written[0]);
+}
+
+// A stopped run writes nothing, and the status line says so.
+TEST_F(WindowPresenterTest, ASaveWhoseRunIsStoppedWritesNothing) {
+    ASSERT_TRUE(m_presenter.TakeFiles({FileOf("abc.txt", "abc")}, m_now).accepted);
+    RunToEnd();
+    bool written = false;
+    const auto write = [&](const std::u16string&, const std::string&) { return written = true; };
+    m_outbox.HoldWorkerAtItsFirstText();
+    const std::u16string target = (m_dir.Path() / "sums.b2").u16string();
+    ASSERT_TRUE(m_presenter.SaveChecksumFile(target, 0, write, m_now).runStarted);
+    ASSERT_TRUE(m_outbox.WaitUntilHeld());
+    EXPECT_TRUE(m_presenter.StopRun());
+    m_outbox.Release();
+    EXPECT_EQ(RunToEnd().status, u"Stopped: sums.b2 was not saved.");
+    EXPECT_FALSE(written);
 }
 
 // The start-up files start at the timer's tick, after a box closes; another

@@ -120,19 +120,24 @@ TEST(ChecksumFile, TheChosenNamesExtensionDecidesTheFormElseTheChosenType) {
              ChosenCase{u"C:\\a\\list.txt", 2, SavedForm::Sha1},
              ChosenCase{u"C:\\a\\list.txt", 0, SavedForm::Sha256},
              ChosenCase{u"C:\\a\\list.txt", 9, SavedForm::Sha256},
+             ChosenCase{u"C:\\a\\sums.b2", 1, SavedForm::Blake2b512},
+             ChosenCase{u"C:\\a\\list.txt", 5, SavedForm::Sha512},
          }) {
         EXPECT_EQ(SavedFormOf(c.path, c.typeIndex), c.form)
             << std::string(c.path.begin(), c.path.end()) << " " << c.typeIndex;
     }
 }
 
-TEST(ChecksumFile, OffersTheFourFormsInOrder) {
+// The four of every record first, so the dialog's first type is the proposed one.
+TEST(ChecksumFile, OffersTheFourFormsThenTheFurtherOnesInOrder) {
     std::vector<std::u16string> offered;
     for (const SavedFormType& type : SavedFormTypes()) {
         offered.push_back(type.name + u" " + type.pattern);
     }
-    EXPECT_EQ(offered, (std::vector<std::u16string>{u"SHA-256 *.sha256", u"SHA-1 *.sha1",
-                                                    u"MD5 *.md5", u"SFV *.sfv"}));
+    EXPECT_EQ(offered,
+              (std::vector<std::u16string>{u"SHA-256 *.sha256", u"SHA-1 *.sha1", u"MD5 *.md5",
+                                           u"SFV *.sfv", u"SHA-512 *.sha512", u"BLAKE2b-512 *.b2",
+                                           u"SHA-384 *.sha384", u"SHA-224 *.sha224"}));
 }
 
 TEST(ChecksumFile, ProposesChecksumsSha256InTheFirstFilesFolder) {

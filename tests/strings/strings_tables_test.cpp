@@ -182,6 +182,7 @@ const std::vector<Row>& Rows() {
         {u"MAINDLG_SAVED_LEFT_OUT", u"Saved %2 (lines: %1; failed files left out: %3).",
          u"已保存 %2（%1 行，未写入 %3 个失败的文件）。"},
         {u"MAINDLG_SAVE_FAILED", u"Could not save %1.", u"无法保存 %1。"},
+        {u"MAINDLG_SAVE_STOPPED", u"Stopped: %1 was not saved.", u"已停止：未保存 %1。"},
         {u"MAINDLG_CLIPBOARD_MATCHES", u"Clipboard matches the %1 of %2",
          u"剪贴板与 %2 的 %1 一致"},
         {u"MAINDLG_CLIPBOARD_NO_MATCH", u"Clipboard digest matches no file of this run",

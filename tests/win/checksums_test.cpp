@@ -147,9 +147,11 @@ std::optional<int> RunLinuxTool(const std::u16string& tool, const std::u16string
 
 // Chooses a type in a file dialog's type box (the box of four), as a click
 // on it would.
+// The save dialog's list of types: the four digests of every record, then
+// SHA-512, BLAKE2b-512, SHA-384 and SHA-224.
 bool ChooseFileType(HWND box, int index) {
     const HWND types = FindChildWindow(
-        box, L"ComboBox", [](HWND window) { return SendMessageW(window, CB_GETCOUNT, 0, 0) == 4; });
+        box, L"ComboBox", [](HWND window) { return SendMessageW(window, CB_GETCOUNT, 0, 0) == 8; });
     if (!types) {
         return false;
     }
@@ -494,11 +496,13 @@ TEST_P(SavedFile, PassesTheToolsOfItsForm) {
     SetWindowTextW(name, Wide(file));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, WINDOW_TIMEOUT_MS));
-    Settle(dialog);
 
-    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS),
-              ExpectChinese() ? u"已保存 " + file + u"（2 行，未写入 1 个失败的文件）。"
-                              : u"Saved " + file + u" (lines: 2; failed files left out: 1).");
+    const std::u16string saved = ExpectChinese()
+                                     ? u"已保存 " + file + u"（2 行，未写入 1 个失败的文件）。"
+                                     : u"Saved " + file + u" (lines: 2; failed files left out: 1).";
+    // A digest beyond the four is saved at the end of a run that reads the files again.
+    WaitUntil([&] { return ItemText(dialog, IDC_CONTEXT_STATUS) == saved; }, RUN_TIMEOUT_MS);
+    EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), saved);
     EXPECT_EQ(RunLinuxTool(GetParam().oracle, m_files.Folder(), file), 0);
     EXPECT_EQ(RunProgram(u"\"" TALLO_CLI_PATH u"\" --check \"" + file + u"\"", m_files.Folder()),
               0u);
@@ -508,7 +512,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SavedFile,
     ::testing::Values(SaveCase{"Sha256", 0, u"checksums.sha256", u"sha256sum --strict -c"},
                       SaveCase{"Md5", 2, u"list.md5", u"md5sum --strict -c"},
-                      SaveCase{"Sfv", 3, u"list.sfv", u"rhash -c"}),
+                      SaveCase{"Sfv", 3, u"list.sfv", u"rhash -c"},
+                      SaveCase{"Sha512", 4, u"list.sha512", u"sha512sum --strict -c"}),
     [](const ::testing::TestParamInfo<SaveCase>& info) { return info.param.name; });
 
 TEST_F(ChecksumsTest, CopyChecksumLinesPutsTheSha256LinesOnTheClipboard) {
