@@ -79,6 +79,9 @@ class HashRun {
         return i < m_job.digests.size() ? m_job.digests[i] : AlgorithmSet::Recorded();
     }
 
+    // Whether the file's digests include any of the four.
+    bool OnePass() const { return m_wanted.HasRecorded(); }
+
     // False when a stop request ended the run inside the file; the file is
     // closed when this returns, whatever the outcome.
     bool HashFile(uint32_t i) {
@@ -86,9 +89,8 @@ class HashRun {
             std::this_thread::sleep_for(std::chrono::milliseconds(m_job.filePauseMs));
         }
         FileHashResult& record = m_job.results.emplace_back();
-        const AlgorithmSet digests = DigestsAt(i);
-        m_onePass = digests.HasRecorded();
-        FileRecorder file(record, PathAt(i), digests);
+        m_wanted = DigestsAt(i);
+        FileRecorder file(record, PathAt(i), m_wanted);
         m_bridge.ShowFileName(record);
         switch (OpenAndRead(i, file, record)) {
         case ReadEnd::Stopped:
@@ -109,8 +111,8 @@ class HashRun {
         if (!file.Open()) {
             return ReadEnd::Failed;
         }
-        if (m_onePass) {
-            m_digests.Init(DigestsAt(i));
+        if (OnePass()) {
+            m_digests.Init(m_wanted);
         }
         m_bridge.UpdateFileProgress(0);
         if (!file.ReadMetadata()) {
@@ -144,7 +146,7 @@ class HashRun {
             if (!count) {
                 return ReadEnd::Failed;
             }
-            if (m_onePass) {
+            if (OnePass()) {
                 m_digests.UpdateBlock(*count);
             }
             m_runBytes += *count;
@@ -178,7 +180,7 @@ class HashRun {
             m_bridge.UpdateTotalProgress(
                 m_job.fileCount ? static_cast<int>(m_fileCounter / m_job.fileCount) : 0);
         }
-        if (!m_onePass) {
+        if (!OnePass()) {
             file.EndHashed({}, {});
         } else {
             m_digests.Final();
@@ -201,7 +203,7 @@ class HashRun {
     HashJob& m_job;
     UIBridgeBase& m_bridge;
     FileDigests m_digests;
-    bool m_onePass = true; // whether the file's digests include any of the four
+    AlgorithmSet m_wanted; // the digests of the file being read
     bool m_preScanned = false;
     std::vector<uint64_t> m_sizes;
     uint64_t m_runBytes = 0;
