@@ -79,9 +79,6 @@ class HashRun {
         return i < m_job.digests.size() ? m_job.digests[i] : AlgorithmSet::Recorded();
     }
 
-    // Whether the file's digests include any of the four.
-    bool OnePass() const { return m_wanted.HasRecorded(); }
-
     // False when a stop request ended the run inside the file; the file is
     // closed when this returns, whatever the outcome.
     bool HashFile(uint32_t i) {
@@ -89,8 +86,7 @@ class HashRun {
             std::this_thread::sleep_for(std::chrono::milliseconds(m_job.filePauseMs));
         }
         FileHashResult& record = m_job.results.emplace_back();
-        m_wanted = DigestsAt(i);
-        FileRecorder file(record, PathAt(i), m_wanted);
+        FileRecorder file(record, PathAt(i), DigestsAt(i));
         m_bridge.ShowFileName(record);
         switch (OpenAndRead(i, file, record)) {
         case ReadEnd::Stopped:
@@ -111,9 +107,7 @@ class HashRun {
         if (!file.Open()) {
             return ReadEnd::Failed;
         }
-        if (OnePass()) {
-            m_digests.Init(m_wanted);
-        }
+        m_digests.Init(DigestsAt(i));
         m_bridge.UpdateFileProgress(0);
         if (!file.ReadMetadata()) {
             return ReadEnd::Failed;
@@ -146,9 +140,7 @@ class HashRun {
             if (!count) {
                 return ReadEnd::Failed;
             }
-            if (OnePass()) {
-                m_digests.UpdateBlock(*count);
-            }
+            m_digests.UpdateBlock(*count);
             m_runBytes += *count;
             AnnounceProgress(file.HashedBytes(), size, highestFile);
         } while (*count >= READ_BLOCK_SIZE);
@@ -176,17 +168,13 @@ class HashRun {
         // The record's size becomes the count hashed; the total held the
         // length at opening for this file (modulo 2^64).
         m_job.totalSize += file.HashedBytes() - record.size;
+        m_digests.Final();
         if (!m_preScanned) {
             m_bridge.UpdateTotalProgress(
                 m_job.fileCount ? static_cast<int>(m_fileCounter / m_job.fileCount) : 0);
         }
-        if (!OnePass()) {
-            file.EndHashed({}, {});
-        } else {
-            m_digests.Final();
-            file.EndHashed({m_digests.Md5Text(), m_digests.Sha1Text(), m_digests.Sha256Text()},
-                           m_digests.Crc32Text());
-        }
+        file.EndHashed({m_digests.Md5Text(), m_digests.Sha1Text(), m_digests.Sha256Text()},
+                       m_digests.Crc32Text());
         m_bridge.ShowFileHash(record, m_job.upperCase);
     }
 
@@ -203,7 +191,6 @@ class HashRun {
     HashJob& m_job;
     UIBridgeBase& m_bridge;
     FileDigests m_digests;
-    AlgorithmSet m_wanted; // the digests of the file being read
     bool m_preScanned = false;
     std::vector<uint64_t> m_sizes;
     uint64_t m_runBytes = 0;
