@@ -64,7 +64,7 @@ ticks=$(getconf CLK_TCK)
 window_pid() {
     local pid
     for pid in $(pgrep -f "$program" || true); do
-        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefix"; then
+        if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$prefix"; then
             echo "$pid"
             return
         fi

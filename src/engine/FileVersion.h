@@ -14,5 +14,6 @@ class InputFile;
 // "%d.%d.%d.%d" of the file version resource, or empty.
 std::u16string GetFileVersionText(const std::u16string& path);
 // The same of a file open for hashing: on POSIX read from it, with no
-// second open; on Windows the system's version functions take its path.
+// second open; on Windows the system's version functions take its path, for
+// a file whose first bytes say it can hold a version.
 std::u16string GetFileVersionText(const InputFile& file);

@@ -30,11 +30,10 @@ class InputFile {
     // no call to the system; on Windows the path's, by name.
     bool GetModifiedTime(int64_t& time) const;
 
-#ifndef _WIN32
-    // Up to n bytes from `offset`, never past the length the file had when
-    // opened, without moving the read position; fewer when a read fails.
+    // Up to n bytes from `offset` (on POSIX never past the length the file
+    // had when opened), without moving the read position; fewer when a read
+    // fails.
     size_t ReadAt(uint64_t offset, void* buffer, size_t n) const;
-#endif
 
   private:
     void Fail(FileError* error, FileErrorCause cause) const;

@@ -162,6 +162,29 @@ TEST_F(InputFileTest, ReadersShareTheFile) {
     EXPECT_TRUE(second.Open());
 }
 
+// The version reader reads at offsets of the file being hashed.
+TEST_F(InputFileTest, ReadAtStaysWithinTheLengthAndLeavesTheReadPosition) {
+    InputFile file(m_dir.Write("data.bin", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    ASSERT_TRUE(file.Open());
+    struct Case {
+        uint64_t offset;
+        size_t request;
+        std::vector<uint8_t> bytes;
+    };
+    for (const Case& c :
+         {Case{2, 3, {2, 3, 4}}, Case{8, 16, {8, 9}}, Case{10, 4, {}}, Case{1ull << 40, 4, {}}}) {
+        std::vector<uint8_t> buffer(c.request);
+        buffer.resize(file.ReadAt(c.offset, buffer.data(), buffer.size()));
+        EXPECT_EQ(buffer, c.bytes) << c.offset;
+    }
+    std::vector<uint8_t> content;
+    ReadAll(file, 16, content);
+    EXPECT_EQ(content, (std::vector<uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    file.Close();
+    uint8_t byte = 0;
+    EXPECT_EQ(file.ReadAt(0, &byte, 1), 0u);
+}
+
 #ifdef _WIN32
 
 HANDLE OpenForWriting(const std::u16string& path) {
@@ -254,29 +277,6 @@ TEST_F(InputFileTest, OpenFileKeepsExclusiveLockersOutUntilClosed) {
     EXPECT_FALSE(writer.TryLockExclusive());
     file.Close();
     EXPECT_TRUE(writer.TryLockExclusive());
-}
-
-// The version reader reads at offsets of the file being hashed.
-TEST_F(InputFileTest, ReadAtStaysWithinTheLengthAndLeavesTheReadPosition) {
-    InputFile file(m_dir.Write("data.bin", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    ASSERT_TRUE(file.Open());
-    struct Case {
-        uint64_t offset;
-        size_t request;
-        std::vector<uint8_t> bytes;
-    };
-    for (const Case& c :
-         {Case{2, 3, {2, 3, 4}}, Case{8, 16, {8, 9}}, Case{10, 4, {}}, Case{1ull << 40, 4, {}}}) {
-        std::vector<uint8_t> buffer(c.request);
-        buffer.resize(file.ReadAt(c.offset, buffer.data(), buffer.size()));
-        EXPECT_EQ(buffer, c.bytes) << c.offset;
-    }
-    std::vector<uint8_t> content;
-    ReadAll(file, 16, content);
-    EXPECT_EQ(content, (std::vector<uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    file.Close();
-    uint8_t byte = 0;
-    EXPECT_EQ(file.ReadAt(0, &byte, 1), 0u);
 }
 
 // A FIFO without a writer must not hang the open; a read of /dev/zero would

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace {
 
 // The system would open the name only up to a NUL: another file.
@@ -73,4 +75,20 @@ bool InputFile::Read(void* buffer, uint32_t n, uint32_t& count, FileError* error
     }
     count = done;
     return true;
+}
+
+// A read at an offset moves a synchronous handle's position; it is put back.
+size_t InputFile::ReadAt(uint64_t offset, void* buffer, size_t n) const {
+    LARGE_INTEGER position{};
+    if (!m_open || !SetFilePointerEx(m_file, {}, &position, FILE_CURRENT)) {
+        return 0;
+    }
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD done = 0;
+    const bool read = ReadFile(m_file, buffer, static_cast<DWORD>(std::min<size_t>(n, MAXDWORD)),
+                               &done, &at) != FALSE;
+    SetFilePointerEx(m_file, position, nullptr, FILE_BEGIN);
+    return read ? done : 0;
 }
