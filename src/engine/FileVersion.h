@@ -11,6 +11,10 @@ std::u16string FormatFileVersion(const FileVersionParts& parts);
 
 class InputFile;
 
+// Whether the open file starts as an executable ("MZ"), the only kind that
+// can hold a version resource. Read at offset 0; the read position stays.
+bool StartsAsExecutable(const InputFile& file);
+
 // "%d.%d.%d.%d" of the file version resource, or empty.
 std::u16string GetFileVersionText(const std::u16string& path);
 // The same of a file open for hashing: on POSIX read from it, with no

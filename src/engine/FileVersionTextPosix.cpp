@@ -30,8 +30,7 @@ std::vector<uint8_t> ReadAt(const InputFile& file, uint64_t offset, size_t count
 std::u16string GetFileVersionText(const InputFile& file) {
     // Most files hashed are not executables: their first two bytes tell so
     // without reading and copying the whole header block.
-    const std::vector<uint8_t> mark = ReadAt(file, 0, 2);
-    if (mark.size() != 2 || mark[0] != 'M' || mark[1] != 'Z') {
+    if (!StartsAsExecutable(file)) {
         return {};
     }
     const auto where = LocatePeResources(ReadAt(file, 0, HEADER_READ_LIMIT));

@@ -84,17 +84,8 @@ std::u16string GetFileVersionText(const std::u16string& filePath) {
 }
 
 // Asking the system costs about half a millisecond a file under Wine, where
-// its version functions read the file and then try to load it. Only an
-// executable ("MZ") or an LZ-compressed file ("SZDD"), which Wine's version
-// functions unpack, can hold a version; the file's first bytes tell which
-// others can be passed by.
+// its version functions try to load the file and then read its header; most
+// files hashed are not executables and need not be asked about.
 std::u16string GetFileVersionText(const InputFile& file) {
-    char mark[4] = {};
-    const size_t count = file.ReadAt(0, mark, sizeof mark);
-    const bool executable = count >= 2 && std::memcmp(mark, "MZ", 2) == 0;
-    const bool compressed = count == 4 && std::memcmp(mark, "SZDD", 4) == 0;
-    if (!executable && !compressed) {
-        return {};
-    }
-    return GetFileVersionText(file.Path());
+    return StartsAsExecutable(file) ? GetFileVersionText(file.Path()) : std::u16string();
 }
