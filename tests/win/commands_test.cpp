@@ -276,7 +276,9 @@ TEST_P(HashMenuTest, CopyItemPutsTheClickedDigestAsShown) {
     GetMenuStringW(menu, ID_HASHMENU_SEARCH_WEB, text, 64, MF_BYCOMMAND);
     EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(text)), HashMenuWebText());
 
-    PostMessageW(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
+    // Home picks the first item whatever the pointer, standing over the menu,
+    // has already highlighted; Down would step past it.
+    PostMessageW(menuWindow, WM_KEYDOWN, VK_HOME, 0);
     PostMessageW(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menuWindow); }, WINDOW_TIMEOUT_MS));
     // The chosen command reaches the dialog's thread after the menu has gone,
