@@ -22,8 +22,9 @@
 # wineserver's work for the process is in neither.
 #
 # A second table follows: for each finished run, how long the view holding
-# all its blocks takes to scroll and paint, and how long Stop takes to end a
-# second run of the same files, pressed a second into it.
+# all its blocks takes to scroll and paint, then to answer a mouse move at its
+# bottom, and how long Stop takes to end a second run of the same files,
+# pressed a second into it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build/windows}
@@ -125,7 +126,7 @@ for count in "${counts[@]}"; do
 done
 if [ ${#view_rows[@]} -gt 0 ]; then
     echo
-    echo "| files | scroll to top / middle / page down / bottom ms | Stop ms |"
-    echo "|---|---|---|"
+    echo "| files | scroll to top / middle / page down / bottom ms | mouse move at the bottom, mean / max ms | Stop ms |"
+    echo "|---|---|---|---|"
     printf '%s\n' "${view_rows[@]}"
 fi

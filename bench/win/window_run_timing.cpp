@@ -2,7 +2,8 @@
 // process hashes many small files sent by WM_COPYDATA, while this program
 // times the run, the window process's processor time and peak memory, how
 // quickly the window answers during it, and then how quickly the view of all
-// its blocks scrolls and how soon Stop ends a second run of the same files.
+// its blocks scrolls and answers mouse moves, and how soon Stop ends a second
+// run of the same files.
 // Usage: window_run_timing [FILE_COUNT] [--unpaused] [--row] [--limit SECONDS]
 //                          [--handshake]
 // (run from the folder of Tallo.exe with a display)
@@ -284,8 +285,34 @@ struct ViewFigures {
     double middleMs = 0;
     double pageDownMs = 0;
     double bottomMs = 0;
+    double moveMeanMs = 0;
+    double moveMaxMs = 0;
     double stopMs = -1;
 };
+
+// How long the view takes to answer a mouse move, every few pixels down the
+// text area past the digests' labels: each one is hit-tested for a link.
+void TimeMouseMoves(HWND view, ViewFigures& figures) {
+    RECT area{};
+    SendMessageW(view, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    std::vector<double> movesMs;
+    for (int y = area.top + 3; y < area.bottom; y += 6) {
+        LARGE_INTEGER before;
+        LARGE_INTEGER after;
+        QueryPerformanceCounter(&before);
+        SendMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(area.left + 150, y));
+        QueryPerformanceCounter(&after);
+        movesMs.push_back(Seconds(before, after) * 1000);
+    }
+    if (!movesMs.empty()) {
+        double total = 0;
+        for (const double ms : movesMs) {
+            total += ms;
+        }
+        figures.moveMeanMs = total / static_cast<double>(movesMs.size());
+        figures.moveMaxMs = Percentile(movesMs, 1.0);
+    }
+}
 
 // Scrolls the finished run's view, then sends its files again and presses
 // Stop a second into that run: the time until the window is idle.
@@ -297,6 +324,7 @@ ViewFigures TimeView(HWND dialog, const std::wstring& list) {
     figures.middleMs = ScrollMs(view, EM_LINESCROLL, 0, lines / 2);
     figures.pageDownMs = ScrollMs(view, WM_VSCROLL, SB_PAGEDOWN, 0);
     figures.bottomMs = ScrollMs(view, WM_VSCROLL, SB_BOTTOM, 0);
+    TimeMouseMoves(view, figures);
 
     WindowProbe::SendFiles(dialog, std::u16string(list.begin(), list.end()));
     Sleep(1000);
@@ -314,14 +342,16 @@ ViewFigures TimeView(HWND dialog, const std::wstring& list) {
     return figures;
 }
 
-// | files | scroll to top / middle / page down / bottom ms | Stop ms |
+// | files | scroll to top / middle / page down / bottom ms | mouse move at the bottom,
+// mean / max ms | Stop ms |
 void PrintViewRow(const Options& options, const ViewFigures& view) {
     char stop[32] = "not measured";
     if (view.stopMs >= 0) {
         std::snprintf(stop, sizeof stop, "%.0f", view.stopMs);
     }
-    std::printf("|| %d | %.1f / %.1f / %.1f / %.1f | %s |\n", options.count, view.topMs,
-                view.middleMs, view.pageDownMs, view.bottomMs, stop);
+    std::printf("|| %d | %.1f / %.1f / %.1f / %.1f | %.1f / %.1f | %s |\n", options.count,
+                view.topMs, view.middleMs, view.pageDownMs, view.bottomMs, view.moveMeanMs,
+                view.moveMaxMs, stop);
 }
 
 // Tells the caller where the run stands and waits for its line.
@@ -384,9 +414,10 @@ int RunAndReport(const Options& options, const std::wstring& list) {
             PrintViewRow(options, view);
         } else {
             std::printf("view of %d blocks: scroll to the top %.1f ms, to the middle %.1f ms, "
-                        "a page down %.1f ms, to the bottom %.1f ms; Stop %.0f ms\n",
+                        "a page down %.1f ms, to the bottom %.1f ms; a mouse move there "
+                        "%.1f ms on average, %.1f ms at most; Stop %.0f ms\n",
                         options.count, view.topMs, view.middleMs, view.pageDownMs, view.bottomMs,
-                        view.stopMs);
+                        view.moveMeanMs, view.moveMaxMs, view.stopMs);
         }
         std::fflush(stdout);
     }
