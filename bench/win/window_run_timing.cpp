@@ -32,6 +32,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cwchar>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -305,11 +306,8 @@ void TimeMouseMoves(HWND view, ViewFigures& figures) {
         movesMs.push_back(Seconds(before, after) * 1000);
     }
     if (!movesMs.empty()) {
-        double total = 0;
-        for (const double ms : movesMs) {
-            total += ms;
-        }
-        figures.moveMeanMs = total / static_cast<double>(movesMs.size());
+        figures.moveMeanMs = std::accumulate(movesMs.begin(), movesMs.end(), 0.0) /
+                             static_cast<double>(movesMs.size());
         figures.moveMaxMs = Percentile(movesMs, 1.0);
     }
 }
