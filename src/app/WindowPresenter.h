@@ -106,7 +106,7 @@ class WindowPresenter {
         std::vector<std::u16string> files;
         std::optional<CheckPlan> check;
         // Beyond the four, for every file: what a save waits for.
-        AlgorithmSet further;
+        AlgorithmSet further{};
     };
     // A checksum file to write once the records hold its digest.
     struct PendingSave {
