@@ -126,6 +126,16 @@ double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
            static_cast<double>(frequency.QuadPart);
 }
 
+// How long a call takes, in milliseconds.
+template <typename Call> double MillisecondsOf(Call call) {
+    LARGE_INTEGER before;
+    LARGE_INTEGER after;
+    QueryPerformanceCounter(&before);
+    call();
+    QueryPerformanceCounter(&after);
+    return Seconds(before, after) * 1000;
+}
+
 // What the system counts for a process so far.
 struct ProcessFigures {
     double cpuSeconds = 0; // user and kernel time
@@ -163,13 +173,10 @@ class AnswerSampler {
     explicit AnswerSampler(HWND dialog)
         : m_thread([this, dialog] {
               while (m_running) {
-                  LARGE_INTEGER before;
-                  LARGE_INTEGER after;
-                  QueryPerformanceCounter(&before);
-                  DWORD_PTR result = 0;
-                  SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
-                  QueryPerformanceCounter(&after);
-                  m_answersMs.push_back(Seconds(before, after) * 1000);
+                  m_answersMs.push_back(MillisecondsOf([dialog] {
+                      DWORD_PTR result = 0;
+                      SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
+                  }));
                   Sleep(50);
               }
           }) {}
@@ -271,14 +278,11 @@ void PrintRow(const Options& options, DWORD pauseMs, const RunFigures& run) {
 // How long the view takes to scroll and show the new place, all blocks of
 // the run in it: the scroll, then an immediate paint.
 double ScrollMs(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
-    LARGE_INTEGER before;
-    LARGE_INTEGER after;
-    QueryPerformanceCounter(&before);
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(view, message, wParam, lParam, SMTO_NORMAL, 60000, &result);
-    RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    QueryPerformanceCounter(&after);
-    return Seconds(before, after) * 1000;
+    return MillisecondsOf([&] {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(view, message, wParam, lParam, SMTO_NORMAL, 60000, &result);
+        RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    });
 }
 
 struct ViewFigures {
@@ -298,17 +302,13 @@ void TimeMouseMoves(HWND view, ViewFigures& figures) {
     SendMessageW(view, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
     std::vector<double> movesMs;
     for (int y = area.top + 3; y < area.bottom; y += 6) {
-        LARGE_INTEGER before;
-        LARGE_INTEGER after;
-        QueryPerformanceCounter(&before);
-        SendMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(area.left + 150, y));
-        QueryPerformanceCounter(&after);
-        movesMs.push_back(Seconds(before, after) * 1000);
+        movesMs.push_back(MillisecondsOf(
+            [&] { SendMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(area.left + 150, y)); }));
     }
     if (!movesMs.empty()) {
         figures.moveMeanMs = std::accumulate(movesMs.begin(), movesMs.end(), 0.0) /
                              static_cast<double>(movesMs.size());
-        figures.moveMaxMs = Percentile(movesMs, 1.0);
+        figures.moveMaxMs = *std::max_element(movesMs.begin(), movesMs.end());
     }
 }
 
@@ -329,13 +329,13 @@ ViewFigures TimeView(HWND dialog, const std::wstring& list) {
     if (WindowProbe::IsIdle(dialog) || WindowProbe::IsRunFinished(dialog)) {
         return figures;
     }
-    LARGE_INTEGER before;
-    LARGE_INTEGER after;
-    QueryPerformanceCounter(&before);
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_OPEN, BN_CLICKED), 0);
-    if (WindowProbe::WaitUntil([&] { return WindowProbe::IsIdle(dialog); }, 60000)) {
-        QueryPerformanceCounter(&after);
-        figures.stopMs = Seconds(before, after) * 1000;
+    bool stopped = false;
+    const double stopMs = MillisecondsOf([&] {
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_OPEN, BN_CLICKED), 0);
+        stopped = WindowProbe::WaitUntil([&] { return WindowProbe::IsIdle(dialog); }, 60000);
+    });
+    if (stopped) {
+        figures.stopMs = stopMs;
     }
     return figures;
 }
