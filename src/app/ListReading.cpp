@@ -8,18 +8,19 @@ ListReading::~ListReading() {
 }
 
 bool ListReading::Start(std::vector<std::u16string> lists, std::function<void()> onRead,
-                        std::optional<SigningKey> key) {
+                        KeySet keys) {
     if (IsReading()) {
         return false;
     }
-    m_thread = std::thread([this, lists = std::move(lists), onRead = std::move(onRead), key] {
-        CheckPlan plan = PlanCheckOf(lists, &m_abandoned, key);
-        {
-            const std::lock_guard<std::mutex> lock(m_lock);
-            m_plan = std::move(plan);
-        }
-        onRead();
-    });
+    m_thread = std::thread(
+        [this, lists = std::move(lists), onRead = std::move(onRead), keys = std::move(keys)] {
+            CheckPlan plan = PlanCheckOf(lists, &m_abandoned, keys);
+            {
+                const std::lock_guard<std::mutex> lock(m_lock);
+                m_plan = std::move(plan);
+            }
+            onRead();
+        });
     return true;
 }
 

@@ -20,11 +20,10 @@ class ListReading {
     ListReading(const ListReading&) = delete;
     ListReading& operator=(const ListReading&) = delete;
 
-    // Reads the lists (their signatures checked with `key` when given) and
+    // Reads the lists (their signatures checked with `keys` when given) and
     // then calls `onRead` on the reader's thread; false, and nothing
     // started, while a read is in progress.
-    bool Start(std::vector<std::u16string> lists, std::function<void()> onRead,
-               std::optional<SigningKey> key = std::nullopt);
+    bool Start(std::vector<std::u16string> lists, std::function<void()> onRead, KeySet keys = {});
     bool IsReading() const { return m_thread.joinable(); }
     // The plan of the read that called `onRead`, which ends it.
     CheckPlan Take();

@@ -22,12 +22,13 @@ constexpr size_t COPIED_KEY_MAX_LENGTH = 64 * 1024;
 
 // The key whose text is on the clipboard. The text is only ever parsed, never
 // taken for the name of a file.
-std::optional<SigningKey> CopiedSigningKey() {
+std::optional<KeySet> CopiedKeys() {
     const std::optional<std::u16string> text = ClipboardUnicodeText();
     if (!text || text->size() > COPIED_KEY_MAX_LENGTH) {
         return std::nullopt;
     }
-    return ParseSigningKey(Utf16ToUtf8(*text));
+    KeySet keys = ReadKeys(Utf16ToUtf8(*text));
+    return keys.Empty() ? std::nullopt : std::optional(std::move(keys));
 }
 
 } // namespace
@@ -38,9 +39,9 @@ void MainDialog::OnCheckChecksumFile(KeySource keySource) {
     }
     // The copied key is read first: without one no box opens in vain, and the
     // presenter's refusal puts the reason on the status line.
-    std::optional<SigningKey> copiedKey;
+    std::optional<KeySet> copiedKey;
     if (keySource == KeySource::Clipboard) {
-        copiedKey = CopiedSigningKey();
+        copiedKey = CopiedKeys();
         if (!copiedKey) {
             Apply(m_presenter->CheckListsWithKey({}, std::nullopt));
             return;

@@ -43,7 +43,7 @@ ScreenUpdate WindowPresenter::Start(const std::u16string& hint, StartupRequest s
     update.progress = 0;
     if (startup.check) {
         update.accepted = startup.key ? StartKeyedReading(std::move(startup.paths),
-                                                          SigningKeyFrom(*startup.key), update)
+                                                          KeysFrom(*startup.key), update)
                                       : StartReading(std::move(startup.paths));
     } else if (!startup.paths.empty()) {
         m_delayedStart = PendingStart{std::move(startup.paths), std::nullopt};
@@ -89,29 +89,28 @@ ScreenUpdate WindowPresenter::CheckLists(std::vector<std::u16string> lists) {
 
 ScreenUpdate WindowPresenter::CheckListsWithKey(std::vector<std::u16string> lists,
                                                 const std::u16string& keyFileOrText) {
-    return CheckListsWithKey(std::move(lists), SigningKeyFrom(keyFileOrText));
+    return CheckListsWithKey(std::move(lists), KeysFrom(keyFileOrText));
 }
 
 ScreenUpdate WindowPresenter::CheckListsWithKey(std::vector<std::u16string> lists,
-                                                std::optional<SigningKey> key) {
+                                                std::optional<KeySet> keys) {
     ScreenUpdate update;
-    update.accepted = StartKeyedReading(std::move(lists), std::move(key), update);
+    update.accepted = StartKeyedReading(std::move(lists), std::move(keys), update);
     return Answer(std::move(update));
 }
 
 bool WindowPresenter::StartKeyedReading(std::vector<std::u16string> lists,
-                                        std::optional<SigningKey> key, ScreenUpdate& update) {
-    if (!key) {
+                                        std::optional<KeySet> keys, ScreenUpdate& update) {
+    if (!keys) {
         update.status = GetString(u"MAINDLG_NOT_A_KEY");
         return false;
     }
-    return StartReading(std::move(lists), std::move(key));
+    return StartReading(std::move(lists), std::move(*keys));
 }
 
-bool WindowPresenter::StartReading(std::vector<std::u16string> lists,
-                                   std::optional<SigningKey> key) {
+bool WindowPresenter::StartReading(std::vector<std::u16string> lists, KeySet keys) {
     if (!m_runs.MayStartRun() ||
-        !m_listReading.Start(std::move(lists), m_outlets.listsRead, std::move(key))) {
+        !m_listReading.Start(std::move(lists), m_outlets.listsRead, std::move(keys))) {
         return false;
     }
     m_delayedStart.reset();

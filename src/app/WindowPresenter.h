@@ -52,14 +52,13 @@ class WindowPresenter {
     // (`accepted` false) while a run is active, a box is open or lists are read.
     ScreenUpdate TakeFiles(std::vector<std::u16string> paths, uint64_t now);
     ScreenUpdate CheckLists(std::vector<std::u16string> lists);
-    // The same, with the lists' signatures checked with the key of this
-    // .pub file or text; nothing starts when it holds no key, and the status
-    // line says so.
+    // The same, with the lists' signatures checked with this key's text, or
+    // the key of the .pub file it names; nothing starts when it holds no key,
+    // and the status line says so.
     ScreenUpdate CheckListsWithKey(std::vector<std::u16string> lists,
                                    const std::u16string& keyFileOrText);
-    // The same with a key already read (as from the clipboard's text), or none.
-    ScreenUpdate CheckListsWithKey(std::vector<std::u16string> lists,
-                                   std::optional<SigningKey> key);
+    // The same with keys already read (as from the clipboard's text), or none.
+    ScreenUpdate CheckListsWithKey(std::vector<std::u16string> lists, std::optional<KeySet> keys);
     // The reader's `listsRead` arrived: the check's run, or its report at
     // once when the lists name no file.
     ScreenUpdate ListsRead(uint64_t now);
@@ -115,10 +114,9 @@ class WindowPresenter {
         FileWriter write;
     };
 
-    bool StartReading(std::vector<std::u16string> lists,
-                      std::optional<SigningKey> key = std::nullopt);
-    // With this key; without one the status line says it was none.
-    bool StartKeyedReading(std::vector<std::u16string> lists, std::optional<SigningKey> key,
+    bool StartReading(std::vector<std::u16string> lists, KeySet keys = {});
+    // With these keys; without any the status line says it was none.
+    bool StartKeyedReading(std::vector<std::u16string> lists, std::optional<KeySet> keys,
                            ScreenUpdate& update);
     ScreenUpdate StartRun(PendingStart start, uint64_t now);
     ScreenUpdate SaveAfterRun(PendingSave save, uint64_t now);

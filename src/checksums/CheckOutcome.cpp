@@ -50,12 +50,15 @@ EntryStatus EntryStatusIn(const CheckOutcome& outcome, size_t list, size_t entry
 namespace {
 
 void CountList(const ChecksumList& list, CheckCounts& counts) {
+    const bool tooLarge = list.tooLarge || list.tooManyEntries;
     counts.notUnderstood += list.notUnderstoodCount;
-    counts.unreadableLists += !list.readable && !list.tooLarge ? 1 : 0;
-    counts.tooLargeLists += list.tooLarge ? 1 : 0;
+    counts.uncheckedNames += list.uncheckedNameCount;
+    counts.unreadableLists += !list.readable && !tooLarge ? 1 : 0;
+    counts.tooLargeLists += tooLarge ? 1 : 0;
     counts.listsWithoutLines += list.readable && list.entries.empty() ? 1 : 0;
-    counts.badSignatures += static_cast<size_t>(
-        std::ranges::count(list.signatures, SignatureVerdict::Bad, &ListSignature::verdict));
+    const ListSigning signing = SigningOf(list);
+    counts.badSignatures += signing == ListSigning::Bad ? 1 : 0;
+    counts.unsignedLists += signing == ListSigning::Unsigned ? 1 : 0;
 }
 
 void CountEntry(EntryStatus status, CheckCounts& counts) {
@@ -94,12 +97,15 @@ CheckCounts CountCheck(const CheckOutcome& outcome) {
 
 // Any list or entry that could not be checked makes the whole check a
 // failure, however many others matched.
-CheckVerdict VerdictOf(const CheckCounts& counts, bool stopped) {
+CheckVerdict VerdictOf(const CheckCounts& counts, bool stopped, LinesNotUnderstood lines) {
     if (stopped) {
         return CheckVerdict::Stopped;
     }
     if (counts.badSignatures > 0) {
         return CheckVerdict::SignatureBad;
+    }
+    if (counts.unsignedLists > 0) {
+        return CheckVerdict::SignatureMissing;
     }
     if (counts.failed + counts.missing + counts.notChecked > 0) {
         return CheckVerdict::SomeDiffer;
@@ -116,5 +122,27 @@ CheckVerdict VerdictOf(const CheckCounts& counts, bool stopped) {
     if (counts.ok == 0) {
         return CheckVerdict::NothingChecked;
     }
-    return counts.listsWithoutLines > 0 ? CheckVerdict::ListWithoutLines : CheckVerdict::AllMatch;
+    if (counts.listsWithoutLines > 0) {
+        return CheckVerdict::ListWithoutLines;
+    }
+    if (lines == LinesNotUnderstood::EveryFails && counts.notUnderstood > 0) {
+        return CheckVerdict::NotUnderstood;
+    }
+    if (lines != LinesNotUnderstood::Tolerated && counts.uncheckedNames > 0) {
+        return CheckVerdict::NamedNotChecked;
+    }
+    return CheckVerdict::AllMatch;
+}
+
+UncheckedNames UncheckedNamesOf(const CheckPlan& plan) {
+    UncheckedNames names;
+    for (const ChecksumList& list : plan.lists) {
+        names.count += list.uncheckedNameCount;
+        for (const std::string& name : list.uncheckedNames) {
+            if (names.first.size() < KEPT_UNCHECKED_NAMES) {
+                names.first.push_back(name);
+            }
+        }
+    }
+    return names;
 }

@@ -37,7 +37,9 @@ struct CheckCounts {
     size_t unreadableLists = 0;
     size_t tooLargeLists = 0;
     size_t listsWithoutLines = 0; // read, but without a checksum line
-    size_t badSignatures = 0;     // whatever the lines say
+    size_t badSignatures = 0;     // lists whose signature is bad, whatever the lines say
+    size_t unsignedLists = 0;     // lists that no signature verified with the keys given
+    size_t uncheckedNames = 0;    // files named on lines not understood
 };
 CheckCounts CountCheck(const CheckOutcome& outcome);
 
@@ -52,5 +54,21 @@ enum class CheckVerdict {
     ListWithoutLines, // a list beside others holds no checksum line
     Stopped,          // the run was stopped before its end
     SignatureBad,     // a list's signature did not verify with the key given
+    SignatureMissing, // no signature of a list verified with the key given
+    NamedNotChecked,  // lines not understood name files that were never checked
+    NotUnderstood,    // lines not understood, where every line must be
 };
-CheckVerdict VerdictOf(const CheckCounts& counts, bool stopped);
+// How lines not understood weigh on the verdict: not at all (tallo-cli's
+// plain check, as coreutils'), when they name a file (the window's, and any
+// check with keys), or each one (tallo-cli --strict).
+enum class LinesNotUnderstood { Tolerated, NamedFail, EveryFails };
+CheckVerdict VerdictOf(const CheckCounts& counts, bool stopped,
+                       LinesNotUnderstood lines = LinesNotUnderstood::NamedFail);
+
+// The files named on lines not understood, for the verdict's text:
+// "setup.exe, tool.dll and 3 more" is made by the caller from these.
+struct UncheckedNames {
+    std::vector<std::string> first;
+    size_t count = 0;
+};
+UncheckedNames UncheckedNamesOf(const CheckPlan& plan);

@@ -26,10 +26,10 @@ CheckPlan PlanCheck(std::vector<ChecksumList> lists) {
 }
 
 CheckPlan PlanCheckOf(const std::vector<std::u16string>& listPaths,
-                      const std::atomic<bool>* abandoned, const std::optional<SigningKey>& key) {
+                      const std::atomic<bool>* abandoned, const KeySet& keys) {
     std::vector<ChecksumList> lists;
     for (const std::u16string& path : listPaths) {
-        lists.push_back(ReadSignedChecksumList(path, key, abandoned));
+        lists.push_back(ReadSignedChecksumList(path, keys, abandoned));
     }
     return PlanCheck(std::move(lists));
 }

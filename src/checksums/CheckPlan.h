@@ -20,7 +20,6 @@ constexpr size_t NO_FILE = static_cast<size_t>(-1);
 
 CheckPlan PlanCheck(std::vector<ChecksumList> lists);
 // Reads the lists at these paths with their signatures and plans their
-// check; `key` as for ReadSignedChecksumList, `abandoned` as for ReadChecksumList.
+// check; `keys` as for ReadSignedChecksumList, `abandoned` as for ReadChecksumList.
 CheckPlan PlanCheckOf(const std::vector<std::u16string>& listPaths,
-                      const std::atomic<bool>* abandoned = nullptr,
-                      const std::optional<SigningKey>& key = std::nullopt);
+                      const std::atomic<bool>* abandoned = nullptr, const KeySet& keys = {});

@@ -305,6 +305,40 @@ std::string CheckReportName(std::string_view name) {
     return shown;
 }
 
+namespace {
+
+// "HEX  NAME" or "HEX *NAME" with hexadecimal digits of no digest's length.
+std::optional<std::string_view> NameAfterWrongDigest(std::string_view line) {
+    constexpr size_t SHORTEST_DIGEST = 8;
+    const size_t hexEnd = line.find(' ');
+    if (hexEnd == std::string_view::npos || hexEnd < SHORTEST_DIGEST ||
+        !IsHex(line.substr(0, hexEnd)) || line.size() < hexEnd + 3 ||
+        (line[hexEnd + 1] != ' ' && line[hexEnd + 1] != '*')) {
+        return std::nullopt;
+    }
+    return line.substr(hexEnd + 2);
+}
+
+} // namespace
+
+std::optional<std::string> NameOnLineNotUnderstood(std::string_view line) {
+    if (HasControlCharacterBesideTab(line)) {
+        return std::nullopt;
+    }
+    const std::string_view trimmed =
+        line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
+    const bool escaped = !trimmed.empty() && trimmed[0] == '\\';
+    const std::string_view body = escaped ? trimmed.substr(1) : trimmed;
+    std::optional<std::string_view> name;
+    if (HasTagShape(body)) {
+        name = SplitTagLine(body)->name;
+    } else {
+        name = NameAfterWrongDigest(body);
+    }
+    auto plain = name ? PlainName(*name, escaped) : std::nullopt;
+    return plain && !plain->empty() ? plain : std::nullopt;
+}
+
 ParsedLine ParseChecksumLine(std::string_view line, AlgorithmSet named) {
     if (line.empty() || line[0] == '#' || line[0] == ';') {
         return {LineClass::Ignored, {}};

@@ -44,3 +44,7 @@ struct ParsedLine {
 // `named` (those the list's name implies) of the digest's length, else the
 // length's own.
 ParsedLine ParseChecksumLine(std::string_view line, AlgorithmSet named = {});
+// The file a line not understood names, as the BSD form ("SHA256 (setup.exe)
+// = <63 digits>", "XXH128 (setup.exe) = ...") or coreutils' ("<63 digits>
+// setup.exe") would: a file the list means to check and leaves unchecked.
+std::optional<std::string> NameOnLineNotUnderstood(std::string_view line);

@@ -21,18 +21,47 @@ constexpr uint32_t LIST_BLOCK_SIZE = 1 << 20;
 class ListBuilder {
   public:
     explicit ListBuilder(const std::u16string& path)
-        : m_folderRefused(IsRefusedListedName(FolderOfList(path))) {
+        : m_judgedPath(JudgedListPath(path)),
+          m_folderRefused(IsRefusedListedName(FolderOfList(m_judgedPath))) {
         m_list.path = path;
         m_list.namedAlgorithms = AlgorithmsOfListName(path);
         m_list.readable = true;
     }
+    ListBuilder(const ListBuilder&) = delete;
+    ListBuilder& operator=(const ListBuilder&) = delete;
 
+    // Takes the list's next bytes; false once it wants no more (a list past
+    // the entries it may hold is refused).
+    bool Feed(std::string_view bytes) {
+        m_lines.Feed(bytes);
+        return !m_list.tooManyEntries;
+    }
+
+    ChecksumList Take() {
+        m_lines.Finish();
+        if (m_contentLines == 1 && m_list.notUnderstoodCount == 1 && m_bareDigest) {
+            TakeBareDigest(*m_bareDigest);
+        }
+        if (m_list.tooManyEntries) {
+            m_list.readable = false;
+            m_list.entries = {};
+        }
+        m_list.embedded = m_signed.Embedded();
+        return std::move(m_list);
+    }
+
+  private:
     void AddLine(std::string_view line, bool cut) {
+        if (m_list.tooManyEntries) {
+            return;
+        }
         ++m_number;
         std::string content;
         switch (m_signed.Take(line, content)) {
         case LineRole::Signature:
             return;
+        case LineRole::MessageBegins:
+            return TakeAllAsOutside();
         case LineRole::Outside:
             return AddNotUnderstood(line);
         case LineRole::Content:
@@ -42,26 +71,15 @@ class ListBuilder {
         const ParsedLine parsed =
             cut ? ParsedLine{} : ParseChecksumLine(content, m_list.namedAlgorithms);
         if (parsed.what == LineClass::Malformed) {
-            AddNotUnderstood(content);
+            AddContentNotUnderstood(content);
         } else if (parsed.what == LineClass::Entry) {
             AddEntry(parsed);
         }
     }
 
-    ChecksumList Take() {
-        if (m_contentLines == 1 && m_list.notUnderstoodCount == 1) {
-            TakeBareDigest();
-        }
-        m_list.embeddedSignature = m_signed.Form();
-        m_list.signifyLine = m_signed.SignifyLine();
-        return std::move(m_list);
-    }
-
-  private:
     // A list that holds nothing but a digest checks the file it is named
     // after, with the algorithm of its extension.
-    void TakeBareDigest() {
-        const std::string& hex = m_list.notUnderstood.front().text;
+    void TakeBareDigest(const std::string& hex) {
         const auto target = BareDigestTargetOf(m_list.path);
         if (!target || hex.size() != AlgorithmOf(target->algorithm).hexLength ||
             !std::all_of(hex.begin(), hex.end(), IsHexDigit<char>)) {
@@ -74,6 +92,17 @@ class ListBuilder {
         AddEntry(parsed);
     }
 
+    // A clearsigned message starts after lines already taken: none of them
+    // is its signed text, so none is checked.
+    void TakeAllAsOutside() {
+        m_list.notUnderstoodCount += m_list.entries.size();
+        m_list.entries.clear();
+        m_list.uncheckedNames.clear();
+        m_list.uncheckedNameCount = 0;
+        m_contentLines = 0;
+        m_bareDigest.reset();
+    }
+
     void AddNotUnderstood(std::string_view line) {
         if (++m_list.notUnderstoodCount <= KEPT_NOT_UNDERSTOOD) {
             m_list.notUnderstood.push_back(
@@ -81,15 +110,38 @@ class ListBuilder {
         }
     }
 
+    // A line of the list's own text: the one line of a bare digest, or one
+    // that may name a file it leaves unchecked.
+    void AddContentNotUnderstood(std::string_view line) {
+        if (m_contentLines == 1 && line.size() <= MAX_BARE_DIGEST_BYTES) {
+            m_bareDigest = std::string(line);
+        }
+        if (const auto name = NameOnLineNotUnderstood(line)) {
+            if (++m_list.uncheckedNameCount <= KEPT_UNCHECKED_NAMES) {
+                m_list.uncheckedNames.push_back(*name);
+            }
+        }
+        AddNotUnderstood(line);
+    }
+
     void AddEntry(const ParsedLine& parsed) {
+        if (m_list.entries.size() == MAX_LIST_ENTRIES) {
+            m_list.tooManyEntries = true;
+            return;
+        }
         const std::u16string name = NameFromList(parsed.entry.name);
         std::u16string file = ResolveListedName(m_list.path, name);
         const bool refused =
-            IsRefusedListedName(name) || (!m_folderRefused && IsRefusedListedName(file));
+            IsRefusedListedName(name) ||
+            (!m_folderRefused && IsRefusedListedName(ResolveListedName(m_judgedPath, name)));
         m_list.entries.push_back({parsed.entry, refused ? std::u16string() : std::move(file),
                                   refused, parsed.againstListName});
     }
 
+    // Longer than any digest.
+    static constexpr size_t MAX_BARE_DIGEST_BYTES = 512;
+
+    std::u16string m_judgedPath;
     // A list that itself lies on a network or device path is the user's own
     // choice: then only the names it carries are judged.
     bool m_folderRefused;
@@ -97,6 +149,8 @@ class ListBuilder {
     SignedListLines m_signed;
     size_t m_number = 0;
     size_t m_contentLines = 0;
+    std::optional<std::string> m_bareDigest;
+    ListLineSplitter m_lines{[this](std::string_view line, bool cut) { AddLine(line, cut); }};
 };
 
 ChecksumList Unread(const std::u16string& path, bool tooLarge) {
@@ -106,8 +160,9 @@ ChecksumList Unread(const std::u16string& path, bool tooLarge) {
     return list;
 }
 
-// Reads the list at `path` block by block into `feed`; the list as unread
-// when that failed, nullopt when every block was read.
+// Reads the list at `path` block by block into `feed`, until it has all or
+// `feed` wants no more; the list as unread when that failed, nullopt when
+// every block wanted was read.
 template <typename Feed>
 std::optional<ChecksumList> ReadListBlocks(const std::u16string& path,
                                            const std::atomic<bool>* abandoned, Feed feed) {
@@ -130,8 +185,7 @@ std::optional<ChecksumList> ReadListBlocks(const std::u16string& path,
         if (total > MAX_LIST_BYTES) {
             return Unread(path, true); // it grew while read
         }
-        feed(std::string_view(buffer.get(), count));
-    } while (count > 0);
+    } while (feed(std::string_view(buffer.get(), count)) && count > 0);
     return std::nullopt;
 }
 
@@ -139,38 +193,37 @@ std::optional<ChecksumList> ReadListBlocks(const std::u16string& path,
 
 ChecksumList ReadChecksumList(const std::u16string& path, const std::atomic<bool>* abandoned) {
     ListBuilder builder(path);
-    ListLineSplitter lines([&](std::string_view line, bool cut) { builder.AddLine(line, cut); });
-    if (auto unread =
-            ReadListBlocks(path, abandoned, [&](std::string_view block) { lines.Feed(block); })) {
+    if (auto unread = ReadListBlocks(path, abandoned,
+                                     [&](std::string_view block) { return builder.Feed(block); })) {
         return std::move(*unread);
     }
-    lines.Finish();
     return builder.Take();
 }
 
-ChecksumList ReadSignedChecksumList(const std::u16string& path,
-                                    const std::optional<SigningKey>& key,
+ChecksumList ReadSignedChecksumList(const std::u16string& path, const KeySet& keys,
                                     const std::atomic<bool>* abandoned) {
-    if (!key) {
+    if (keys.Empty()) {
         ChecksumList list = ReadChecksumList(path, abandoned);
-        list.signatures = CheckListSignatures(list, {}, std::nullopt);
+        list.signatures = CheckListSignatures(list, {}, keys);
         return list;
     }
     std::string bytes;
-    if (auto unread =
-            ReadListBlocks(path, abandoned, [&](std::string_view block) { bytes.append(block); })) {
+    if (auto unread = ReadListBlocks(path, abandoned, [&](std::string_view block) {
+            bytes.append(block);
+            return true;
+        })) {
         return std::move(*unread);
     }
-    return ParseSignedChecksumList(path, bytes, key);
+    return ParseSignedChecksumList(path, bytes, keys);
 }
 
 ChecksumList ParseSignedChecksumList(const std::u16string& path, std::string_view bytes,
-                                     const std::optional<SigningKey>& key,
-                                     SignaturesBeside beside) {
+                                     const KeySet& keys, SignaturesBeside beside) {
     ChecksumList list = ParseChecksumList(path, bytes);
-    list.signatures = CheckListSignatures(list, bytes, key, beside);
-    // The key was given to check a signature: its absence is said, never passed over.
-    if (key && list.signatures.empty()) {
+    list.keysGiven = !keys.Empty();
+    list.signatures = CheckListSignatures(list, bytes, keys, beside);
+    // The keys were given to check a signature: its absence is said, and fails the check.
+    if (list.keysGiven && list.signatures.empty()) {
         ListSignature none;
         none.note = SignatureNote::NoneFound;
         list.signatures.push_back(none);
@@ -180,8 +233,6 @@ ChecksumList ParseSignedChecksumList(const std::u16string& path, std::string_vie
 
 ChecksumList ParseChecksumList(const std::u16string& path, std::string_view bytes) {
     ListBuilder builder(path);
-    ListLineSplitter lines([&](std::string_view line, bool cut) { builder.AddLine(line, cut); });
-    lines.Feed(bytes);
-    lines.Finish();
+    builder.Feed(bytes);
     return builder.Take();
 }

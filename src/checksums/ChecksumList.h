@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,11 @@ constexpr uint64_t MAX_LIST_BYTES = 256ull << 20;
 // the rest are only counted.
 constexpr size_t KEPT_NOT_UNDERSTOOD = 20;
 constexpr size_t KEPT_LINE_BYTES = 200;
+// A list of more entries than this is refused: what a check keeps per entry
+// must stay a small multiple of the list's own size.
+constexpr size_t MAX_LIST_ENTRIES = 1'000'000;
+// Names of files on lines not understood that a list keeps; the rest are counted.
+constexpr size_t KEPT_UNCHECKED_NAMES = 20;
 
 // An entry of a list and the file it names: a relative name taken from the
 // list's folder. A refused entry names a network or device name and has no
@@ -39,12 +45,17 @@ struct ChecksumList {
     std::u16string path;
     AlgorithmSet namedAlgorithms; // those the list's name implies
     bool readable = false;
-    bool tooLarge = false; // refused unread, and so not readable
+    bool tooLarge = false;       // refused unread, and so not readable
+    bool tooManyEntries = false; // refused past MAX_LIST_ENTRIES, and so not readable
     std::vector<ListedEntry> entries;
     std::vector<UnderstoodNot> notUnderstood;
     size_t notUnderstoodCount = 0; // with the lines outside a clearsigned message's text
-    EmbeddedSignature embeddedSignature = EmbeddedSignature::None;
-    std::string signifyLine; // the embedded signify signature's line
+    // Files named on lines of its text not understood ("SHA256 (setup.exe) =
+    // <63 digits>"): never checked. The first few, and how many in all.
+    std::vector<std::string> uncheckedNames;
+    size_t uncheckedNameCount = 0;
+    std::optional<EmbeddedSignature> embedded;
+    bool keysGiven = false; // its signatures were checked with keys the user gave
     std::vector<ListSignature> signatures;
 };
 
@@ -56,13 +67,12 @@ ChecksumList ReadChecksumList(const std::u16string& path,
                               const std::atomic<bool>* abandoned = nullptr);
 // The list of these bytes, as if read from `path`.
 ChecksumList ParseChecksumList(const std::u16string& path, std::string_view bytes);
-// The list at `path` with its signatures: checked with `key` against the
-// very bytes read, when a key is given (the list is then held whole).
-ChecksumList ReadSignedChecksumList(const std::u16string& path,
-                                    const std::optional<SigningKey>& key,
+// The list at `path` with its signatures: checked with `keys` against the
+// very bytes read, when keys are given (the list is then held whole).
+ChecksumList ReadSignedChecksumList(const std::u16string& path, const KeySet& keys,
                                     const std::atomic<bool>* abandoned = nullptr);
 // The list of these bytes with its signatures, as ReadSignedChecksumList;
 // `beside` as for CheckListSignatures.
 ChecksumList ParseSignedChecksumList(const std::u16string& path, std::string_view bytes,
-                                     const std::optional<SigningKey>& key,
+                                     const KeySet& keys,
                                      SignaturesBeside beside = SignaturesBeside::LookedFor);

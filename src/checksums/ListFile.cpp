@@ -1,5 +1,6 @@
 #include "checksums/ListFile.h"
 
+#include "platform/CurrentFolder.h"
 #include "platform/TextConversion.h"
 #include "strings/AsciiCase.h"
 
@@ -65,6 +66,17 @@ std::u16string ResolveListedName(const std::u16string& listPath, const std::u16s
     }
     return FolderOf(listPath) + name;
 }
+
+#ifdef _WIN32
+// A Windows device or network name is one by its own spelling, wherever it stands.
+std::u16string JudgedListPath(const std::u16string& listPath) {
+    return listPath;
+}
+#else
+std::u16string JudgedListPath(const std::u16string& listPath) {
+    return IsAbsolute(listPath) ? listPath : CurrentFolder() + listPath;
+}
+#endif
 
 std::u16string FolderOfList(const std::u16string& listPath) {
     return FolderOf(listPath);

@@ -10,6 +10,10 @@ std::u16string NameFromList(const std::string& name);
 // Where a name in the list at `listPath` points: relative names are taken
 // from the list's folder.
 std::u16string ResolveListedName(const std::u16string& listPath, const std::u16string& name);
+// The list's path as the names it carries are judged from: on POSIX a
+// relative one is taken from the current folder, so that ".." cannot lead
+// anywhere unseen.
+std::u16string JudgedListPath(const std::u16string& listPath);
 // The folder of the list at `listPath`, with its last separator.
 std::u16string FolderOfList(const std::u16string& listPath);
 // How a list at `listPath` names `file`: relative to the list's folder when

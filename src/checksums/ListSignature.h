@@ -1,27 +1,11 @@
 #pragma once
-#include "engine/digest/Ed25519.h"
+#include "checksums/PublicKeys.h"
 
-#include <array>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct ChecksumList;
-
-// A signify or minisign public key: its key number and its Ed25519 key.
-struct SigningKey {
-    std::array<uint8_t, 8> number;
-    Ed25519Key key;
-};
-// The key of a .pub file's text (a comment line, then the key line), or of
-// the key line alone, as `minisign -P` takes it.
-std::optional<SigningKey> ParseSigningKey(std::string_view text);
-// The key a user gives: the path of a .pub file, or the key's text.
-std::optional<SigningKey> SigningKeyFrom(const std::u16string& fileOrText);
-// The key number as minisign shows it: "C8D2E7027564CFA3", "EBAB06164BA71A1".
-std::string KeyIdText(const std::array<uint8_t, 8>& number);
 
 enum class SignatureForm { OpenPgp, Signify, Minisign };
 enum class SignatureVerdict { Good, Bad, NotChecked };
@@ -47,20 +31,22 @@ struct ListSignature {
     std::string trustedComment; // minisign's, once verified
 };
 
-// Endings of a detached signature's file beside the list, in the order looked for.
-inline constexpr std::array<std::u16string_view, 5> DETACHED_SIGNATURE_ENDINGS = {
-    u".minisig", u".sig", u".asc", u".gpg", u".sign"};
-
 // Whether a list's detached signatures are looked for beside it: not for a
 // list that has no file, such as standard input.
 enum class SignaturesBeside { LookedFor, None };
 // Finds the list's signatures (in its text, and files beside it with the
-// endings above) and checks each that `key` can check against `listBytes`,
-// the very bytes the list was read from. Without a key, none is checked.
+// schemes' endings) and checks each against `listBytes`, the very bytes the
+// list was read from, with `keys`. Without keys none is checked; with keys,
+// a signature that is there but cannot be read is bad.
 std::vector<ListSignature>
-CheckListSignatures(const ChecksumList& list, std::string_view listBytes,
-                    const std::optional<SigningKey>& key,
+CheckListSignatures(const ChecksumList& list, std::string_view listBytes, const KeySet& keys,
                     SignaturesBeside beside = SignaturesBeside::LookedFor);
-// The verdict on a detached signature file's text for the list's bytes.
-ListSignature CheckDetachedSignature(std::string_view signatureText, std::string_view listBytes,
-                                     const std::optional<SigningKey>& key);
+// The verdict on the text of the signature file `file` beside a list, for
+// the list's bytes.
+ListSignature CheckDetachedSignature(const std::u16string& file, std::string_view signatureText,
+                                     std::string_view listBytes, const KeySet& keys);
+
+// What a list's signatures say of it as a whole, once keys were given: signed
+// when one verified with them and none is bad.
+enum class ListSigning { NoKeyGiven, Signed, Bad, Unsigned };
+ListSigning SigningOf(const ChecksumList& list);

@@ -1,6 +1,7 @@
 #include "checksums/ListSignatureText.h"
 
 #include "checksums/ListFile.h"
+#include "checksums/SignatureSchemes.h"
 #include "platform/TextConversion.h"
 #include "strings/FillIn.h"
 #include "strings/WindowsStrings.h"
@@ -10,18 +11,7 @@ using WindowsStrings::GetString;
 namespace {
 
 std::u16string FormName(const ListSignature& signature) {
-    std::u16string name;
-    switch (signature.form) {
-    case SignatureForm::OpenPgp:
-        name = u"OpenPGP";
-        break;
-    case SignatureForm::Signify:
-        name = u"signify";
-        break;
-    case SignatureForm::Minisign:
-        name = u"minisign";
-        break;
-    }
+    const std::u16string name(SchemeOf(signature.form).name);
     return signature.file.empty() ? name : name + u", " + FileNameOf(signature.file);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -82,26 +83,41 @@ bool IsRefusedListedName(std::u16string_view name) {
     return HasNamespacePrefix(name) || HasStrayColon(name) || HasDeviceComponent(name);
 }
 #else
-// Elsewhere a device is a file under /dev, however the path reaches it
-// ("//dev", "/tmp/../dev"): reading one may never end. Only the first
-// component of the path, once "." and ".." are taken out, matters.
-bool IsRefusedListedName(std::u16string_view name) {
-    if (name.empty() || name[0] != u'/') {
-        return false;
-    }
-    size_t depth = 0;
-    std::u16string_view first;
+namespace {
+
+// The components of an absolute path once "." and ".." are taken out.
+std::vector<std::u16string_view> NormalComponents(std::u16string_view name) {
+    std::vector<std::u16string_view> components;
     size_t start = 1;
     while (start <= name.size()) {
         const size_t end = std::min(name.find(u'/', start), name.size());
         const std::u16string_view component = name.substr(start, end - start);
         if (component == u"..") {
-            depth -= depth > 0 ? 1 : 0;
+            if (!components.empty()) {
+                components.pop_back();
+            }
         } else if (!component.empty() && component != u".") {
-            first = depth++ == 0 ? component : first;
+            components.push_back(component);
         }
         start = end + 1;
     }
-    return depth > 0 && first == u"dev";
+    return components;
+}
+
+} // namespace
+
+// Elsewhere a device is a file under /dev, however the path reaches it
+// ("//dev", "/tmp/../dev"): reading one may never end. A process's root,
+// current folder and open files under /proc lead to every device too.
+bool IsRefusedListedName(std::u16string_view name) {
+    if (name.empty() || name[0] != u'/') {
+        return false;
+    }
+    const std::vector<std::u16string_view> components = NormalComponents(name);
+    if (!components.empty() && components[0] == u"dev") {
+        return true;
+    }
+    return components.size() >= 3 && components[0] == u"proc" &&
+           (components[2] == u"root" || components[2] == u"fd" || components[2] == u"cwd");
 }
 #endif

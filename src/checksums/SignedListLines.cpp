@@ -1,23 +1,27 @@
 #include "checksums/SignedListLines.h"
 
-#include "checksums/Base64.h"
+#include "checksums/MinisignSignify.h"
 
 namespace {
 
 constexpr std::string_view PGP_BEGIN = "-----BEGIN PGP SIGNED MESSAGE-----";
 constexpr std::string_view PGP_SIGNATURE_BEGIN = "-----BEGIN PGP SIGNATURE-----";
 constexpr std::string_view PGP_SIGNATURE_END = "-----END PGP SIGNATURE-----";
-constexpr std::string_view UNTRUSTED_COMMENT = "untrusted comment: ";
-// "Ed" or "ED", the key number and the signature.
-constexpr size_t SIGNATURE_BYTES = 2 + 8 + 64;
+// An armoured signature is a few lines; a longer one is kept only this far.
+constexpr size_t MAX_WRAPPING_BYTES = 64 * 1024;
+
+std::string_view WithoutTrailingBlanks(std::string_view line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+bool IsArmourLine(std::string_view line, std::string_view armour) {
+    return WithoutTrailingBlanks(line) == armour;
+}
 
 } // namespace
-
-bool IsSignatureLine(std::string_view line) {
-    const auto bytes = DecodeBase64(line);
-    return bytes && bytes->size() == SIGNATURE_BYTES && (*bytes)[0] == 'E' &&
-           ((*bytes)[1] == 'd' || (*bytes)[1] == 'D');
-}
 
 LineRole SignedListLines::Take(std::string_view line, std::string& content) {
     switch (m_state) {
@@ -25,49 +29,59 @@ LineRole SignedListLines::Take(std::string_view line, std::string& content) {
         if (line.empty()) {
             break;
         }
-        if (line == PGP_BEGIN) {
-            m_form = EmbeddedSignature::OpenPgpClearsigned;
-            m_state = State::PgpHeaders;
-            return LineRole::Signature;
-        }
         if (line.starts_with(UNTRUSTED_COMMENT)) {
             m_state = State::SignifyLine;
+            m_firstLine = line;
             return LineRole::Signature;
         }
         m_state = State::Plain;
+        [[fallthrough]];
+    case State::Plain:
+        // Outside any signature a clearsigned message may start at any line.
+        if (!m_embedded && IsArmourLine(line, PGP_BEGIN)) {
+            m_embedded = EmbeddedSignature{SignatureForm::OpenPgp, {}};
+            m_state = State::PgpHeaders;
+            return LineRole::MessageBegins;
+        }
         break;
     case State::SignifyLine:
         m_state = State::Plain;
-        if (IsSignatureLine(line)) {
-            m_form = EmbeddedSignature::Signify;
-            m_signifyLine = line;
+        if (ParseSignatureLine(line)) {
+            m_embedded =
+                EmbeddedSignature{SignatureForm::Signify, m_firstLine + "\n" + std::string(line)};
             return LineRole::Signature;
         }
         break;
-    case State::Plain:
-        break;
     case State::PgpHeaders:
         // Armour headers ("Hash: SHA256") end at the first empty line.
-        if (line.empty()) {
+        if (WithoutTrailingBlanks(line).empty()) {
             m_state = State::PgpText;
         }
         return LineRole::Signature;
     case State::PgpText:
-        if (line == PGP_SIGNATURE_BEGIN) {
+        if (IsArmourLine(line, PGP_SIGNATURE_BEGIN)) {
             m_state = State::PgpSignature;
-            return LineRole::Signature;
+            return TakeWrapping(line);
         }
         // A signed line that starts with a dash is written "- " first.
         content = line.starts_with("- ") ? line.substr(2) : line;
         return LineRole::Content;
     case State::PgpSignature:
-        if (line == PGP_SIGNATURE_END) {
+        if (IsArmourLine(line, PGP_SIGNATURE_END)) {
             m_state = State::After;
         }
-        return LineRole::Signature;
+        return TakeWrapping(line);
     case State::After:
         return line.empty() ? LineRole::Signature : LineRole::Outside;
     }
     content = line;
     return LineRole::Content;
+}
+
+LineRole SignedListLines::TakeWrapping(std::string_view line) {
+    std::string& text = m_embedded->text;
+    if (text.size() + line.size() < MAX_WRAPPING_BYTES) {
+        text.append(line).append("\n");
+    }
+    return LineRole::Signature;
 }

@@ -1,46 +1,44 @@
 #pragma once
+#include "checksums/ListSignature.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// How a list carries a signature in its own text.
-enum class EmbeddedSignature {
-    None,
-    OpenPgpClearsigned, // -----BEGIN PGP SIGNED MESSAGE----- ...
-    Signify,            // "untrusted comment:" and signify's signature, the list after them
+// A signature that a list carries in its own text: its scheme and its own
+// lines (signify's two; a clearsigned message's armoured signature).
+struct EmbeddedSignature {
+    SignatureForm form;
+    std::string text;
 };
 
 // What a line of a list is to its checksum lines.
 enum class LineRole {
-    Content,   // a line of the list (of its signed text, when signed)
-    Signature, // part of the signature's wrapping: neither checked nor shown
-    Outside,   // text after a clearsigned message's signature: never checked
+    Content,       // a line of the list (of its signed text, when signed)
+    Signature,     // part of the signature's wrapping: neither checked nor shown
+    MessageBegins, // a clearsigned message starts: the lines before it were outside its text
+    Outside,       // text around a clearsigned message: never checked
 };
 
 // Takes a list's lines in order and tells the signed text from its wrapping:
-// a clearsigned OpenPGP message (armour headers skipped, dash escapes undone,
-// what follows its signature outside), or signify's embedded form (its two
-// signature lines first). A list in neither form is all content.
+// a clearsigned OpenPGP message wherever it starts (armour headers skipped,
+// dash escapes undone, what surrounds it outside), or signify's embedded form
+// (its two signature lines first). A list in neither form is all content.
+// Armour lines are known with trailing blanks, as OpenPGP allows them.
 class SignedListLines {
   public:
     // The line's role; for Content, `content` is the line as signed.
     LineRole Take(std::string_view line, std::string& content);
 
-    EmbeddedSignature Form() const { return m_form; }
-    // Signify's signature line (base64), for the embedded form.
-    const std::string& SignifyLine() const { return m_signifyLine; }
-    // The bytes of the signed text in the embedded signify form start after
-    // this many lines.
-    static constexpr size_t SIGNIFY_HEADER_LINES = 2;
+    const std::optional<EmbeddedSignature>& Embedded() const { return m_embedded; }
 
   private:
     enum class State { Start, SignifyLine, Plain, PgpHeaders, PgpText, PgpSignature, After };
 
-    State m_state = State::Start;
-    EmbeddedSignature m_form = EmbeddedSignature::None;
-    std::string m_signifyLine;
-};
+    LineRole TakeWrapping(std::string_view line);
 
-// Whether the text is a signify or minisign signature line: base64 of the
-// algorithm ("Ed" or "ED"), an 8-byte key number and a 64-byte signature.
-bool IsSignatureLine(std::string_view line);
+    State m_state = State::Start;
+    std::optional<EmbeddedSignature> m_embedded;
+    std::string m_firstLine; // signify's untrusted comment, until its signature line
+};

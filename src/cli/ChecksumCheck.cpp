@@ -40,6 +40,9 @@ int ExitStatusOf(CheckVerdict verdict) {
     case CheckVerdict::NamesRefused:
     case CheckVerdict::Stopped:
     case CheckVerdict::SignatureBad:
+    case CheckVerdict::SignatureMissing:
+    case CheckVerdict::NamedNotChecked:
+    case CheckVerdict::NotUnderstood:
         break;
     }
     return 1;
@@ -52,8 +55,8 @@ std::string Counted(size_t n, const char* one, const char* many) {
 
 class CheckRun {
   public:
-    CheckRun(CheckPlan plan, bool quiet)
-        : m_outcome{std::move(plan), {}, false}, m_quiet(quiet),
+    CheckRun(CheckPlan plan, bool quiet, LinesNotUnderstood lines)
+        : m_outcome{std::move(plan), {}, false}, m_quiet(quiet), m_lines(lines),
           m_tallies(m_outcome.plan.lists.size()) {
         for (size_t list = 0; list < m_outcome.plan.lists.size(); ++list) {
             for (size_t entry = 0; entry < m_outcome.plan.lists[list].entries.size(); ++entry) {
@@ -104,6 +107,11 @@ class CheckRun {
                                 " MB, not read");
                 continue;
             }
+            if (list.tooManyEntries) {
+                WriteDiagnostic(path + ": more than " + std::to_string(MAX_LIST_ENTRIES) +
+                                " checksum lines, not read");
+                continue;
+            }
             if (!list.readable) {
                 WriteDiagnostic(path + ": cannot be read");
                 continue;
@@ -119,8 +127,12 @@ class CheckRun {
                  "computed checksums did NOT match");
             Warn(tally.refused, "network or device name was refused",
                  "network or device names were refused");
+            WarnUnchecked(list);
+            if (SigningOf(list) == ListSigning::Unsigned) {
+                WriteDiagnostic(path + ": no signature verified with the key given");
+            }
         }
-        return ExitStatusOf(VerdictOf(CountCheck(m_outcome), m_outcome.stopped));
+        return ExitStatusOf(VerdictOf(CountCheck(m_outcome), m_outcome.stopped, m_lines));
     }
 
   private:
@@ -128,6 +140,19 @@ class CheckRun {
         if (count) {
             WriteDiagnostic("WARNING: " + Counted(count, one, many));
         }
+    }
+
+    // Where lines not understood fail the check, the files they name are told.
+    void WarnUnchecked(const ChecksumList& list) const {
+        if (m_lines == LinesNotUnderstood::Tolerated) {
+            return;
+        }
+        for (const std::string& name : list.uncheckedNames) {
+            WriteOutLines(CheckReportName(name) + ": FAILED its line is not understood\r\n");
+        }
+        Warn(list.uncheckedNameCount - list.uncheckedNames.size(),
+             "more file named on a line not understood was not checked",
+             "more files named on lines not understood were not checked");
     }
 
     // A line the list's name does not fit says so, as the window's report does.
@@ -184,6 +209,7 @@ class CheckRun {
 
     CheckOutcome m_outcome;
     bool m_quiet;
+    LinesNotUnderstood m_lines;
     std::vector<ListTally> m_tallies;
     std::vector<ListedAt> m_listed;
     size_t m_reported = 0;
@@ -191,7 +217,7 @@ class CheckRun {
 
 // "-" is standard input, as for the other tools: its names are taken from the
 // current folder, and it has no file beside which a signature could lie.
-ChecksumList StandardInputList(const std::optional<SigningKey>& key) {
+ChecksumList StandardInputList(const KeySet& keys) {
     const auto bytes = ReadStandardInput(MAX_LIST_BYTES + 1);
     if (!bytes || bytes->size() > MAX_LIST_BYTES) {
         ChecksumList unread;
@@ -199,19 +225,23 @@ ChecksumList StandardInputList(const std::optional<SigningKey>& key) {
         unread.tooLarge = bytes.has_value();
         return unread;
     }
-    return ParseSignedChecksumList(STANDARD_INPUT, *bytes, key, SignaturesBeside::None);
+    return ParseSignedChecksumList(STANDARD_INPUT, *bytes, keys, SignaturesBeside::None);
 }
 
 } // namespace
 
-int CheckChecksumLists(const std::vector<std::u16string>& paths, bool quiet, unsigned jobs,
-                       const std::optional<SigningKey>& key) {
+int CheckChecksumLists(const std::vector<std::u16string>& paths, CheckFlags flags, unsigned jobs,
+                       const KeySet& keys) {
     std::vector<ChecksumList> lists;
     for (const std::u16string& path : paths) {
-        lists.push_back(path == STANDARD_INPUT ? StandardInputList(key)
-                                               : ReadSignedChecksumList(path, key));
+        lists.push_back(path == STANDARD_INPUT ? StandardInputList(keys)
+                                               : ReadSignedChecksumList(path, keys));
     }
-    CheckRun run(PlanCheck(std::move(lists)), quiet);
+    // Plain lines are read as coreutils reads them; a key asks more.
+    const LinesNotUnderstood lines = flags.strict   ? LinesNotUnderstood::EveryFails
+                                     : keys.Empty() ? LinesNotUnderstood::Tolerated
+                                                    : LinesNotUnderstood::NamedFail;
+    CheckRun run(PlanCheck(std::move(lists)), flags.quiet, lines);
     run.ReportSignatures();
     run.HashAndReport(jobs);
     return run.Summarise();

@@ -1,5 +1,5 @@
 #pragma once
-#include "checksums/ListSignature.h"
+#include "checksums/PublicKeys.h"
 
 #include <optional>
 #include <string>
@@ -8,7 +8,12 @@
 // Checks the files named in checksum lists the way `sha256sum -c` does and
 // returns the exit status of the window's verdict: 0 all match, 1 any
 // differs, cannot be read or is refused, else 2 when a list cannot be read
-// or holds no checksum line. Signatures are checked with `key` when given; a
-// bad one fails the check whatever the lines say. A list "-" is standard input.
-int CheckChecksumLists(const std::vector<std::u16string>& lists, bool quiet, unsigned jobs,
-                       const std::optional<SigningKey>& key);
+// or holds no checksum line. Signatures are checked with `keys` when given:
+// then only a list a signature verified passes, whatever its lines say, and
+// a line not understood that names a file fails it. A list "-" is standard input.
+struct CheckFlags {
+    bool quiet = false;  // print only the files that fail
+    bool strict = false; // any line not understood fails the check
+};
+int CheckChecksumLists(const std::vector<std::u16string>& lists, CheckFlags flags, unsigned jobs,
+                       const KeySet& keys);

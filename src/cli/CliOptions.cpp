@@ -57,6 +57,8 @@ class Parser {
                 check = true;
             } else if (arg == "--quiet") {
                 m_options.quiet = true;
+            } else if (arg == "--strict") {
+                m_options.strict = true;
             } else if (arg == "-r" || arg == "--recursive") {
                 m_options.recursive = true;
             } else if (arg == "--help" || arg == "-h") {
@@ -119,6 +121,9 @@ class Parser {
         if (m_options.key && !check) {
             return Fail("--key goes with --check");
         }
+        if (m_options.strict && !check) {
+            return Fail("--strict goes with --check");
+        }
         if (tag && sfv) {
             return Fail("--tag and --sfv are two different forms");
         }
@@ -170,8 +175,11 @@ std::string CliUsage() {
            "  -c, --check         read checksum lists (any of the forms; - is standard input)\n"
            "                      and check the files\n"
            "  --quiet             with --check, print only the files that fail\n"
+           "  --strict            with --check, fail for any line not understood\n"
            "  --key KEY           with --check, verify the lists' minisign or signify\n"
-           "                      signatures with this public key (a .pub file or its text)\n"
+           "                      signatures with this public key: its text, or else the\n"
+           "                      .pub file it names; then any line not understood that\n"
+           "                      names a file fails the check too\n"
            "  -r, --recursive     hash the files inside directories given, sorted\n"
            "  -j N, --jobs N      hash N files at once (default: one per core)\n";
 }

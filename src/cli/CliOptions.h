@@ -17,6 +17,7 @@ struct CliOptions {
     SumForm sumForm = SumForm::Coreutils;
     bool lowerCase = false;
     bool quiet = false;
+    bool strict = false; // --check: a line not understood fails it
     bool recursive = false;
     unsigned jobs = 0; // 0: one per core
     bool help = false;

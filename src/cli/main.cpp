@@ -44,12 +44,18 @@ int Run(const std::vector<std::u16string>& args) {
     }
     RegisterUIStrings();
     if (options.mode == CliMode::Check) {
-        std::optional<SigningKey> key;
-        if (options.key && !(key = SigningKeyFrom(*options.key))) {
-            WriteDiagnostic("--key: not a minisign or signify public key, nor a file holding one");
-            return 2;
+        KeySet keys;
+        if (options.key) {
+            auto given = KeysFrom(*options.key);
+            if (!given) {
+                WriteDiagnostic(
+                    "--key: not a minisign or signify public key, nor a file holding one");
+                return 2;
+            }
+            keys = std::move(*given);
         }
-        return CheckChecksumLists(options.files, options.quiet, JobsWanted(options), key);
+        return CheckChecksumLists(options.files, {options.quiet, options.strict},
+                                  JobsWanted(options), keys);
     }
     return HashFiles(options);
 }

@@ -105,6 +105,12 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_SIGNATURE_COMMENT_CHANGED", u"the trusted comment was changed");
     Set(u"MAINDLG_CHECK_SIGNATURE_BAD",
         u"A signature did not verify with the key given: the check failed.");
+    Set(u"MAINDLG_CHECK_SIGNATURE_MISSING",
+        u"No signature verified with the key given: the check failed.");
+    Set(u"MAINDLG_CHECK_NAMED_NOT_CHECKED",
+        u"Not all files were checked: lines not understood name %1.");
+    Set(u"MAINDLG_CHECK_NAMES_AND_MORE", u"%1 and %2 more");
+    Set(u"MAINDLG_CHECK_TOO_MANY_ENTRIES", u"More than %1 checksum lines: not read.");
     Set(u"MAINDLG_VIEW_MENU_CHECK_WITH_KEY", u"Check checksum file with a key...");
     Set(u"MAINDLG_VIEW_MENU_CHECK_WITH_COPIED_KEY", u"Check checksum file with the copied key...");
     Set(u"MAINDLG_KEY_FILE_TYPE", u"minisign or signify public keys");

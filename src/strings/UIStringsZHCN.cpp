@@ -116,6 +116,10 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"MAINDLG_SIGNATURE_DOES_NOT_VERIFY", u"列表或签名已被更改");
     Set(u"MAINDLG_SIGNATURE_COMMENT_CHANGED", u"可信注释已被更改");
     Set(u"MAINDLG_CHECK_SIGNATURE_BAD", u"签名未能用所给密钥验证：校验失败。");
+    Set(u"MAINDLG_CHECK_SIGNATURE_MISSING", u"没有签名能用所给密钥验证：校验失败。");
+    Set(u"MAINDLG_CHECK_NAMED_NOT_CHECKED", u"并非所有文件都已校验：无法识别的行提到了 %1。");
+    Set(u"MAINDLG_CHECK_NAMES_AND_MORE", u"%1 及另外 %2 个");
+    Set(u"MAINDLG_CHECK_TOO_MANY_ENTRIES", u"校验行超过 %1 行：未读取。");
     Set(u"MAINDLG_VIEW_MENU_CHECK_WITH_KEY", u"用密钥校验校验和文件...");
     Set(u"MAINDLG_VIEW_MENU_CHECK_WITH_COPIED_KEY", u"用已复制的密钥校验校验和文件...");
     Set(u"MAINDLG_KEY_FILE_TYPE", u"minisign 或 signify 公钥");

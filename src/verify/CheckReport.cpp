@@ -47,6 +47,11 @@ const char16_t* VerdictKey(CheckVerdict verdict) {
         return u"MAINDLG_CHECK_LIST_WITHOUT_LINES";
     case CheckVerdict::SignatureBad:
         return u"MAINDLG_CHECK_SIGNATURE_BAD";
+    case CheckVerdict::SignatureMissing:
+        return u"MAINDLG_CHECK_SIGNATURE_MISSING";
+    case CheckVerdict::NamedNotChecked:
+        return u"MAINDLG_CHECK_NAMED_NOT_CHECKED";
+    case CheckVerdict::NotUnderstood: // only tallo-cli --strict
     case CheckVerdict::Stopped:
         break;
     }
@@ -61,6 +66,19 @@ std::u16string Counted(const char16_t* key, size_t count) {
 std::u16string Shown(const std::string& hex, bool upperCase) {
     const std::u16string wide(hex.begin(), hex.end());
     return upperCase ? AsciiUpperCopy(wide) : wide;
+}
+
+// "setup.exe, tool.dll and 3 more".
+std::u16string UncheckedNamesText(const UncheckedNames& names) {
+    std::u16string text;
+    for (const std::string& name : names.first) {
+        text += (text.empty() ? u"" : u", ") + NameFromList(name);
+    }
+    if (names.count > names.first.size()) {
+        text = FillIn(GetString(u"MAINDLG_CHECK_NAMES_AND_MORE"),
+                      {text, Utf8ToUtf16(std::to_string(names.count - names.first.size()))});
+    }
+    return text;
 }
 
 void RenderEntry(const CheckOutcome& outcome, size_t listIndex, size_t index, bool upperCase,
@@ -94,6 +112,8 @@ void RenderList(const CheckOutcome& outcome, size_t index, bool upperCase, Resul
                     VisibleText(list.path) + u"\r\n");
     if (list.tooLarge) {
         view.AppendText(Counted(u"MAINDLG_CHECK_TOO_LARGE", MAX_LIST_BYTES >> 20) + u"\r\n");
+    } else if (list.tooManyEntries) {
+        view.AppendText(Counted(u"MAINDLG_CHECK_TOO_MANY_ENTRIES", MAX_LIST_ENTRIES) + u"\r\n");
     } else if (!list.readable) {
         view.AppendText(std::u16string(GetString(u"MAINDLG_CHECK_UNREADABLE")) + u"\r\n");
     }
@@ -142,6 +162,10 @@ void RenderCheckReport(const CheckOutcome& outcome, bool upperCase, ResultSink& 
     }
     const CheckCounts counts = CountCheck(outcome);
     view.AppendText(CheckCountsText(counts) + u"\r\n");
-    view.AppendText(std::u16string(GetString(VerdictKey(VerdictOf(counts, outcome.stopped)))) +
-                    u"\r\n");
+    const CheckVerdict verdict = VerdictOf(counts, outcome.stopped);
+    std::u16string verdictText = GetString(VerdictKey(verdict));
+    if (verdict == CheckVerdict::NamedNotChecked) {
+        verdictText = FillIn(verdictText, {UncheckedNamesText(UncheckedNamesOf(outcome.plan))});
+    }
+    view.AppendText(VisibleText(verdictText) + u"\r\n");
 }

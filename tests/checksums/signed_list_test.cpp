@@ -3,16 +3,43 @@
 #include "checksums/Base64.h"
 #include "checksums/ChecksumList.h"
 #include "checksums/ListSignature.h"
+#include "checksums/PublicKeys.h"
+#include "platform/TextConversion.h"
 #include "support/SignedListFixtures.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
 
 constexpr char SHA256_X[] = "2d711642b726b04401627ca9fbac32f5c8530fb1903cc4db02258717921a4881";
 constexpr char16_t LIST[] = u"/nowhere/tallo-test/SHA256";
+constexpr char16_t MINISIG[] = u"/nowhere/tallo-test/SHA256SUMS.minisig";
+// The key line of MINISIGN_KEY: base64 with a "/", so also a relative path.
+constexpr char MINISIGN_KEY_LINE[] = "RWSjz2R1AufSyCTYBaiRjk9fbYtu6hRKmQl/nwmzd2RQp2MWcKnqJWYi";
+
+KeySet Keys(const char* text) {
+    return ReadKeys(text);
+}
+
+// The text with the first `from` in it made `to` (by appends: g++ 12 warns
+// wrongly of an overlap in an insert of a literal).
+std::string Replaced(const std::string& text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    std::string replaced = text.substr(0, at);
+    replaced += to;
+    replaced += text.substr(at + from.size());
+    return replaced;
+}
+
+std::string Bytes(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+    return text;
+}
 
 std::string MinisignOf(const std::string& comment) {
     return std::string("untrusted comment: signature from minisign secret key\n") + MINISIGN_LINE +
@@ -29,56 +56,125 @@ TEST(Base64, DecodesOnlyWellFormedText) {
     }
 }
 
-TEST(SigningKey, FromAPubFileOrItsKeyLine) {
-    const auto key = ParseSigningKey(MINISIGN_KEY);
-    ASSERT_TRUE(key);
-    EXPECT_EQ(KeyIdText(key->number), "C8D2E7027564CFA3");
-    const auto line = ParseSigningKey("RWSjz2R1AufSyCTYBaiRjk9fbYtu6hRKmQl/nwmzd2RQp2MWcKnqJWYi");
-    ASSERT_TRUE(line);
-    EXPECT_EQ(line->key, key->key);
-    EXPECT_EQ(KeyIdText(ParseSigningKey(SIGNIFY_KEY)->number), "8FBD353CE3FAC3E0");
+TEST(PublicKeys, FromAPubFileOrItsKeyLine) {
+    const KeySet keys = Keys(MINISIGN_KEY);
+    ASSERT_EQ(keys.ed25519.size(), 1u);
+    EXPECT_EQ(KeyIdText(keys.ed25519[0].number), "C8D2E7027564CFA3");
+    const KeySet line = Keys(MINISIGN_KEY_LINE);
+    ASSERT_EQ(line.ed25519.size(), 1u);
+    EXPECT_EQ(line.ed25519[0].key, keys.ed25519[0].key);
+    EXPECT_EQ(KeyIdText(Keys(SIGNIFY_KEY).ed25519.at(0).number), "8FBD353CE3FAC3E0");
     // As minisign's own .pub comment shows a number with a leading zero.
     EXPECT_EQ(KeyIdText({0xA1, 0x71, 0xBA, 0x64, 0x61, 0xB0, 0xBA, 0x0E}), "EBAB06164BA71A1");
     for (const std::string& bad :
          {std::string(""), std::string("not a key"), std::string(MINISIGN_LINE),
-          std::string(MINISIGN_KEY) +
-              "RWSjz2R1AufSyCTYBaiRjk9fbYtu6hRKmQl/nwmzd2RQp2MWcKnqJWYi\n"}) {
-        EXPECT_EQ(ParseSigningKey(bad), std::nullopt) << bad;
+          std::string(MINISIGN_KEY) + MINISIGN_KEY_LINE + "\n"}) {
+        EXPECT_TRUE(ReadKeys(bad).Empty()) << bad;
     }
 }
 
+// A key's text is a key, even where a file of that name exists: a file
+// planted under the key's text, holding another key, is never read instead.
+TEST(PublicKeys, AKeysTextIsNeverTakenForAPath) {
+    const TempDir dir;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    const std::string text = MINISIGN_KEY_LINE;
+    std::filesystem::create_directories(text.substr(0, text.find('/')));
+    Bytes(text, SIGNIFY_KEY);
+    const auto fromText = KeysFrom(Utf8ToUtf16(text));
+    const auto fromFile = KeysFrom(Utf8ToUtf16(text.substr(0, text.find('/') + 1) + "x.pub"));
+    Bytes(text.substr(0, text.find('/') + 1) + "x.pub", MINISIGN_KEY);
+    const auto fromPub = KeysFrom(Utf8ToUtf16(text.substr(0, text.find('/') + 1) + "x.pub"));
+    std::filesystem::current_path(previous);
+    ASSERT_TRUE(fromText);
+    EXPECT_EQ(KeyIdText(fromText->ed25519.at(0).number), "C8D2E7027564CFA3");
+    EXPECT_FALSE(fromFile);
+    ASSERT_TRUE(fromPub);
+    EXPECT_EQ(KeyIdText(fromPub->ed25519.at(0).number), "C8D2E7027564CFA3");
+}
+
 // Only the signed text is checked: armour headers skipped, dash escapes
-// undone, and a line after the signature is never taken as signed.
+// undone, and a line outside the message never taken as signed, wherever the
+// message starts and with the trailing blanks armour lines may carry.
 TEST(SignedList, AClearsignedListChecksOnlyItsSignedText) {
+    const std::string signature = "-----BEGIN PGP SIGNATURE-----\n"
+                                  "\n"
+                                  "iQEzBAEBCAAdFiEE\n"
+                                  "-----END PGP SIGNATURE-----\n";
     const std::string text = std::string("-----BEGIN PGP SIGNED MESSAGE-----\n"
                                          "Hash: SHA256\n"
                                          "\n") +
-                             SHA256_X + "  a\n" + "- -x.txt 8CDC1683\n" +
-                             "-----BEGIN PGP SIGNATURE-----\n"
-                             "\n"
-                             "iQEzBAEBCAAdFiEE\n"
-                             "-----END PGP SIGNATURE-----\n" +
-                             SHA256_X + "  evil.txt\n";
-    const ChecksumList list = ParseChecksumList(LIST, text);
-    EXPECT_EQ(list.embeddedSignature, EmbeddedSignature::OpenPgpClearsigned);
-    ASSERT_EQ(list.entries.size(), 2u);
-    EXPECT_EQ(list.entries[0].entry.name, "a");
-    EXPECT_EQ(list.entries[1].entry.name, "-x.txt");
-    EXPECT_EQ(list.notUnderstoodCount, 1u);
-    const std::vector<ListSignature> signatures = CheckListSignatures(list, text, std::nullopt);
-    ASSERT_EQ(signatures.size(), 1u);
-    EXPECT_EQ(signatures[0].verdict, SignatureVerdict::NotChecked);
-    EXPECT_EQ(signatures[0].note, SignatureNote::OpenPgpNotChecked);
+                             SHA256_X + "  a\n" + "- -x.txt 8CDC1683\n" + signature + SHA256_X +
+                             "  evil.txt\n";
+    struct Case {
+        const char* what;
+        std::string list;
+        size_t outside;
+    };
+    const std::string blankAfterBegin = Replaced(text, "SIGNATURE-----\n", "SIGNATURE----- \t\n");
+    const std::string blankAfterMessage = Replaced(text, "MESSAGE-----\n", "MESSAGE----- \n");
+    const std::string blankHeaderEnd = Replaced(text, "SHA256\n\n", "SHA256\n  \n");
+    for (const Case& c : {
+             Case{"as gpg writes it", text, 1},
+             Case{"blanks after the signature's armour line", blankAfterBegin, 1},
+             Case{"a blank after the message's armour line", blankAfterMessage, 1},
+             Case{"blanks on the line that ends the headers", blankHeaderEnd, 1},
+             Case{"text before the message", std::string("junk\n") + SHA256_X + "  b\n" + text, 3},
+         }) {
+        const ChecksumList list = ParseChecksumList(LIST, c.list);
+        ASSERT_TRUE(list.embedded) << c.what;
+        EXPECT_EQ(list.embedded->form, SignatureForm::OpenPgp) << c.what;
+        EXPECT_TRUE(list.embedded->text.starts_with("-----BEGIN PGP SIGNATURE-----")) << c.what;
+        EXPECT_TRUE(
+            list.embedded->text.ends_with("iQEzBAEBCAAdFiEE\n-----END PGP SIGNATURE-----\n"))
+            << c.what;
+        ASSERT_EQ(list.entries.size(), 2u) << c.what;
+        EXPECT_EQ(list.entries[0].entry.name, "a") << c.what;
+        EXPECT_EQ(list.entries[1].entry.name, "-x.txt") << c.what;
+        EXPECT_EQ(list.notUnderstoodCount, c.outside) << c.what;
+        const std::vector<ListSignature> signatures = CheckListSignatures(list, c.list, {});
+        ASSERT_EQ(signatures.size(), 1u);
+        EXPECT_EQ(signatures[0].verdict, SignatureVerdict::NotChecked);
+        EXPECT_EQ(signatures[0].note, SignatureNote::OpenPgpNotChecked);
+    }
+}
+
+// A bare digest after a clearsigned message whose text holds only a comment
+// is outside the signed text: no entry.
+TEST(SignedList, ABareDigestOutsideTheSignedTextIsNoEntry) {
+    const std::string text = std::string("-----BEGIN PGP SIGNED MESSAGE-----\n"
+                                         "Hash: SHA256\n"
+                                         "\n"
+                                         "# tool.zip\n"
+                                         "-----BEGIN PGP SIGNATURE-----\n"
+                                         "iQEzBAEBCAAdFiEE\n"
+                                         "-----END PGP SIGNATURE-----\n") +
+                             SHA256_X + "\n";
+    const ChecksumList outside = ParseChecksumList(u"/dl/tool.zip.sha256", text);
+    EXPECT_TRUE(outside.entries.empty());
+    EXPECT_EQ(outside.notUnderstoodCount, 1u);
+    const std::string inside = std::string("-----BEGIN PGP SIGNED MESSAGE-----\n"
+                                           "Hash: SHA256\n"
+                                           "\n") +
+                               SHA256_X +
+                               "\n-----BEGIN PGP SIGNATURE-----\n"
+                               "iQEzBAEBCAAdFiEE\n"
+                               "-----END PGP SIGNATURE-----\n";
+    const ChecksumList signedDigest = ParseChecksumList(u"/dl/tool.zip.sha256", inside);
+    ASSERT_EQ(signedDigest.entries.size(), 1u);
+    EXPECT_EQ(signedDigest.entries[0].entry.name, "tool.zip");
 }
 
 TEST(SignedList, SignifysEmbeddedFormIsCheckedWithItsKey) {
     const std::string text = std::string(SIGNIFY_HEADER) + SIGNED_LIST;
     const ChecksumList list = ParseChecksumList(LIST, text);
-    EXPECT_EQ(list.embeddedSignature, EmbeddedSignature::Signify);
+    ASSERT_TRUE(list.embedded);
+    EXPECT_EQ(list.embedded->form, SignatureForm::Signify);
     ASSERT_EQ(list.entries.size(), 1u);
     EXPECT_EQ(list.notUnderstoodCount, 0u);
 
-    const auto good = CheckListSignatures(list, text, ParseSigningKey(SIGNIFY_KEY));
+    const auto good = CheckListSignatures(list, text, Keys(SIGNIFY_KEY));
     ASSERT_EQ(good.size(), 1u);
     EXPECT_EQ(good[0].form, SignatureForm::Signify);
     EXPECT_EQ(good[0].verdict, SignatureVerdict::Good);
@@ -86,16 +182,30 @@ TEST(SignedList, SignifysEmbeddedFormIsCheckedWithItsKey) {
 
     std::string tampered = text;
     tampered[tampered.size() - 2] = 'e';
-    const auto bad = CheckListSignatures(ParseChecksumList(LIST, tampered), tampered,
-                                         ParseSigningKey(SIGNIFY_KEY));
+    const auto bad =
+        CheckListSignatures(ParseChecksumList(LIST, tampered), tampered, Keys(SIGNIFY_KEY));
     ASSERT_EQ(bad.size(), 1u);
     EXPECT_EQ(bad[0].verdict, SignatureVerdict::Bad);
     EXPECT_EQ(bad[0].note, SignatureNote::DoesNotVerify);
 
-    const auto unchecked = CheckListSignatures(list, text, std::nullopt);
+    const auto unchecked = CheckListSignatures(list, text, {});
     ASSERT_EQ(unchecked.size(), 1u);
     EXPECT_EQ(unchecked[0].verdict, SignatureVerdict::NotChecked);
     EXPECT_EQ(unchecked[0].note, SignatureNote::NoKeyGiven);
+}
+
+// minisign's prehashed line in signify's two-line form has lost its trusted
+// comment: never good, though its signature of the list verifies.
+TEST(SignedList, APrehashedLineInSignifysFormIsBad) {
+    const std::string text =
+        std::string("untrusted comment: signature from minisign secret key\n") + MINISIGN_LINE +
+        "\n" + SIGNED_LIST;
+    const ChecksumList list = ParseChecksumList(LIST, text);
+    ASSERT_TRUE(list.embedded);
+    const auto signatures = CheckListSignatures(list, text, Keys(MINISIGN_KEY));
+    ASSERT_EQ(signatures.size(), 1u);
+    EXPECT_EQ(signatures[0].verdict, SignatureVerdict::Bad);
+    EXPECT_EQ(signatures[0].note, SignatureNote::UnknownForm);
 }
 
 TEST(SignedList, MinisignsDetachedSignaturesInBothForms) {
@@ -106,38 +216,90 @@ TEST(SignedList, MinisignsDetachedSignaturesInBothForms) {
         SignatureVerdict verdict;
         SignatureNote note;
     };
+    const std::string good = MinisignOf("release 1");
+    const std::string line = MINISIGN_LINE;
+    const std::string lostCharacter = Replaced(good, line, line.substr(0, 20) + line.substr(21));
+    const std::string blank = Replaced(good, line, line + " ");
+    const std::string byteOrderMark = Replaced(good, "untrusted", "\xEF\xBB\xBFuntrusted");
+    const std::string algorithm = Replaced(good, line, "RX" + line.substr(2));
     for (const Case& c : {
-             Case{MinisignOf("release 1"), SIGNED_LIST, MINISIGN_KEY, SignatureVerdict::Good,
-                  SignatureNote::None},
+             Case{good, SIGNED_LIST, MINISIGN_KEY, SignatureVerdict::Good, SignatureNote::None},
              Case{MINISIGN_LEGACY_OF_ABC, "abc", MINISIGN_KEY, SignatureVerdict::Good,
                   SignatureNote::None},
              Case{MinisignOf("release 2"), SIGNED_LIST, MINISIGN_KEY, SignatureVerdict::Bad,
                   SignatureNote::CommentDoesNotVerify},
-             Case{MinisignOf("release 1"), std::string(SIGNED_LIST) + "\n", MINISIGN_KEY,
-                  SignatureVerdict::Bad, SignatureNote::DoesNotVerify},
+             Case{good, std::string(SIGNED_LIST) + "\n", MINISIGN_KEY, SignatureVerdict::Bad,
+                  SignatureNote::DoesNotVerify},
              Case{MINISIGN_LEGACY_OF_ABC, "abd", MINISIGN_KEY, SignatureVerdict::Bad,
                   SignatureNote::DoesNotVerify},
-             Case{MinisignOf("release 1"), SIGNED_LIST, SIGNIFY_KEY, SignatureVerdict::Bad,
-                  SignatureNote::OtherKey},
+             Case{good, SIGNED_LIST, SIGNIFY_KEY, SignatureVerdict::Bad, SignatureNote::OtherKey},
+             Case{good, SIGNED_LIST, "", SignatureVerdict::NotChecked, SignatureNote::NoKeyGiven},
+             // With a key, a signature that cannot be read fails: it is no note beside a pass.
+             Case{lostCharacter, SIGNED_LIST, MINISIGN_KEY, SignatureVerdict::Bad,
+                  SignatureNote::UnknownForm},
+             Case{blank, SIGNED_LIST, MINISIGN_KEY, SignatureVerdict::Bad,
+                  SignatureNote::UnknownForm},
+             Case{byteOrderMark, SIGNED_LIST, MINISIGN_KEY, SignatureVerdict::Bad,
+                  SignatureNote::UnknownForm},
+             Case{algorithm, SIGNED_LIST, MINISIGN_KEY, SignatureVerdict::Bad,
+                  SignatureNote::UnknownForm},
+             Case{"junk\n", SIGNED_LIST, MINISIGN_KEY, SignatureVerdict::Bad,
+                  SignatureNote::UnknownForm},
              Case{"-----BEGIN PGP SIGNATURE-----\n", SIGNED_LIST, MINISIGN_KEY,
-                  SignatureVerdict::NotChecked, SignatureNote::OpenPgpNotChecked},
+                  SignatureVerdict::Bad, SignatureNote::UnknownForm},
              Case{"untrusted comment: x\nnot base64\n", SIGNED_LIST, MINISIGN_KEY,
+                  SignatureVerdict::Bad, SignatureNote::UnknownForm},
+             Case{"untrusted comment: x\nnot base64\n", SIGNED_LIST, "",
                   SignatureVerdict::NotChecked, SignatureNote::UnknownForm},
          }) {
         const ListSignature result =
-            CheckDetachedSignature(c.signature, c.message, ParseSigningKey(c.key));
+            CheckDetachedSignature(MINISIG, c.signature, c.message, ReadKeys(c.key));
         EXPECT_EQ(result.verdict, c.verdict) << c.signature;
         EXPECT_EQ(result.note, c.note) << c.signature;
+        EXPECT_EQ(result.form, SignatureForm::Minisign) << c.signature;
         if (c.verdict == SignatureVerdict::Good) {
-            EXPECT_EQ(result.form, SignatureForm::Minisign);
             EXPECT_EQ(result.keyId, "C8D2E7027564CFA3");
             EXPECT_FALSE(result.trustedComment.empty());
         }
     }
-    EXPECT_EQ(
-        CheckDetachedSignature(MinisignOf("release 1"), SIGNED_LIST, ParseSigningKey(MINISIGN_KEY))
-            .trustedComment,
-        "release 1");
+    EXPECT_EQ(CheckDetachedSignature(MINISIG, good, SIGNED_LIST, Keys(MINISIGN_KEY)).trustedComment,
+              "release 1");
+}
+
+// A ".sig" beside a list is signify's, minisign's or OpenPGP's by its text.
+TEST(SignedList, ASigFileIsTheSchemeItsTextSays) {
+    const std::u16string sig = u"/nowhere/SHA256.sig";
+    EXPECT_EQ(CheckDetachedSignature(sig, SIGNIFY_HEADER, "", {}).form, SignatureForm::Signify);
+    EXPECT_EQ(CheckDetachedSignature(sig, MinisignOf("r"), "", {}).form, SignatureForm::Minisign);
+    EXPECT_EQ(CheckDetachedSignature(sig, "-----BEGIN PGP SIGNATURE-----\n", "", {}).note,
+              SignatureNote::OpenPgpNotChecked);
+    EXPECT_EQ(CheckDetachedSignature(sig, "\x89\x01\x33", "", {}).note,
+              SignatureNote::OpenPgpNotChecked);
+    EXPECT_EQ(CheckDetachedSignature(sig, "junk", "", {}).note, SignatureNote::UnknownForm);
+}
+
+// With keys, a list is signed only when a signature verified with them and
+// none is bad; without keys, signatures never decide.
+TEST(SignedList, WithAKeyOnlyAGoodSignatureSignsTheList) {
+    const TempDir dir;
+    const std::u16string list = dir.Write(
+        "SHA256SUMS", std::vector<uint8_t>(SIGNED_LIST, SIGNED_LIST + sizeof SIGNED_LIST - 1));
+    const auto beside = [&](const char* ending, const std::string& text) {
+        Bytes(dir.Path() / (std::string("SHA256SUMS") + ending), text);
+    };
+    const auto signing = [&](const char* key) {
+        return SigningOf(ParseSignedChecksumList(list, SIGNED_LIST, ReadKeys(key)));
+    };
+    EXPECT_EQ(signing(""), ListSigning::NoKeyGiven);
+    EXPECT_EQ(signing(MINISIGN_KEY), ListSigning::Unsigned) << "none found";
+    beside(".asc", "-----BEGIN PGP SIGNATURE-----\n");
+    EXPECT_EQ(signing(MINISIGN_KEY), ListSigning::Unsigned) << "none the key can check";
+    beside(".minisig", MinisignOf("release 1"));
+    EXPECT_EQ(signing(MINISIGN_KEY), ListSigning::Signed);
+    EXPECT_EQ(signing(SIGNIFY_KEY), ListSigning::Bad);
+    EXPECT_EQ(signing(""), ListSigning::NoKeyGiven);
+    beside(".minisig", "junk");
+    EXPECT_EQ(signing(MINISIGN_KEY), ListSigning::Bad);
 }
 
 } // namespace

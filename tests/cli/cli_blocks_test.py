@@ -149,6 +149,18 @@ def main():
                 print("FAIL: a failed read\n--- expected\n%s--- got (exit %d)\n%s"
                       % (expected, run.returncode, out))
                 failures += 1
+        checks += 1
+        # A list holding NUL bytes is read line by line on both platforms: the
+        # line with the NUL is not understood, the next line still checked.
+        nul_list = os.path.join(d, "holds-nul.sha256")
+        digest = coreutils_digest("sha256sum", paths[0]).lower().encode()
+        with open(nul_list, "wb") as f:
+            f.write(digest + b"  file-0.bin\n\0junk\0\n" + digest + b"  file-1.bin\n")
+        run = subprocess.run(command + ["-c", shown(nul_list)], capture_output=True, cwd=d)
+        out = run.stdout.decode("utf-8").replace("\r\n", "\n")
+        if (out, run.returncode) != ("file-0.bin: OK\nfile-1.bin: FAILED\n", 1):
+            print("FAIL: a list holding NUL bytes (exit %d)\n%s%s" % (run.returncode, out, run.stderr))
+            failures += 1
         usage = subprocess.run(command + ["--bogus"], capture_output=True)
         if usage.returncode != 2 or not usage.stderr.strip() or usage.stderr.count(b"\n") != 1:
             print("FAIL: a usage error must exit 2 with one line on standard error")

@@ -281,6 +281,38 @@ def hostile_lists(c):
              (0, [b"WARNING: 100000 lines are improperly formatted"]))
     ours = c.tallo("-c", "utf16", "junk", timeout=60)
     c.expect("a good list beside one without checksum lines exits 2", ours.returncode, 2)
+    # A relative list's names are judged where they lead from the current folder.
+    deep = os.path.join(c.folder, "d1", "d2")
+    os.makedirs(deep)
+    c.write("d1/d2/SHA256SUMS", good.replace(b"a b.txt", b"../../a b.txt") +
+            empty_md5 + b"  " + b"../" * 12 + b"dev/zero\n" +
+            empty_md5 + b"  /proc/self/root/dev/zero\n" + empty_md5 + b"  /proc/self/cwd/x\n")
+    ours = c.tallo("-c", "SHA256SUMS", cwd=deep, timeout=60)
+    c.expect("a relative list never reaches a device", (ours.returncode, ours.stdout),
+             (1, b"../../a b.txt: OK\n" + b"../" * 12 + b"dev/zero: FAILED refused: network or device name\n"
+              b"/proc/self/root/dev/zero: FAILED refused: network or device name\n"
+              b"/proc/self/cwd/x: FAILED refused: network or device name\n"))
+
+
+def lines_not_understood(c):
+    """A line not understood is no success where it names a file: with --strict, as
+    sha256sum --strict, and with a key; plain checks read as coreutils reads them."""
+    good = c.run(["sha256sum", "a b.txt"]).stdout
+    c.write("named", good + b"SHA256 (setup.exe) = " + b"a" * 63 + b"\nXXH128 (setup.exe) = " +
+            b"b" * 32 + b"\n")
+    c.write("comment", good + b"# a comment\nsomething else\n")
+    for args, theirs, status in ((["named"], ["named"], 0), (["--strict", "named"], ["--strict", "named"], 1),
+                                 (["--strict", "comment"], ["--strict", "comment"], 1),
+                                 (["comment"], ["comment"], 0)):
+        ours = c.tallo("-c", *args)
+        coreutils = c.run(["sha256sum", "-c", *theirs])
+        c.expect("-c %s: exit as sha256sum -c's" % " ".join(args), (ours.returncode, coreutils.returncode),
+                 (status, status))
+    c.write("other.txt", b"other")
+    c.write("nul-list", good + b"\0junk\n" + good.replace(b"a b.txt", b"other.txt"))
+    ours = c.tallo("-c", "nul-list")
+    c.expect("a list holding a NUL byte is read line by line", (ours.returncode, ours.stdout),
+             (1, b"a b.txt: OK\nother.txt: FAILED\n"))
 
 
 def names_not_utf8(c):
@@ -378,6 +410,7 @@ def main():
         base64_and_standard_input(c)
         failures_reported(c)
         hostile_lists(c)
+        lines_not_understood(c)
         names_not_utf8(c)
         shared_files(c)
     print("%d passed, %d failed" % (c.checks - c.failures, c.failures))

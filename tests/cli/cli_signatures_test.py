@@ -84,14 +84,66 @@ def minisign(c):
         c.expect("minisign %s: a changed list fails though its lines match" % form,
                  (tampered.returncode, b"BAD, the list or the signature was changed" in first_line(tampered),
                   tampered.stdout.count(b": OK\n")), (1, True, 3))
+        tampered_signatures(c, form, flags)
         os.remove(c.path("SHA256SUMS.minisig"))
-    # A key given for a list without a signature: said, and the lines checked as ever.
+    # A key given for a list without a signature: said, and the check fails.
     unsigned = c.tallo("--check", "SHA256SUMS", "--key", "m.pub")
-    c.expect("a key given for an unsigned list says it checked nothing",
+    c.expect("a key given for an unsigned list fails, saying it checked nothing",
              (unsigned.returncode, first_line(unsigned)),
-             (0, b"SHA256SUMS: Signature: none found in the list or beside it; the key checked nothing."))
+             (1, b"SHA256SUMS: Signature: none found in the list or beside it; the key checked nothing."))
+    planted_key(c)
     bad_key = c.tallo("--check", "SHA256SUMS", "--key", "not a key")
     c.expect("a key that is none is a usage error", bad_key.returncode, 2)
+
+
+def tampered_signatures(c, form, flags):
+    """A changed file and list beside a spoiled signature: minisign -V fails, and so
+    must the check, however the signature was spoiled."""
+    c.write("b.txt", b"evil")
+    c.write("SHA256SUMS", c.run(["sha256sum", "a.txt", "b.txt"]).stdout)
+    signature = c.read("SHA256SUMS.minisig")
+    lines = signature.split(b"\n")
+    spoiled = {
+        "a base64 character deleted": b"\n".join([lines[0], lines[1][:10] + lines[1][11:]] + lines[2:]),
+        "junk": b"junk\n",
+        "a blank after its signature line": b"\n".join([lines[0], lines[1] + b" "] + lines[2:]),
+        "a byte order mark": b"\xef\xbb\xbf" + signature,
+        "a changed algorithm byte": b"\n".join([lines[0], b"RX" + lines[1][2:]] + lines[2:]),
+        "deleted": None,
+    }
+    for what, text in spoiled.items():
+        if text is None:
+            os.remove(c.path("SHA256SUMS.minisig"))
+        else:
+            c.write("SHA256SUMS.minisig", text)
+        theirs = c.run(["minisign", "-V", "-p", "m.pub", "-m", "SHA256SUMS"])
+        ours = c.tallo("--check", "SHA256SUMS", "--key", "m.pub")
+        c.expect("minisign %s, signature %s: fails as minisign -V does" % (form, what),
+                 (ours.returncode, theirs.returncode != 0, b"All files" in ours.stdout), (1, True, False))
+    c.write("b.txt", b"bcd")
+    c.write("SHA256SUMS", c.run(["sha256sum", "a.txt", "b.txt"]).stdout)
+    c.run(["minisign", "-S", "-W", *flags, "-s", "m.key", "-m", "SHA256SUMS", "-t", "release 1"],
+          check=True)
+
+
+def planted_key(c):
+    """A key's text that is also a relative path: the file planted there, holding the
+    attacker's key, is never read in its place."""
+    key_line = c.read("m.pub").split(b"\n")[1].decode()
+    if "/" not in key_line:
+        c.run(["minisign", "-G", "-f", "-W", "-p", "m.pub", "-s", "m.key"], check=True)
+        return planted_key(c)
+    planted = c.path(key_line)
+    os.makedirs(os.path.dirname(planted), exist_ok=True)
+    c.write(key_line, c.read("other.pub"))
+    c.write("SHA256SUMS", c.run(["sha256sum", "a.txt"]).stdout)
+    c.run(["minisign", "-S", "-W", "-s", "other.key", "-m", "SHA256SUMS"], check=True)
+    theirs = c.run(["minisign", "-V", "-P", key_line, "-m", "SHA256SUMS"])
+    ours = c.tallo("--check", "SHA256SUMS", "--key", key_line)
+    c.expect("a planted key file is not read for the key's text, as minisign -P does",
+             (ours.returncode, theirs.returncode != 0, b"BAD, made with another key" in first_line(ours)),
+             (1, True, True))
+    os.remove(c.path("SHA256SUMS.minisig"))
 
 
 def signify(c):
@@ -115,6 +167,18 @@ def signify(c):
     c.expect("signify detached: good", (detached.returncode, b"Signature (signify, SHA256.sig): good" in first_line(detached)),
              (0, True))
     os.remove(c.path("SHA256.sig"))
+    # minisign's prehashed line in signify's embedded form: signify refuses it, and so must we.
+    c.write("SHA256", c.run(["sha256sum", "--tag", "a.txt"]).stdout)
+    c.run(["minisign", "-S", "-W", "-s", "m.key", "-m", "SHA256", "-t", "REVOKED: test build, do not install"],
+          check=True)
+    line = c.read("SHA256.minisig").split(b"\n")[1]
+    os.remove(c.path("SHA256.minisig"))
+    c.write("SHA256.sig", b"untrusted comment: verify with m.pub\n" + line + b"\n" + c.read("SHA256"))
+    theirs = c.run(["signify-openbsd", "-C", "-p", "m.pub", "-x", "SHA256.sig"])
+    ours = c.tallo("--check", "SHA256.sig", "--key", "m.pub")
+    c.expect("a prehashed line without its trusted comment fails, as signify refuses it",
+             (ours.returncode, theirs.returncode != 0, b"BAD" in first_line(ours)), (1, True, True))
+    os.remove(c.path("SHA256.sig"))
 
 
 def clearsigned(c):
@@ -130,10 +194,32 @@ def clearsigned(c):
     c.write("list-CHECKSUM", c.read("list-CHECKSUM") + wrong)
     c.expect("gpg verifies the clearsigned list", c.run(["gpg", "--verify", "list-CHECKSUM"], env=env).returncode, 0)
     ours = c.tallo("--check", "list-CHECKSUM")
+    named = (b"list-CHECKSUM: Signature (OpenPGP): not checked, Tallo does not check OpenPGP "
+             b"signatures; only the signed text was read.\na.txt: OK\n")
     c.expect("clearsigned: only the signed text is checked, the signature named",
-             (ours.returncode, ours.stdout),
-             (0, b"list-CHECKSUM: Signature (OpenPGP): not checked, Tallo does not check OpenPGP "
-                 b"signatures; only the signed text was read.\na.txt: OK\n"))
+             (ours.returncode, ours.stdout), (0, named))
+    # Armour lines with trailing blanks, text before the message: gpg still verifies
+    # it, and still only the signed text is checked.
+    signed = c.read("list-CHECKSUM")
+    for what, text in (
+            ("blanks after the signature's armour line",
+             signed.replace(b"-----BEGIN PGP SIGNATURE-----", b"-----BEGIN PGP SIGNATURE----- \t")),
+            ("a blank after the message's armour line",
+             signed.replace(b"-----BEGIN PGP SIGNED MESSAGE-----", b"-----BEGIN PGP SIGNED MESSAGE----- ")),
+            ("text before the message", wrong + b"Some words\n" + signed)):
+        c.write("list-CHECKSUM", text)
+        theirs = c.run(["gpg", "--verify", "list-CHECKSUM"], env=env)
+        ours = c.tallo("--check", "list-CHECKSUM")
+        c.expect("clearsigned with %s: gpg verifies, only the signed text is checked" % what,
+                 (theirs.returncode, ours.returncode, ours.stdout), (0, 0, named))
+    # A bare digest after a message whose signed text holds only a comment.
+    c.write("tool.zip", b"tool")
+    c.write("comment", b"# tool.zip\n")
+    c.run(["gpg", "--batch", "--clearsign", "-o", "tool.zip.sha256", "comment"], env=env, check=True)
+    c.write("tool.zip.sha256", c.read("tool.zip.sha256") + c.run(["sha256sum", "tool.zip"]).stdout[:64] + b"\n")
+    ours = c.tallo("--check", "tool.zip.sha256")
+    c.expect("a bare digest outside the signed text is never checked",
+             (ours.returncode, b"tool.zip: OK" in ours.stdout), (2, False))
 
 
 def main():

@@ -1,6 +1,7 @@
 // The check report as the result view shows it, in the language this run
 // was started for, and the clipboard's verdict.
 #include "checksums/ChecksumList.h"
+#include "platform/TextConversion.h"
 #include "strings/UIStrings.h"
 #include "support/CheckReportTexts.h"
 #include "support/KnownRecords.h"
@@ -139,6 +140,7 @@ TEST_F(CheckReportTest, SignaturesAreNamedAndABadOneFailsTheCheck) {
     bad.verdict = SignatureVerdict::Bad;
     bad.note = SignatureNote::DoesNotVerify;
     list.signatures = {good, bad};
+    list.keysGiven = true;
     const CheckOutcome outcome{PlanCheck({list}), {AbcRecord(u"abc.txt")}, false};
     const std::u16string signatureLines =
         Chinese() ? u"签名（minisign, CHECKSUMS.minisig）：有效，密钥 C8D2E7027564CFA3。\r\n"
@@ -152,6 +154,25 @@ TEST_F(CheckReportTest, SignaturesAreNamedAndABadOneFailsTheCheck) {
     EXPECT_EQ(Report(outcome), Expected().list + LIST_PATH + u"\r\n" + signatureLines +
                                    Expected().ok + u"  abc.txt  " + Wide(ABC_SHA1_ASCII) +
                                    u"\r\n\r\n" + Counts(1, 0, 0, 0) + u"\r\n" + verdict + u"\r\n");
+}
+
+// A file named on a line not understood was never checked: no "All files
+// match" for it, and the verdict names it.
+TEST_F(CheckReportTest, FilesNamedOnLinesNotUnderstoodAreNamedInTheVerdict) {
+    std::string text = std::string(ABC_SHA1_ASCII) + "  abc.txt\n";
+    text += "SHA256 (setup.exe) = " + std::string(63, 'a') + "\n";
+    text += "XXH128 (tool.dll) = 0123456789abcdef0123456789abcdef\n";
+    text += std::string(63, 'b') + "  readme.txt\n";
+    text += "a line that names nothing\n";
+    const CheckOutcome outcome{
+        PlanCheck({ParseChecksumList(LIST_PATH, text)}), {AbcRecord(u"abc.txt")}, false};
+    const std::u16string verdict =
+        Chinese() ? u"并非所有文件都已校验：无法识别的行提到了 setup.exe, tool.dll, readme.txt。"
+                  : u"Not all files were checked: lines not understood name setup.exe, tool.dll, "
+                    u"readme.txt.";
+    const std::u16string report = Report(outcome);
+    EXPECT_TRUE(report.ends_with(Counts(1, 0, 0, 4) + u"\r\n" + verdict + u"\r\n"))
+        << Utf16ToUtf8(report);
 }
 
 // The files after the stop were never hashed: the report says so and is no success.
