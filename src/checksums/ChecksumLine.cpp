@@ -331,7 +331,9 @@ std::optional<std::string> NameOnLineNotUnderstood(std::string_view line) {
     const std::string_view body = escaped ? trimmed.substr(1) : trimmed;
     std::optional<std::string_view> name;
     if (HasTagShape(body)) {
-        name = SplitTagLine(body)->name;
+        if (const auto parts = SplitTagLine(body)) {
+            name = parts->name;
+        }
     } else {
         name = NameAfterWrongDigest(body);
     }

@@ -204,4 +204,25 @@ TEST(ChecksumLine, CheckReportEscapesOnlyLineBreaks) {
     EXPECT_EQ(CheckReportName("new\nline"), "\\new\\nline");
 }
 
+// The file a line not understood means to check, where its shape names one.
+TEST(ChecksumLine, TheNameOnALineNotUnderstood) {
+    struct Case {
+        std::string line;
+        std::optional<std::string> name;
+    };
+    for (const Case& c : {
+             Case{"SHA256 (setup.exe) = " + std::string(63, 'a'), "setup.exe"},
+             Case{"XXH128 (setup.exe) = 0123456789abcdef0123456789abcdef", "setup.exe"},
+             Case{"\\SHA1 (a\\nb) = 123", "a\nb"},
+             Case{std::string(63, 'b') + "  readme.txt", "readme.txt"},
+             Case{std::string(63, 'b') + " *readme.txt", "readme.txt"},
+             Case{"SHA256 (x) = ", std::nullopt}, // the tag's shape, no digest to split at
+             Case{"just words", std::nullopt},
+             Case{"abc  short.txt", std::nullopt},
+             Case{"SHA256 () = " + std::string(63, 'a'), std::nullopt},
+         }) {
+        EXPECT_EQ(NameOnLineNotUnderstood(c.line), c.name) << c.line;
+    }
+}
+
 } // namespace
