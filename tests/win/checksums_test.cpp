@@ -339,6 +339,28 @@ TEST_F(ChecksumsTest, WithoutACopiedKeyNothingIsChosenOrChecked) {
     EXPECT_TRUE(IsIdle(dialog));
 }
 
+// A key given and a signature spoiled beside the list: the check fails in
+// the window, whatever the lines say.
+TEST_F(ChecksumsTest, WithAKeyASignatureThatCannotBeReadFailsTheCheck) {
+    m_files.Write(u"a.txt", "abc");
+    const std::u16string list = m_files.Write(u"SHA256SUMS", SIGNED_LIST);
+    m_files.Write(u"SHA256SUMS.minisig", "junk\n");
+    const std::u16string key = m_files.Write(u"m.pub", MINISIGN_KEY);
+    const RunningDialog running(u"/check \"" + list + u"\" /key \"" + key + u"\"");
+    const HWND dialog = running.Window();
+    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    const std::u16string report = ViewText(dialog);
+    const std::u16string signature =
+        ExpectChinese() ? u"签名（minisign, SHA256SUMS.minisig）：无效，格式无法识别。"
+                        : u"Signature (minisign, SHA256SUMS.minisig): BAD, its form is not known.";
+    EXPECT_NE(report.find(signature), std::u16string::npos);
+    EXPECT_NE(report.find(ExpectChinese() ? u"签名未能用所给密钥验证：校验失败。"
+                                          : u"A signature did not verify with the key given: "
+                                            u"the check failed."),
+              std::u16string::npos);
+    EXPECT_EQ(report.find(Texts().allMatch), std::u16string::npos);
+}
+
 std::string IntakeName(const ::testing::TestParamInfo<Intake>& info) {
     switch (info.param) {
     case Intake::FromExplorer:
