@@ -6,15 +6,31 @@
 #include <string_view>
 #include <unordered_map>
 
+std::optional<AlgorithmId> MatchedAlgorithm(const ChecksumEntry& entry,
+                                            const FileHashResult& record) {
+    const AlgorithmSet candidates = CandidatesOf(entry);
+    for (const Algorithm& algorithm : ALGORITHMS) {
+        if (candidates.Has(algorithm.id) && !record.Digest(algorithm.id).empty() &&
+            RecordDigest(record, algorithm.id) == entry.hex) {
+            return algorithm.id;
+        }
+    }
+    return std::nullopt;
+}
+
 EntryStatus StatusOf(const ChecksumEntry& entry, const FileHashResult& record) {
     switch (record.state) {
-    case ResultState::Hashed:
-        // A digest the record lacks was not computed: not checked, never a verdict.
-        if (record.Digest(entry.kind).empty()) {
-            return EntryStatus::NotChecked;
+    case ResultState::Hashed: {
+        if (MatchedAlgorithm(entry, record)) {
+            return EntryStatus::Ok;
         }
-        return RecordDigest(record, entry.kind) == entry.hex ? EntryStatus::Ok
-                                                             : EntryStatus::Failed;
+        // A digest the record lacks was not computed: not checked, never a verdict.
+        const AlgorithmSet candidates = CandidatesOf(entry);
+        const bool allComputed = std::ranges::all_of(ALGORITHMS, [&](const Algorithm& algorithm) {
+            return !candidates.Has(algorithm.id) || !record.Digest(algorithm.id).empty();
+        });
+        return allComputed ? EntryStatus::Failed : EntryStatus::NotChecked;
+    }
     case ResultState::OpenFailed:
         return EntryStatus::Missing;
     default:

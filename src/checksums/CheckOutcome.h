@@ -3,6 +3,7 @@
 #include "engine/FileHashResult.h"
 #include "engine/RecordRange.h"
 
+#include <optional>
 #include <vector>
 
 // An entry against the final record of its file.
@@ -11,6 +12,10 @@ enum class EntryStatus { Ok, Failed, Missing, NotChecked, Refused };
 // NotChecked: the run ended before the file was hashed; Refused: a network
 // or device name, never opened.
 EntryStatus StatusOf(const ChecksumEntry& entry, const FileHashResult& record);
+// Of the algorithms the entry may be checked with, the one whose digest of the
+// record is the entry's; Ok means there is one, Failed that every one differs.
+std::optional<AlgorithmId> MatchedAlgorithm(const ChecksumEntry& entry,
+                                            const FileHashResult& record);
 
 // A check's run: its plan, each planned file's record (a record in state New
 // for a file the run never reached) and whether it was stopped.

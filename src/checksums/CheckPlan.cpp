@@ -17,7 +17,7 @@ CheckPlan PlanCheck(std::vector<ChecksumList> lists) {
                 plan.files.push_back(listed.file);
                 plan.digestsOf.emplace_back();
             }
-            plan.digestsOf[at->second].Add(listed.entry.kind);
+            plan.digestsOf[at->second].Add(CandidatesOf(listed.entry));
             files.push_back(at->second);
         }
     }

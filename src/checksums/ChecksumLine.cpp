@@ -128,6 +128,7 @@ struct UntaggedDigest {
     AlgorithmId kind;
     DigestText digest;
     bool againstName;
+    AlgorithmSet sameLength = {};
 };
 
 // The algorithm of a digest without a tag: one that `named` holds at the
@@ -143,7 +144,12 @@ std::optional<UntaggedDigest> UntaggedDigestOf(std::string_view text, AlgorithmS
             return UntaggedDigest{*kind, *digest, false};
         }
         if (const auto kind = AlgorithmFromHexLength(digest->bytes * 2)) {
-            return UntaggedDigest{*kind, *digest, !named.Empty()};
+            // Nothing decides which of that length: every one is tried, so
+            // that a b2sum list under a plain name is no false FAILED.
+            const AlgorithmSet sameLength = AlgorithmsOfHexLength(digest->bytes * 2);
+            return UntaggedDigest{*kind, *digest, !named.Empty(),
+                                  sameLength == AlgorithmSet::Of(*kind) ? AlgorithmSet()
+                                                                        : sameLength};
         }
     }
     return std::nullopt;
@@ -178,6 +184,7 @@ std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped, Algo
     }
     ParsedLine parsed = Entry(digest->kind, digest->digest.hex, std::move(*plain));
     parsed.againstListName = digest->againstName;
+    parsed.entry.sameLength = digest->sameLength;
     return parsed;
 }
 
@@ -268,6 +275,10 @@ std::optional<ParsedLine> ParseSfvForm(std::string_view line) {
 }
 
 } // namespace
+
+AlgorithmSet CandidatesOf(const ChecksumEntry& entry) {
+    return entry.sameLength.Empty() ? AlgorithmSet::Of(entry.kind) : entry.sameLength;
+}
 
 std::string FormatSumLine(std::string_view hex, std::string_view name) {
     const bool escape = NeedsEscape(name);

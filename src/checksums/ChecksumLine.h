@@ -10,7 +10,13 @@ struct ChecksumEntry {
     AlgorithmId kind;
     std::string hex; // lower case
     std::string name;
+    // A line whose algorithm neither a tag nor the list's name decides: every
+    // algorithm of its digest's length, each tried, `kind` the length's own.
+    // Empty when decided.
+    AlgorithmSet sameLength = {};
 };
+// The algorithms the entry may be checked with: its own, or each of sameLength.
+AlgorithmSet CandidatesOf(const ChecksumEntry& entry);
 
 // The three forms of a line: coreutils', BSD's tagged one and SFV's.
 enum class SumForm { Coreutils, Tag, Sfv };

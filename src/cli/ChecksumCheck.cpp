@@ -156,12 +156,11 @@ class CheckRun {
     }
 
     // A line the list's name does not fit says so, as the window's report does.
-    static void WarnAgainstListName(const ChecksumList& list, size_t entry,
-                                    const std::string& name) {
+    static void WarnAgainstListName(const ChecksumList& list, size_t entry, const std::string& name,
+                                    AlgorithmId checkedAs) {
         const ListedEntry& listed = list.entries[entry];
         if (listed.againstListName) {
-            WriteDiagnostic(name + ": checked as " +
-                            std::string(AlgorithmOf(listed.entry.kind).name) +
+            WriteDiagnostic(name + ": checked as " + std::string(AlgorithmOf(checkedAs).name) +
                             " by the digest's length; the list's name says " +
                             AlgorithmNamesOf(list.namedAlgorithms));
         }
@@ -186,11 +185,17 @@ class CheckRun {
             return;
         }
         const FileHashResult& record = m_outcome.records[FileOf(at)];
-        WarnAgainstListName(m_outcome.plan.lists[at.list], at.entry, name);
+        const AlgorithmId checkedAs = MatchedAlgorithm(entry, record).value_or(entry.kind);
+        WarnAgainstListName(m_outcome.plan.lists[at.list], at.entry, name, checkedAs);
         switch (StatusOf(entry, record)) {
         case EntryStatus::Ok:
             if (!m_quiet) {
-                WriteOutLines(name + ": OK\r\n");
+                // A line nothing decided names the algorithm that matched,
+                // unless it is its length's own, as coreutils' lines read.
+                const std::string as = checkedAs == entry.kind
+                                           ? std::string()
+                                           : " (" + std::string(AlgorithmOf(checkedAs).name) + ")";
+                WriteOutLines(name + ": OK" + as + "\r\n");
             }
             break;
         case EntryStatus::Failed:

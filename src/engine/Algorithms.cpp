@@ -53,6 +53,16 @@ std::optional<AlgorithmId> RecordedAlgorithmFromHexLength(size_t length) {
     return found && IsRecorded(*found) ? found : std::nullopt;
 }
 
+AlgorithmSet AlgorithmsOfHexLength(size_t length) {
+    AlgorithmSet set;
+    for (const Algorithm& algorithm : ALGORITHMS) {
+        if (algorithm.hexLength == length) {
+            set.Add(algorithm.id);
+        }
+    }
+    return set;
+}
+
 std::string AlgorithmNamesOf(AlgorithmSet set) {
     std::string names;
     for (const Algorithm& algorithm : ALGORITHMS) {

@@ -84,6 +84,7 @@ class AlgorithmSet {
     static constexpr AlgorithmSet Recorded() { return AlgorithmSet(RECORDED_BITS); }
 
     constexpr AlgorithmSet() = default;
+    static constexpr AlgorithmSet Of(AlgorithmId id) { return AlgorithmSet(Bit(id)); }
     constexpr void Add(AlgorithmId id) { m_bits |= Bit(id); }
     constexpr void Add(AlgorithmSet other) { m_bits |= other.m_bits; }
     constexpr bool Has(AlgorithmId id) const { return (m_bits & Bit(id)) != 0; }
@@ -111,6 +112,8 @@ std::optional<AlgorithmId> AlgorithmFromTag(std::string_view tag);
 // The algorithm a digest's length implies, among all or among the recorded.
 std::optional<AlgorithmId> AlgorithmFromHexLength(size_t length);
 std::optional<AlgorithmId> RecordedAlgorithmFromHexLength(size_t length);
+// Every algorithm whose digest has this length.
+AlgorithmSet AlgorithmsOfHexLength(size_t length);
 // The names of the set's algorithms as people read them: "SHA3-256/SHA3-512".
 std::string AlgorithmNamesOf(AlgorithmSet set);
 // Every name --sum takes: "md5, sha1, sha256, crc32, ...".

@@ -117,6 +117,8 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_NOT_A_KEY", u"Not a minisign or signify public key: nothing was checked.");
     Set(u"MAINDLG_SIGNATURE_NONE_FOUND",
         u"Signature: none found in the list or beside it; the key checked nothing.");
+    Set(u"MAINDLG_CHECK_MATCHED", u"(%1)");
+    Set(u"MAINDLG_CHECK_NONE_MATCHED", u"(none of %1 matched)");
     Set(u"MAINDLG_CHECK_BY_LENGTH", u"(%1 by the digest's length; the list's name says %2)");
     // The result view's own menu, its file boxes and what they report.
     Set(u"MAINDLG_VIEW_MENU_COPY", u"Copy");

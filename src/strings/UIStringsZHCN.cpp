@@ -125,6 +125,8 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"MAINDLG_KEY_FILE_TYPE", u"minisign 或 signify 公钥");
     Set(u"MAINDLG_NOT_A_KEY", u"不是 minisign 或 signify 公钥：未进行校验。");
     Set(u"MAINDLG_SIGNATURE_NONE_FOUND", u"签名：列表中及其旁均未找到签名；密钥未校验任何内容。");
+    Set(u"MAINDLG_CHECK_MATCHED", u"（%1）");
+    Set(u"MAINDLG_CHECK_NONE_MATCHED", u"（%1 均不符）");
     Set(u"MAINDLG_CHECK_BY_LENGTH", u"（按摘要长度为 %1；文件名表示 %2）");
     // The result view's own menu, its file boxes and what they report.
     Set(u"MAINDLG_VIEW_MENU_COPY", u"复制");

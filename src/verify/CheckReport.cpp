@@ -68,6 +68,10 @@ std::u16string Shown(const std::string& hex, bool upperCase) {
     return upperCase ? AsciiUpperCopy(wide) : wide;
 }
 
+std::u16string NameOf(AlgorithmId id) {
+    return Utf8ToUtf16(std::string(AlgorithmOf(id).name));
+}
+
 // "setup.exe, tool.dll and 3 more".
 std::u16string UncheckedNamesText(const UncheckedNames& names) {
     std::u16string text;
@@ -87,21 +91,31 @@ void RenderEntry(const CheckOutcome& outcome, size_t listIndex, size_t index, bo
     const ListedEntry& listed = list.entries[index];
     const ChecksumEntry& entry = listed.entry;
     const EntryStatus status = EntryStatusIn(outcome, listIndex, index);
+    const FileHashResult* record =
+        listed.refused ? nullptr : &outcome.records[outcome.plan.fileOfEntry[listIndex][index]];
+    const std::optional<AlgorithmId> matched =
+        record ? MatchedAlgorithm(entry, *record) : std::nullopt;
     view.AppendText(std::u16string(GetString(StatusKey(status))) + u"  " +
                     VisibleText(NameFromList(CheckReportName(entry.name))) + u"  ");
     if (status == EntryStatus::Failed) {
         view.AppendText(std::u16string(GetString(u"MAINDLG_CHECK_EXPECTED")) + u" ");
         view.AppendHash(Shown(entry.hex, upperCase));
         view.AppendText(u"  " + std::u16string(GetString(u"MAINDLG_CHECK_COMPUTED")) + u" ");
-        const FileHashResult& record = outcome.records[outcome.plan.fileOfEntry[listIndex][index]];
-        view.AppendHash(Shown(RecordDigest(record, entry.kind), upperCase));
+        view.AppendHash(Shown(RecordDigest(*record, entry.kind), upperCase));
     } else {
         view.AppendHash(Shown(entry.hex, upperCase));
     }
+    const AlgorithmId checkedAs = matched.value_or(entry.kind);
     if (listed.againstListName) {
         view.AppendText(u"  " + FillIn(GetString(u"MAINDLG_CHECK_BY_LENGTH"),
-                                       {Utf8ToUtf16(std::string(AlgorithmOf(entry.kind).name)),
+                                       {NameOf(checkedAs),
                                         Utf8ToUtf16(AlgorithmNamesOf(list.namedAlgorithms))}));
+    } else if (checkedAs != entry.kind) {
+        view.AppendText(u"  " + FillIn(GetString(u"MAINDLG_CHECK_MATCHED"), {NameOf(checkedAs)}));
+    }
+    if (status == EntryStatus::Failed && !entry.sameLength.Empty()) {
+        view.AppendText(u"  " + FillIn(GetString(u"MAINDLG_CHECK_NONE_MATCHED"),
+                                       {Utf8ToUtf16(AlgorithmNamesOf(entry.sameLength))}));
     }
     view.AppendText(u"\r\n");
 }

@@ -1,5 +1,7 @@
 // An entry against its file's record, the counts of a check and its verdict.
 #include "checksums/CheckOutcome.h"
+#include "checksums/ChecksumLine.h"
+#include "strings/AsciiCase.h"
 #include "support/KnownRecords.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,59 @@ TEST(CheckOutcome, StatusOfAnEntry) {
          }) {
         EXPECT_EQ(StatusOf(c.entry, Record(c.state)), c.status) << c.name;
     }
+}
+
+// RFC 7693's BLAKE2b-512 of "abc" and FIPS 180's SHA-512 of it.
+constexpr char ABC_BLAKE2B[] = "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d1"
+                               "7d87c5392aab792dc252d5de4533cc9518d38aa8dbf1925ab92386edd4009923";
+constexpr char ABC_SHA512[] = "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a"
+                              "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f";
+
+// An untagged digest under a name that decides nothing is tried as every
+// algorithm of its length: a b2sum list under "checksums.txt" reads OK.
+TEST(CheckOutcome, AnUndecidedLineIsTriedAsEveryAlgorithmOfItsLength) {
+    const ParsedLine b2sum = ParseChecksumLine(std::string(ABC_BLAKE2B) + "  abc", AlgorithmSet());
+    ASSERT_EQ(b2sum.what, LineClass::Entry);
+    EXPECT_EQ(b2sum.entry.kind, AlgorithmId::Sha512);
+    EXPECT_TRUE(b2sum.entry.sameLength.Has(AlgorithmId::Blake2b512));
+    EXPECT_TRUE(b2sum.entry.sameLength.Has(AlgorithmId::Sha3_512));
+    const CheckPlan plan =
+        PlanCheck({ParseChecksumList(u"/dl/checksums.txt", std::string(ABC_BLAKE2B) + "  abc\n")});
+    EXPECT_EQ(plan.digestsOf.at(0), b2sum.entry.sameLength) << "all in the one read";
+
+    // Further digests as the worker leaves them, upper case: every candidate
+    // of 128 digits computed (zeros), but those given.
+    const auto computed = [&](std::vector<std::pair<AlgorithmId, std::string>> digests) {
+        FileHashResult record = AbcRecord(u"abc");
+        for (const Algorithm& algorithm : ALGORITHMS) {
+            if (b2sum.entry.sameLength.Has(algorithm.id)) {
+                digests.emplace_back(algorithm.id, std::string(128, '0'));
+            }
+        }
+        for (const auto& [id, hex] : digests) {
+            record.further.push_back({id, AsciiUpperCopy(std::u16string(hex.begin(), hex.end()))});
+        }
+        return record;
+    };
+    const FileHashResult none = computed({});
+    const FileHashResult blake =
+        computed({{AlgorithmId::Sha512, ABC_SHA512}, {AlgorithmId::Blake2b512, ABC_BLAKE2B}});
+    EXPECT_EQ(StatusOf(b2sum.entry, none), EntryStatus::Failed) << "none matches";
+    EXPECT_EQ(StatusOf(b2sum.entry, blake), EntryStatus::Ok);
+    EXPECT_EQ(MatchedAlgorithm(b2sum.entry, blake), AlgorithmId::Blake2b512);
+    const ParsedLine sha512 = ParseChecksumLine(std::string(ABC_SHA512) + "  abc", {});
+    EXPECT_EQ(MatchedAlgorithm(sha512.entry, blake), AlgorithmId::Sha512);
+    FileHashResult partly = AbcRecord(u"abc");
+    partly.further.push_back({AlgorithmId::Sha512, std::u16string(128, u'0')});
+    EXPECT_EQ(StatusOf(b2sum.entry, partly), EntryStatus::NotChecked)
+        << "a candidate not computed is no verdict";
+
+    const ParsedLine named = ParseChecksumLine(std::string(ABC_BLAKE2B) + "  abc",
+                                               AlgorithmSet::Of(AlgorithmId::Sha512));
+    EXPECT_TRUE(named.entry.sameLength.Empty()) << "the list's name decides";
+    EXPECT_TRUE(
+        ParseChecksumLine(std::string(ABC_MD5_ASCII) + "  abc", {}).entry.sameLength.Empty())
+        << "MD5 alone has 32 digits";
 }
 
 TEST(CheckOutcome, CountsEveryEntryOfEveryListOnce) {

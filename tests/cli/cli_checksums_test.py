@@ -294,6 +294,33 @@ def hostile_lists(c):
               b"/proc/self/cwd/x: FAILED refused: network or device name\n"))
 
 
+def undecided_lines(c):
+    """An untagged digest under a name that decides nothing is tried as every algorithm of
+    its length, in one read: a b2sum or SHA3-256 list under a plain name is no false FAILED."""
+    c.write("second.txt", b"second")
+    b2 = c.run(["b2sum", "a b.txt", "second.txt"]).stdout
+    c.write("checksums.txt", b2)
+    ours = c.tallo("-c", "checksums.txt")
+    theirs = c.run(["b2sum", "-c", "checksums.txt"])
+    c.expect("a b2sum list under a plain name reads OK, naming BLAKE2b-512",
+             (ours.returncode, ours.stdout, theirs.returncode),
+             (0, b"a b.txt: OK (BLAKE2b-512)\nsecond.txt: OK (BLAKE2b-512)\n", 0))
+    c.write("checksums.txt", b2.replace(b"  second.txt", b"  big.bin"))
+    ours = c.tallo("-c", "checksums.txt")
+    theirs = c.run(["b2sum", "-c", "checksums.txt"])
+    c.expect("FAILED only when no algorithm of the length matches, as b2sum -c",
+             (ours.returncode, ours.stdout.splitlines()[1], theirs.returncode), (1, b"big.bin: FAILED", 1))
+    with open(os.path.join(c.folder, "a b.txt"), "rb") as f:
+        sha3 = hashlib.sha3_256(f.read()).hexdigest().encode()
+    c.write("mylist.txt", sha3 + b"  a b.txt\n")
+    ours = c.tallo("-c", "mylist.txt")
+    c.expect("a SHA3-256 line under a plain name", (ours.returncode, ours.stdout),
+             (0, b"a b.txt: OK (SHA3-256)\n"))
+    c.write("mylist.txt", c.run(["sha256sum", "a b.txt"]).stdout)
+    ours = c.tallo("-c", "mylist.txt")
+    c.expect("a SHA-256 line reads as coreutils' does", (ours.returncode, ours.stdout), (0, b"a b.txt: OK\n"))
+
+
 def lines_not_understood(c):
     """A line not understood is no success where it names a file: with --strict, as
     sha256sum --strict, and with a key; plain checks read as coreutils reads them."""
@@ -411,6 +438,7 @@ def main():
         failures_reported(c)
         hostile_lists(c)
         lines_not_understood(c)
+        undecided_lines(c)
         names_not_utf8(c)
         shared_files(c)
     print("%d passed, %d failed" % (c.checks - c.failures, c.failures))

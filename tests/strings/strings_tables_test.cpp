@@ -178,6 +178,8 @@ const std::vector<Row>& Rows() {
         {u"MAINDLG_SIGNATURE_NONE_FOUND",
          u"Signature: none found in the list or beside it; the key checked nothing.",
          u"签名：列表中及其旁均未找到签名；密钥未校验任何内容。"},
+        {u"MAINDLG_CHECK_MATCHED", u"(%1)", u"（%1）"},
+        {u"MAINDLG_CHECK_NONE_MATCHED", u"(none of %1 matched)", u"（%1 均不符）"},
         {u"MAINDLG_CHECK_BY_LENGTH", u"(%1 by the digest's length; the list's name says %2)",
          u"（按摘要长度为 %1；文件名表示 %2）"},
         {u"MAINDLG_VIEW_MENU_COPY", u"Copy", u"复制"},

@@ -2,6 +2,7 @@
 // was started for, and the clipboard's verdict.
 #include "checksums/ChecksumList.h"
 #include "platform/TextConversion.h"
+#include "strings/AsciiCase.h"
 #include "strings/UIStrings.h"
 #include "support/CheckReportTexts.h"
 #include "support/KnownRecords.h"
@@ -37,10 +38,11 @@ const std::string CHANGED_SHA256 = std::string(ABC_SHA256_ASCII).substr(0, 63) +
 constexpr char16_t LIST_PATH[] = u"C:\\dl\\CHECKSUMS";
 
 // A list with an OK, a changed-byte, a missing and a malformed entry; a
-// second line for the first file, in SFV form.
+// second line for the first file, in SFV form. The changed line is tagged:
+// untagged, its 64 digits would also be tried as SHA3-256.
 ChecksumList FixtureList() {
     return ParseChecksumList(LIST_PATH, std::string(ABC_SHA256_ASCII) + "  abc.txt\n" +
-                                            CHANGED_SHA256 + "  changed.txt\n" +
+                                            "SHA256 (changed.txt) = " + CHANGED_SHA256 + "\n" +
                                             "MD5 (gone.txt) = " + ABC_MD5_ASCII + "\n" +
                                             "garbage line\n" + "abc.txt 352441C2\n");
 }
@@ -172,6 +174,40 @@ TEST_F(CheckReportTest, FilesNamedOnLinesNotUnderstoodAreNamedInTheVerdict) {
                     u"readme.txt.";
     const std::u16string report = Report(outcome);
     EXPECT_TRUE(report.ends_with(Counts(1, 0, 0, 4) + u"\r\n" + verdict + u"\r\n"))
+        << Utf16ToUtf8(report);
+}
+
+// A line nothing decided names the algorithm that matched, or those tried.
+TEST_F(CheckReportTest, AnUndecidedLineNamesWhatMatchedOrWhatWasTried) {
+    // RFC 7693's BLAKE2b-512 of "abc".
+    const std::string blake = "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d1"
+                              "7d87c5392aab792dc252d5de4533cc9518d38aa8dbf1925ab92386edd4009923";
+    const ChecksumList list = ParseChecksumList(
+        u"C:\\dl\\checksums.txt", blake + "  abc.txt\n" + std::string(128, 'e') + "  other.txt\n");
+    const auto withCandidates = [&](std::u16string path, const std::string& hex) {
+        FileHashResult record = AbcRecord(std::move(path));
+        for (const Algorithm& algorithm : ALGORITHMS) {
+            if (list.entries[0].entry.sameLength.Has(algorithm.id)) {
+                record.further.push_back({algorithm.id, std::u16string(128, u'0')});
+            }
+        }
+        record.further.insert(record.further.begin(),
+                              {AlgorithmId::Blake2b512, std::u16string(hex.begin(), hex.end())});
+        return record;
+    };
+    const CheckOutcome outcome{PlanCheck({list}),
+                               {withCandidates(u"C:\\dl\\abc.txt", AsciiUpperCopy(blake)),
+                                withCandidates(u"C:\\dl\\other.txt", std::string(128, 'F'))},
+                               false};
+    const std::u16string report = Report(outcome);
+    EXPECT_NE(report.find(Expected().ok + u"  abc.txt  " + Wide(blake) +
+                          (Chinese() ? u"  （BLAKE2b-512）\r\n" : u"  (BLAKE2b-512)\r\n")),
+              std::u16string::npos)
+        << Utf16ToUtf8(report);
+    const std::u16string tried = Utf8ToUtf16(AlgorithmNamesOf(list.entries[1].entry.sameLength));
+    EXPECT_NE(report.find(Chinese() ? u"  （" + tried + u" 均不符）\r\n"
+                                    : u"  (none of " + tried + u" matched)\r\n"),
+              std::u16string::npos)
         << Utf16ToUtf8(report);
 }
 
