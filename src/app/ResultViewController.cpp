@@ -22,12 +22,14 @@ void ResultViewController::OnRunStarted(std::optional<CheckPlan> check) {
         m_pending.ClearText();
     }
     m_report = nullptr;
+    m_beside = nullptr;
     m_check = std::move(check);
 }
 
 void ResultViewController::StartOver() {
     m_showsHint = false;
     m_report = nullptr;
+    m_beside = nullptr;
     m_check.reset();
     m_pending.ClearText();
 }
@@ -51,6 +53,17 @@ ViewScroll ResultViewController::ShowCheckReport(CheckOutcome outcome, bool uppe
                       {}, upperCase);
 }
 
+ViewScroll ResultViewController::ShowBesideReport(CheckOutcome outcome, bool upperCase) {
+    const auto shown = std::make_shared<const CheckOutcome>(std::move(outcome));
+    m_beside = [shown](const Records&, bool upper, ResultSink& view) {
+        view.AppendText(u"\r\n");
+        RenderCheckReport(*shown, upper, view);
+    };
+    m_beside({}, upperCase, m_pending);
+    m_pending.Settle();
+    return ViewScroll::ToEnd;
+}
+
 ViewScroll ResultViewController::OnRunStopped() {
     m_pending.AppendText(u"\r\n");
     return ViewScroll::ToEnd;
@@ -64,6 +77,7 @@ ResultViewController::Cleared ResultViewController::Clear(const Records& records
         return {false, ViewScroll::ToEnd};
     }
     m_showsHint = false;
+    m_beside = nullptr;
     m_pending.ClearText();
     return {true, ViewScroll::None};
 }
@@ -101,6 +115,9 @@ void ResultViewController::Render(const Records& records, bool upperCase) {
     } else {
         for (const FileHashResult& record : records) {
             RenderResultText(record, upperCase, m_pending);
+        }
+        if (m_beside) {
+            m_beside(records, upperCase, m_pending);
         }
     }
     m_pending.Settle();

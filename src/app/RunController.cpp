@@ -23,8 +23,8 @@ bool RunController::MayStartRun() const {
     return !IsRunActive() && m_openBoxes == 0;
 }
 
-bool RunController::TakeFiles(std::vector<std::u16string> paths,
-                              std::vector<AlgorithmSet> digests) {
+bool RunController::TakeFiles(std::vector<std::u16string> paths, std::vector<AlgorithmSet> digests,
+                              decltype(HashJob::digestsBeside) beside) {
     if (!MayStartRun()) {
         return false;
     }
@@ -34,6 +34,7 @@ bool RunController::TakeFiles(std::vector<std::u16string> paths,
     m_job.fileCount = static_cast<uint32_t>(paths.size());
     m_job.paths = std::move(paths);
     m_job.digests = std::move(digests);
+    m_job.digestsBeside = std::move(beside);
     return true;
 }
 

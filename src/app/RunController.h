@@ -53,7 +53,9 @@ class RunController {
 
     // Replaces the file list when a run may start; false when refused.
     // `digests` as the job's; the four the window shows are added to each.
-    bool TakeFiles(std::vector<std::u16string> paths, std::vector<AlgorithmSet> digests = {});
+    // `beside`, when given, tells what the lists beside each file ask of it.
+    bool TakeFiles(std::vector<std::u16string> paths, std::vector<AlgorithmSet> digests = {},
+                   decltype(HashJob::digestsBeside) beside = {});
     uint32_t FileCount() const { return m_job.fileCount; }
     // Starts a run over the taken files; false when refused or when no worker
     // could be started.

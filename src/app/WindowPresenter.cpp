@@ -142,6 +142,15 @@ ScreenUpdate WindowPresenter::StartRun(PendingStart start, uint64_t now) {
     std::vector<AlgorithmSet> digests =
         start.check ? start.check->digestsOf
                     : std::vector<AlgorithmSet>(start.files.size(), start.further);
+    // Files handed over to be hashed are checked against the lists beside them.
+    m_beside.reset();
+    decltype(HashJob::digestsBeside) beside;
+    if (!start.check && start.further.Empty()) {
+        m_beside = std::make_shared<ListsBeside>();
+        beside = [lists = m_beside](const std::u16string& path, const std::atomic<bool>& stop) {
+            return lists->DigestsFor(path, stop);
+        };
+    }
     {
         const std::lock_guard lock(m_resultLock);
         m_shown.OnRunStarted(std::move(start.check));
@@ -149,7 +158,7 @@ ScreenUpdate WindowPresenter::StartRun(PendingStart start, uint64_t now) {
     ScreenUpdate update;
     update.progress = 0;
     update.runStarted = true;
-    if (m_runs.TakeFiles(std::move(start.files), std::move(digests)) &&
+    if (m_runs.TakeFiles(std::move(start.files), std::move(digests), std::move(beside)) &&
         m_runs.StartRun(m_upperCase, now)) {
         update.elapsed = ElapsedText(0);
         update.speed = u"";
@@ -207,6 +216,12 @@ void WindowPresenter::OnRunEnded(bool stopped, uint64_t now, ScreenUpdate& updat
         if (const std::optional<ViewScroll> scroll =
                 m_shown.OnRunEnded(m_runs.LastRunResults(), stopped, m_upperCase)) {
             update.publish = scroll;
+        }
+        // The worker has ended: what it found beside the files is the window's now.
+        if (const auto beside = std::exchange(m_beside, nullptr); beside && !stopped) {
+            if (auto outcome = beside->OutcomeOf(m_runs.LastRunResults())) {
+                update.publish = m_shown.ShowBesideReport(std::move(*outcome), m_upperCase);
+            }
         }
     }
     std::optional<std::u16string> verdict;

@@ -10,10 +10,12 @@
 #include "app/WorkerNotice.h"
 #include "checksums/CheckPlan.h"
 #include "checksums/ChecksumFile.h"
+#include "checksums/ListsBeside.h"
 #include "view/HashTextBuffer.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -139,6 +141,8 @@ class WindowPresenter {
     std::optional<RunController::ModalScope> m_readingScope;
     std::optional<PendingStart> m_delayedStart;
     std::optional<PendingSave> m_pendingSave;
+    // The lists beside the files of the run under way, for its end.
+    std::shared_ptr<ListsBeside> m_beside;
     StatusLabel m_status;
     ContextMenuButton m_contextMenu;
     bool m_upperCase = false;

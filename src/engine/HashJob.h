@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ struct HashJob {
     // shows and those its checksum lines need, a check from the command line
     // only the latter. A path past its end gets the four.
     std::vector<AlgorithmSet> digests;
+    // What the checksum lists beside a path about to be read ask of it,
+    // besides: asked on the worker's thread, with the run's stop request.
+    std::function<AlgorithmSet(const std::u16string& path, const std::atomic<bool>& stop)>
+        digestsBeside;
     // A list, so records keep their addresses while the worker appends.
     std::list<FileHashResult> results;
     // Pause before each file. The window sets FILE_PAUSE_MS; batch callers 0.

@@ -76,7 +76,12 @@ class HashRun {
     }
 
     AlgorithmSet DigestsAt(uint32_t i) const {
-        return i < m_job.digests.size() ? m_job.digests[i] : AlgorithmSet::Recorded();
+        AlgorithmSet digests =
+            i < m_job.digests.size() ? m_job.digests[i] : AlgorithmSet::Recorded();
+        if (m_job.digestsBeside) {
+            digests.Add(m_job.digestsBeside(PathAt(i), m_job.stopRequested));
+        }
+        return digests;
     }
 
     // False when a stop request ended the run inside the file; the file is
@@ -85,10 +90,11 @@ class HashRun {
         if (m_job.filePauseMs) {
             std::this_thread::sleep_for(std::chrono::milliseconds(m_job.filePauseMs));
         }
+        const AlgorithmSet digests = DigestsAt(i);
         FileHashResult& record = m_job.results.emplace_back();
-        FileRecorder file(record, PathAt(i), DigestsAt(i));
+        FileRecorder file(record, PathAt(i), digests);
         m_bridge.ShowFileName(record);
-        switch (OpenAndRead(i, file, record)) {
+        switch (OpenAndRead(i, digests, file, record)) {
         case ReadEnd::Stopped:
             return false;
         case ReadEnd::Failed:
@@ -103,11 +109,12 @@ class HashRun {
     }
 
     // Opens the file, takes its metadata and feeds all its blocks to the digests.
-    ReadEnd OpenAndRead(uint32_t i, FileRecorder& file, FileHashResult& record) {
+    ReadEnd OpenAndRead(uint32_t i, AlgorithmSet digests, FileRecorder& file,
+                        FileHashResult& record) {
         if (!file.Open()) {
             return ReadEnd::Failed;
         }
-        m_digests.Init(DigestsAt(i));
+        m_digests.Init(digests);
         m_bridge.UpdateFileProgress(0);
         if (!file.ReadMetadata()) {
             return ReadEnd::Failed;

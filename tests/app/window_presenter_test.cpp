@@ -173,6 +173,54 @@ TEST_F(WindowPresenterTest, ARunShowsItsBlocksAndItsEndTheTimeTheBarAndTheEnable
     EXPECT_EQ(Text().find(u"Drop files here."), std::u16string::npos);
 }
 
+// Files hashed beside their publisher's lists: after the blocks, each file a
+// list names with its verdict and the list's signature; a case switch keeps
+// the report; a folder without lists shows the blocks alone.
+TEST_F(WindowPresenterTest, ListsBesideTheFilesAreCheckedAfterTheBlocks) {
+    const std::string b2sumOfAbc = // b2sum of "abc": the list's name decides nothing
+        "ba80a53f981c4d0d6a2797b69f12f6e94c212f14685ac4b74b12bb6fdbffa2d1"
+        "7d87c5392aab792dc252d5de4533cc9518d38aa8dbf1925ab92386edd4009923";
+    const std::u16string iso = FileOf("ubuntu.iso", "abc");
+    FileOf("other.iso", "abd");
+    FileOf("SHA256SUMS", std::string(ABC_SHA256_ASCII) + " *ubuntu.iso\n" +
+                             std::string(ABC_SHA256_ASCII) + " *other.iso\n" +
+                             std::string(ABC_SHA256_ASCII) + " *not-hashed.iso\n");
+    FileOf("SHA256SUMS.gpg", "\x89\x01\x33");
+    FileOf("ubuntu.iso.DIGESTS", b2sumOfAbc + "  ubuntu.iso\n");
+    ASSERT_TRUE(
+        m_presenter.TakeFiles({iso, m_dir.Write("other.iso", {'a', 'b', 'd'})}, m_now).accepted);
+    RunToEnd();
+    const std::u16string text = Text();
+    const size_t report = text.find(u"Checksum file:");
+    ASSERT_NE(report, std::u16string::npos) << std::string(text.begin(), text.end());
+    EXPECT_LT(text.find(ABC_MD5_LOWER), report) << "the blocks come first, as ever";
+    const std::u16string after = text.substr(report);
+    EXPECT_NE(after.find(u"SHA256SUMS\r\nSignature (OpenPGP, SHA256SUMS.gpg): not checked"),
+              std::u16string::npos);
+    EXPECT_NE(
+        after.find(u"OK  ubuntu.iso  " + std::u16string(ABC_SHA256_ASCII, ABC_SHA256_ASCII + 64)),
+        std::u16string::npos);
+    EXPECT_NE(after.find(u"FAILED  other.iso"), std::u16string::npos);
+    EXPECT_EQ(after.find(u"not-hashed.iso"), std::u16string::npos) << "only the files hashed";
+    EXPECT_NE(after.find(u"ubuntu.iso.DIGESTS\r\nOK  ubuntu.iso  " +
+                         std::u16string(b2sumOfAbc.begin(), b2sumOfAbc.end()) + u"  (BLAKE2b-512)"),
+              std::u16string::npos)
+        << "what a list beside needs is computed in the same read";
+    EXPECT_NE(after.find(u"NOT all files match."), std::u16string::npos);
+
+    m_presenter.SwitchCase();
+    EXPECT_NE(Text().find(u"FAILED  other.iso"), std::u16string::npos) << "rendered again";
+
+    const TempDir plain;
+    const std::u16string lone = plain.Write("lone.bin", {'a', 'b', 'c'});
+    ASSERT_TRUE(m_presenter.TakeFiles({lone}, m_now).accepted);
+    RunToEnd();
+    const std::u16string blocks = Text();
+    EXPECT_GT(blocks.find(u"lone.bin"), text.size()) << "its block follows";
+    EXPECT_EQ(blocks.rfind(u"Checksum file:"), text.rfind(u"Checksum file:"))
+        << "no report for a folder without lists";
+}
+
 // The elapsed-time tick publishes text that no notice did, but within the
 // throttle, whose interval grows with what painting the view cost.
 TEST_F(WindowPresenterTest, TheTickPublishesOnlyWhenTheThrottleAllows) {
