@@ -34,6 +34,42 @@ std::string Hex(const OpenPgpFingerprint& fingerprint) {
     return text;
 }
 
+// Packets of a binary key, to splice in a test; and one written again.
+std::vector<OpenPgpPacket> PacketsOf(const std::string& bytes) {
+    std::vector<OpenPgpPacket> packets;
+    OpenPgpPacketReader reader(Bytes(bytes), MAX_KEY_PACKET_BYTES);
+    while (const auto packet = reader.Next()) {
+        packets.push_back(*packet);
+    }
+    EXPECT_EQ(reader.Problem(), OpenPgpProblem::None);
+    return packets;
+}
+
+std::string Packet(uint8_t tag, std::span<const uint8_t> body) {
+    const uint32_t length = static_cast<uint32_t>(body.size());
+    std::string packet = {static_cast<char>(0xC0 | tag),   static_cast<char>(0xFF),
+                          static_cast<char>(length >> 24), static_cast<char>(length >> 16),
+                          static_cast<char>(length >> 8),  static_cast<char>(length)};
+    packet.append(reinterpret_cast<const char*>(body.data()), body.size());
+    return packet;
+}
+
+std::string Packet(const OpenPgpPacket& packet) {
+    return Packet(packet.tag, packet.body);
+}
+
+// A version 4 signature without its unhashed subpackets: gpg keeps the
+// back-signature there, so the binding still verifies without it.
+std::string WithoutUnhashedArea(std::span<const uint8_t> signature) {
+    const size_t hashedEnd = 6 + ((signature[4] << 8) | signature[5]);
+    const size_t unhashedLength = (signature[hashedEnd] << 8) | signature[hashedEnd + 1];
+    std::vector<uint8_t> body(signature.begin(), signature.begin() + hashedEnd);
+    body.push_back(0);
+    body.push_back(0);
+    body.insert(body.end(), signature.begin() + hashedEnd + 2 + unhashedLength, signature.end());
+    return Packet(TAG_SIGNATURE, body);
+}
+
 // The keys every test shares: made once, as making them is the slow part.
 class OpenPgpGpg : public ::testing::Test {
   protected:
@@ -259,6 +295,73 @@ TEST_F(OpenPgpGpg, ASignatureFromTheFutureIsNotGood) {
     const std::string key = gpg->Export(gpg->FingerprintOf("ed25519"));
     EXPECT_EQ(VerifyOne(signature, LIST, key, Now() - 24 * 3600).reason,
               OpenPgpProblem::MadeInTheFuture);
+}
+
+TEST_F(OpenPgpGpg, ASigningSubkeyWithoutItsBackSignatureIsNotGood) {
+    const std::string subkey = gpg->FingerprintOf("certifier", 0);
+    const std::string signature = DetachedBy(subkey);
+    const std::string exported = gpg->Export(gpg->FingerprintOf("certifier"));
+    std::string spliced;
+    for (const OpenPgpPacket& packet : PacketsOf(exported)) {
+        const bool binding = packet.tag == TAG_SIGNATURE && packet.body[1] == SIG_SUBKEY_BINDING;
+        spliced += binding ? WithoutUnhashedArea(packet.body) : Packet(packet);
+    }
+    const OpenPgpSignatureResult result = VerifyOne(signature, LIST, spliced);
+    EXPECT_EQ(result.verdict, OpenPgpVerdict::Bad);
+    EXPECT_EQ(result.reason, OpenPgpProblem::NoBackSignature);
+    EXPECT_FALSE(gpg->SqvGood(spliced, signature, LIST));
+}
+
+TEST_F(OpenPgpGpg, AnAttackersSubkeyGraftedOntoTheGivenCertificateIsNotBound) {
+    const std::string mallory = gpg->MakeKey("mallory", "ed25519", "cert");
+    gpg->Run("--quick-add-key " + mallory + " nistp256/ecdsa sign never");
+    const std::string signature = DetachedBy(gpg->FingerprintOf("mallory", 0));
+    std::string grafted = gpg->Export(gpg->FingerprintOf("certifier"));
+    const std::string attackers = gpg->Export(mallory);
+    bool inSubkey = false;
+    for (const OpenPgpPacket& packet : PacketsOf(attackers)) {
+        inSubkey = inSubkey || packet.tag == TAG_PUBLIC_SUBKEY;
+        if (inSubkey) {
+            grafted += Packet(packet);
+        }
+    }
+    const OpenPgpSignatureResult result = VerifyOne(signature, LIST, grafted);
+    EXPECT_EQ(result.verdict, OpenPgpVerdict::Bad);
+    EXPECT_EQ(result.reason, OpenPgpProblem::SubkeyNotBound);
+    EXPECT_EQ(Hex(*result.primaryFingerprint), gpg->FingerprintOf("certifier"));
+    EXPECT_FALSE(gpg->SqvGood(grafted, signature, LIST));
+    EXPECT_TRUE(gpg->SqvGood(gpg->Export(mallory), signature, LIST));
+}
+
+TEST_F(OpenPgpGpg, ARevokedKeysSignatureIsNotGood) {
+    const std::string fingerprint = gpg->MakeKey("revoked", "ed25519");
+    const std::string signature = DetachedBy(fingerprint);
+    EXPECT_EQ(VerifyOne(signature, LIST, gpg->Export(fingerprint)).verdict, OpenPgpVerdict::Good);
+    // gpg keeps a revocation without a reason ready, its armor line disarmed by a colon.
+    std::string revocation = ReadWhole(gpg->File("openpgp-revocs.d") / (fingerprint + ".rev"));
+    revocation.erase(revocation.find(":-----BEGIN"), 1);
+    WriteWhole(gpg->File("revocation"), revocation);
+    ASSERT_TRUE(gpg->Run("--import '" + gpg->File("revocation").string() + "'"));
+    const std::string key = gpg->Export(fingerprint);
+    EXPECT_EQ(VerifyOne(signature, LIST, key).reason, OpenPgpProblem::KeyRevoked);
+    EXPECT_FALSE(gpg->SqvGood(key, signature, LIST));
+}
+
+// Made ten days ago without an expiry, the key was given one of a day an
+// hour later (gpg keeps only that newer self-signature): a signature from
+// before the expiry is good, one after it is not.
+TEST_F(OpenPgpGpg, ASignatureMadeAfterTheKeyExpiredIsNotGood) {
+    const long long made = Now() - 10 * 24 * 3600;
+    const std::string fingerprint = gpg->MakeKey("expiring", "ed25519", "sign", made);
+    const std::string options = "-u " + fingerprint + "! --detach-sign";
+    const std::string before = gpg->Sign(LIST, options, made + 3 * 3600);
+    const std::string after = gpg->Sign(LIST, options, made + 2 * 24 * 3600);
+    ASSERT_TRUE(gpg->Run("--quick-set-expire " + fingerprint + " 1d", made + 3600));
+    const std::string key = gpg->Export(fingerprint);
+    EXPECT_EQ(VerifyOne(before, LIST, key).verdict, OpenPgpVerdict::Good);
+    EXPECT_TRUE(gpg->SqvGood(key, before, LIST));
+    EXPECT_EQ(VerifyOne(after, LIST, key).reason, OpenPgpProblem::KeyExpired);
+    EXPECT_FALSE(gpg->SqvGood(key, after, LIST));
 }
 
 } // namespace
