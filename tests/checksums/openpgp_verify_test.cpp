@@ -165,6 +165,13 @@ TEST_F(OpenPgpGpg, TextModeSignsTheListWithCrLfLineEnds) {
         EXPECT_EQ(VerifyOne(signature, "aaaa  a.txt\r\nbbbb  b.txt", key).reason,
                   OpenPgpProblem::DoesNotVerify);
     }
+    // Unlike a clearsigned text's, a text signature's trailing blanks are signed.
+    const std::string blanks = "aaaa  a.txt  \nbbbb  b.txt\t\n";
+    const std::string signature = DetachedBy(fingerprint, blanks, "--textmode");
+    EXPECT_EQ(VerifyOne(signature, blanks, key).verdict, OpenPgpVerdict::Good);
+    EXPECT_TRUE(gpg->SqvGood(key, signature, blanks));
+    EXPECT_EQ(VerifyOne(signature, lf, key).reason, OpenPgpProblem::DoesNotVerify);
+    EXPECT_FALSE(gpg->SqvGood(key, signature, lf));
 }
 
 TEST_F(OpenPgpGpg, AClearsignedListsTextIsWhatItsSignatureCovers) {
@@ -345,6 +352,30 @@ TEST_F(OpenPgpGpg, ARevokedKeysSignatureIsNotGood) {
     const std::string key = gpg->Export(fingerprint);
     EXPECT_EQ(VerifyOne(signature, LIST, key).reason, OpenPgpProblem::KeyRevoked);
     EXPECT_FALSE(gpg->SqvGood(key, signature, LIST));
+}
+
+// Superseded keys keep the signatures made before: a soft revocation
+// counts from its own time on.
+TEST_F(OpenPgpGpg, ASupersededKeysSignaturesBeforeItsRevocationStayGood) {
+    const long long made = Now() - 10 * 24 * 3600;
+    const std::string fingerprint = gpg->MakeKey("superseded", "ed25519", "sign", made);
+    const std::string options = "-u " + fingerprint + "! --detach-sign";
+    const std::string before = gpg->Sign(LIST, options, made + 24 * 3600);
+    const std::string after = gpg->Sign(LIST, options, made + 3 * 24 * 3600);
+    ASSERT_TRUE(gpg->Revoke(fingerprint, 2, made + 2 * 24 * 3600));
+    const std::string key = gpg->Export(fingerprint);
+    EXPECT_EQ(VerifyOne(before, LIST, key).verdict, OpenPgpVerdict::Good);
+    EXPECT_TRUE(gpg->SqvGood(key, before, LIST));
+    EXPECT_EQ(VerifyOne(after, LIST, key).reason, OpenPgpProblem::KeyRevoked);
+    EXPECT_FALSE(gpg->SqvGood(key, after, LIST));
+
+    // Compromised: nothing it signed is good any more.
+    const std::string compromised = gpg->MakeKey("compromised", "ed25519", "sign", made);
+    const std::string early = gpg->Sign(LIST, "-u " + compromised + "! --detach-sign", made + 60);
+    ASSERT_TRUE(gpg->Revoke(compromised, 1, made + 2 * 24 * 3600));
+    const std::string compromisedKey = gpg->Export(compromised);
+    EXPECT_EQ(VerifyOne(early, LIST, compromisedKey).reason, OpenPgpProblem::KeyRevoked);
+    EXPECT_FALSE(gpg->SqvGood(compromisedKey, early, LIST));
 }
 
 // Made ten days ago without an expiry, the key was given one of a day an

@@ -42,6 +42,23 @@ class GpgHome {
         return std::system(command.str().c_str()) == 0;
     }
 
+    // Revokes the key for reason `menuChoice` of gpg's menu (0 none, 1
+    // compromised, 2 superseded, 3 retired) at `time`, and imports that.
+    bool Revoke(const std::string& fingerprint, int menuChoice, long long time) const {
+        const auto answers = File("answers");
+        const auto revocation = File("revocation");
+        WriteWhole(answers, "y\n" + std::to_string(menuChoice) + "\n\ny\n");
+        std::filesystem::remove(revocation);
+        // gpg makes revocations only when asked, never in batch mode.
+        std::ostringstream command;
+        command << "gpg --no-tty --command-fd 0 --pinentry-mode loopback --passphrase '' "
+                << "--homedir '" << dir_.Path().string() << "' --faked-system-time " << time
+                << "! -o '" << revocation.string() << "' --gen-revoke " << fingerprint << " <'"
+                << answers.string() << "' >/dev/null 2>&1";
+        return std::system(command.str().c_str()) == 0 &&
+               Run("--import '" + revocation.string() + "'");
+    }
+
     // Makes a key `name <name@example.org>` and returns its fingerprint.
     std::string MakeKey(const std::string& name, const std::string& algorithm,
                         const std::string& usage = "sign", long long time = 0) const {
