@@ -73,6 +73,18 @@ bool Newer(const OpenPgpSignature& candidate, const OpenPgpSignature* best) {
             !best->primaryUserId);
 }
 
+// A user ID revoked by then binds nothing and names nothing.
+bool UserIdRevokedAt(const OpenPgpKey& primary, const OpenPgpUserId& userId, int64_t at) {
+    for (const OpenPgpSignature& signature : userId.signatures) {
+        if (signature.type == SIG_CERTIFICATION_REVOCATION && *signature.created <= at &&
+            !signature.unknownCritical && HashKindOf(signature.hashAlgorithm) &&
+            Verifies(signature, primary, {primary, &userId})) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct SelfSignature {
     const OpenPgpSignature* signature = nullptr;
     const OpenPgpUserId* userId = nullptr;
@@ -88,6 +100,9 @@ SelfSignature NewestSelfSignature(const OpenPgpCertificate& certificate, int64_t
         }
     }
     for (const OpenPgpUserId& userId : certificate.userIds) {
+        if (UserIdRevokedAt(primary, userId, at)) {
+            continue;
+        }
         for (const OpenPgpSignature& signature : userId.signatures) {
             if (IsCertification(signature.type) && Newer(signature, best.signature) &&
                 ValidAt(signature, at, primary, {primary, &userId})) {
@@ -106,6 +121,9 @@ std::string PrimaryUserId(const OpenPgpCertificate& certificate, const SelfSigna
         return newest.userId->text;
     }
     for (const OpenPgpUserId& userId : certificate.userIds) {
+        if (UserIdRevokedAt(certificate.primary, userId, at)) {
+            continue;
+        }
         for (const OpenPgpSignature& signature : userId.signatures) {
             if (IsCertification(signature.type) &&
                 ValidAt(signature, at, certificate.primary, {certificate.primary, &userId})) {

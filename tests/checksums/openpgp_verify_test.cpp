@@ -378,6 +378,22 @@ TEST_F(OpenPgpGpg, ASupersededKeysSignaturesBeforeItsRevocationStayGood) {
     EXPECT_FALSE(gpg->SqvGood(compromisedKey, early, LIST));
 }
 
+TEST_F(OpenPgpGpg, ARevokedUserIdIsNotTheOneNamed) {
+    const long long made = Now() - 10 * 24 * 3600;
+    const std::string fingerprint = gpg->MakeKey("renamed", "ed25519", "sign", made);
+    ASSERT_TRUE(
+        gpg->Run("--quick-add-uid " + fingerprint + " 'New Name <new@example.org>'", made + 60));
+    const std::string signature =
+        gpg->Sign(LIST, "-u " + fingerprint + "! --detach-sign", made + 24 * 3600);
+    EXPECT_EQ(VerifyOne(signature, LIST, gpg->Export(fingerprint)).primaryUserId,
+              "renamed <renamed@example.org>");
+    ASSERT_TRUE(gpg->Run("--quick-revoke-uid " + fingerprint + " 'renamed <renamed@example.org>'",
+                         made + 120));
+    const OpenPgpSignatureResult result = VerifyOne(signature, LIST, gpg->Export(fingerprint));
+    EXPECT_EQ(result.verdict, OpenPgpVerdict::Good);
+    EXPECT_EQ(result.primaryUserId, "New Name <new@example.org>");
+}
+
 // Made ten days ago without an expiry, the key was given one of a day an
 // hour later (gpg keeps only that newer self-signature): a signature from
 // before the expiry is good, one after it is not.
