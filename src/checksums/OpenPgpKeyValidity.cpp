@@ -1,6 +1,6 @@
 #include "checksums/OpenPgpKeyValidity.h"
 
-#include "checksums/OpenPgpSignatureMath.h"
+#include "checksums/OpenPgpSignatureCheck.h"
 
 namespace {
 
@@ -12,16 +12,26 @@ struct Covered {
     const OpenPgpKey* subkey = nullptr;
 };
 
+// A signature that names another issuer is not the signer's: third-party
+// certifications are passed over without any cryptography.
+bool MayBeBy(const OpenPgpSignature& signature, const OpenPgpKey& signer) {
+    if (signature.issuerFingerprint) {
+        return *signature.issuerFingerprint == signer.fingerprint;
+    }
+    return !signature.issuerKeyId || *signature.issuerKeyId == signer.KeyId();
+}
+
 bool Verifies(const OpenPgpSignature& signature, const OpenPgpKey& signer, const Covered& covered) {
-    return SignatureVerifies(signature, signer, [&](SignatureHasher& hasher) {
-        FeedKey(hasher, covered.primary);
-        if (covered.userId) {
-            FeedUserId(hasher, covered.userId->text);
-        }
-        if (covered.subkey) {
-            FeedKey(hasher, *covered.subkey);
-        }
-    });
+    return MayBeBy(signature, signer) &&
+           SignatureVerifies(signature, signer, [&](SignatureHasher& hasher) {
+               FeedKey(hasher, covered.primary);
+               if (covered.userId) {
+                   FeedUserId(hasher, covered.userId->text);
+               }
+               if (covered.subkey) {
+                   FeedKey(hasher, *covered.subkey);
+               }
+           });
 }
 
 bool ExpiredAt(uint32_t from, uint32_t after, int64_t at) {

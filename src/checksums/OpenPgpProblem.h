@@ -20,7 +20,6 @@ enum class OpenPgpProblem {
     UnexpectedPacket,   // a packet out of its place
     UnsupportedVersion, // version 3 or 5 (or any but 4)
     UnsupportedPublicKeyAlgorithm,
-    UnsupportedCurve,
     MalformedKey,       // a key's fields do not parse
     MalformedSignature, // a signature's fields or subpackets do not parse
     NoCertificate,      // nothing readable where a key was expected

@@ -3,7 +3,7 @@
 #include "checksums/OpenPgpArmor.h"
 #include "checksums/OpenPgpKeyValidity.h"
 #include "checksums/OpenPgpPackets.h"
-#include "checksums/OpenPgpSignatureMath.h"
+#include "checksums/OpenPgpSignatureCheck.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ enum class OpenPgpVerdict {
     Good,         // every rule holds
     Bad,          // by a given certificate (or unreadable), and a rule fails: the reason
     KeyNotGiven,  // its issuer is in no given certificate
-    NotSupported, // a version or form this reader does not check
+    NotSupported, // a version this reader does not check, or no issuer named
 };
 
 struct OpenPgpSignatureResult {

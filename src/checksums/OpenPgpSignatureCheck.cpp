@@ -1,4 +1,4 @@
-#include "checksums/OpenPgpSignatureMath.h"
+#include "checksums/OpenPgpSignatureCheck.h"
 
 #include "engine/digest/Ed25519.h"
 
