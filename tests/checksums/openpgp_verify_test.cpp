@@ -109,9 +109,10 @@ class OpenPgpGpg : public ::testing::Test {
         return gpg->Sign(data, "-u " + fingerprint + "! " + options + " --detach-sign");
     }
 
+    // Each algorithm gpg 2.2 makes signing keys of.
     static constexpr const char* ALGORITHMS[] = {
-        "rsa2048",         "dsa2048",         "nistp256",        "nistp384", "nistp521",
-        "brainpoolP256r1", "brainpoolP384r1", "brainpoolP512r1", "ed25519"};
+        "rsa2048",  "rsa3072",         "dsa2048",         "dsa3072",         "nistp256", "nistp384",
+        "nistp521", "brainpoolP256r1", "brainpoolP384r1", "brainpoolP512r1", "ed25519"};
     static inline std::unique_ptr<GpgHome> gpg;
 };
 
@@ -139,6 +140,26 @@ TEST_F(OpenPgpGpg, EachAlgorithmsSignatureIsGoodAndATamperedListIsNot) {
         EXPECT_EQ(VerifyOne(signature, tampered, key).reason, OpenPgpProblem::DoesNotVerify);
         EXPECT_FALSE(bySqv ? gpg->SqvGood(key, signature, tampered)
                            : gpg->GpgGood(signature, tampered));
+    }
+}
+
+// DSA and ECDSA sign the digest cut to their order's length; gpg makes
+// them no digest shorter than that order (SHA-224 with a 256-bit one).
+TEST_F(OpenPgpGpg, EachHashWithKeysThatCutItAndOneThatDoesNot) {
+    for (const char* algorithm : {"rsa2048", "dsa2048", "nistp256"}) {
+        const std::string fingerprint = gpg->FingerprintOf(algorithm);
+        const std::string key = gpg->Export(fingerprint);
+        for (const char* hash : {"SHA224", "SHA256", "SHA384", "SHA512"}) {
+            if (std::string_view(hash) == "SHA224" && std::string_view(algorithm) != "rsa2048") {
+                continue;
+            }
+            SCOPED_TRACE(std::string(algorithm) + " " + hash);
+            const std::string signature =
+                DetachedBy(fingerprint, LIST, std::string("--digest-algo ") + hash);
+            EXPECT_EQ(VerifyOne(signature, LIST, key).verdict, OpenPgpVerdict::Good);
+            EXPECT_TRUE(gpg->SqvGood(key, signature, LIST));
+            EXPECT_EQ(VerifyOne(signature, OTHER_LIST, key).reason, OpenPgpProblem::DoesNotVerify);
+        }
     }
 }
 
