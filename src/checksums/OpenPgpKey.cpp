@@ -93,6 +93,16 @@ OpenPgpProblem ReadMaterial(OpenPgpCursor& cursor, OpenPgpKey& key) {
     }
 }
 
+// A key whose check could take seconds (a modulus past 16384 bits, an RSA
+// exponent past 64) is never one that signs here.
+bool IsBeyondBounds(const OpenPgpKey& key) {
+    constexpr unsigned MAX_BITS = 16384;
+    if (key.kind == OpenPgpKeyKind::Rsa) {
+        return key.bits > MAX_BITS || BitLength(key.numbers[1]) > 64;
+    }
+    return key.kind == OpenPgpKeyKind::Dsa && key.bits > MAX_BITS;
+}
+
 OpenPgpFingerprint FingerprintOf(std::span<const uint8_t> body) {
     SignatureHasher sha1(SignatureHashKind::Sha1);
     const uint8_t prefix[] = {0x99, static_cast<uint8_t>(body.size() >> 8),
@@ -147,6 +157,9 @@ OpenPgpProblem ReadOpenPgpKey(std::span<const uint8_t> body, OpenPgpKey& key) {
     }
     if (key.kind == OpenPgpKeyKind::Rsa || key.kind == OpenPgpKeyKind::Dsa) {
         key.bits = BitLength(key.numbers[0]);
+    }
+    if (IsBeyondBounds(key)) {
+        key.kind = OpenPgpKeyKind::Other;
     }
     key.body.assign(body.begin(), body.end());
     key.fingerprint = FingerprintOf(body);

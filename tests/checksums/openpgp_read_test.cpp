@@ -6,6 +6,7 @@
 #include "checksums/OpenPgpClearsigned.h"
 #include "checksums/OpenPgpCursor.h"
 #include "checksums/OpenPgpFingerprintText.h"
+#include "checksums/OpenPgpKey.h"
 #include "checksums/OpenPgpPackets.h"
 #include "checksums/OpenPgpVerify.h"
 #include "support/OpenPgpFixtures.h"
@@ -228,6 +229,36 @@ TEST(OpenPgpCertificates, KeysOfOtherVersionsAndFormsAreRefusedWithTheirReason) 
     EXPECT_FALSE(LooksLikeOpenPgpKey(MINISIGN_KEY));
     EXPECT_FALSE(LooksLikeOpenPgpKey(SIGNIFY_KEY));
     EXPECT_TRUE(LooksLikeOpenPgpKey(std::string("Our keys:\n") + ED25519_KEY));
+}
+
+// Version 4 RSA key bodies: created 0, algorithm 1, then n and e.
+std::vector<uint8_t> RsaKeyBody(unsigned nBits, unsigned eBits) {
+    std::vector<uint8_t> body = {4, 0, 0, 0, 0, 1};
+    for (const unsigned bits : {nBits, eBits}) {
+        body.push_back(static_cast<uint8_t>(bits >> 8));
+        body.push_back(static_cast<uint8_t>(bits));
+        body.push_back(0x80 >> ((8 - bits % 8) % 8)); // the top bit set
+        body.resize(body.size() + (bits + 7) / 8 - 1, 0x01);
+    }
+    return body;
+}
+
+TEST(OpenPgpKey, AKeyWhoseCheckCouldTakeSecondsNeverSigns) {
+    struct Case {
+        unsigned nBits;
+        unsigned eBits;
+        OpenPgpKeyKind kind;
+    };
+    for (const Case& c :
+         {Case{4096, 17, OpenPgpKeyKind::Rsa}, Case{16384, 64, OpenPgpKeyKind::Rsa},
+          Case{16385, 17, OpenPgpKeyKind::Other}, Case{4096, 65, OpenPgpKeyKind::Other}}) {
+        OpenPgpKey key;
+        ASSERT_EQ(ReadOpenPgpKey(RsaKeyBody(c.nBits, c.eBits), key), OpenPgpProblem::None);
+        EXPECT_EQ(key.kind, c.kind) << c.nBits << " " << c.eBits;
+        if (c.kind == OpenPgpKeyKind::Rsa) {
+            EXPECT_EQ(key.bits, c.nBits);
+        }
+    }
 }
 
 TEST(OpenPgpSignatureFile, NestingAndMessagesAreRefusedWithTheirReason) {
