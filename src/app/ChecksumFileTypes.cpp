@@ -15,7 +15,8 @@ std::vector<FileType> ChecksumListFileTypes() {
 }
 
 std::vector<FileType> PublicKeyFileTypes() {
-    constexpr std::u16string_view PATTERN = u"*.pub";
+    // minisign's and signify's keys, and OpenPGP's as publishers ship them.
+    constexpr std::u16string_view PATTERN = u"*.pub;*.asc;*.gpg;*.pgp;*.key;KEYS;KEYS.*";
     return {{std::u16string(GetString(u"MAINDLG_KEY_FILE_TYPE")) + u" (" + std::u16string(PATTERN) +
                  u")",
              std::u16string(PATTERN)},

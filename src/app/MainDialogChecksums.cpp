@@ -17,8 +17,9 @@ void MainDialog::OnViewMenu(POINT at) {
 
 namespace {
 
-// Longer than any key's text with its comment line; more is no key.
-constexpr size_t COPIED_KEY_MAX_LENGTH = 64 * 1024;
+// Longer than any key's text, an OpenPGP key block with its signatures
+// included; more is no key.
+constexpr size_t COPIED_KEY_MAX_LENGTH = 1024 * 1024;
 
 // The key whose text is on the clipboard. The text is only ever parsed, never
 // taken for the name of a file.

@@ -8,16 +8,19 @@
 
 namespace {
 
-// A detached signature is a few lines; anything longer is no signature of ours.
-constexpr uint32_t MAX_SIGNATURE_BYTES = 64 * 1024;
+// A detached signature is a few lines, or a few OpenPGP packets; anything
+// longer is no signature of ours.
+constexpr uint32_t MAX_SIGNATURE_BYTES = 1024 * 1024;
 
 // With keys given, a signature that is there but cannot be read is no note
 // beside the check: it fails it.
-ListSignature Judged(ListSignature signature, const KeySet& keys) {
-    if (!keys.Empty() && signature.note == SignatureNote::UnknownForm) {
-        signature.verdict = SignatureVerdict::Bad;
+std::vector<ListSignature> Judged(std::vector<ListSignature> signatures, const KeySet& keys) {
+    for (ListSignature& signature : signatures) {
+        if (!keys.Empty() && signature.note == SignatureNote::UnknownForm) {
+            signature.verdict = SignatureVerdict::Bad;
+        }
     }
-    return signature;
+    return signatures;
 }
 
 bool HasEnding(std::u16string_view file, std::u16string_view ending) {
@@ -26,8 +29,9 @@ bool HasEnding(std::u16string_view file, std::u16string_view ending) {
 
 } // namespace
 
-ListSignature CheckDetachedSignature(const std::u16string& file, std::string_view signatureText,
-                                     std::string_view listBytes, const KeySet& keys) {
+std::vector<ListSignature> CheckDetachedSignature(const std::u16string& file,
+                                                  std::string_view signatureText,
+                                                  std::string_view listBytes, const KeySet& keys) {
     const FoundSignature found{file, signatureText, listBytes};
     const SignatureScheme* firstClaiming = nullptr;
     for (const SignatureScheme& scheme : SIGNATURE_SCHEMES) {
@@ -45,7 +49,7 @@ ListSignature CheckDetachedSignature(const std::u16string& file, std::string_vie
     unknown.form = firstClaiming ? firstClaiming->form : SignatureForm::OpenPgp;
     unknown.note = SignatureNote::UnknownForm;
     unknown.file = file;
-    return Judged(unknown, keys);
+    return Judged({unknown}, keys);
 }
 
 std::vector<ListSignature> CheckListSignatures(const ChecksumList& list, std::string_view listBytes,
@@ -54,7 +58,7 @@ std::vector<ListSignature> CheckListSignatures(const ChecksumList& list, std::st
     if (list.embedded) {
         const SignatureScheme& scheme = SchemeOf(list.embedded->form);
         const FoundSignature signature{{}, list.embedded->text, scheme.coveredInList(listBytes)};
-        found.push_back(Judged(scheme.verify(signature, keys), keys));
+        found = Judged(scheme.verify(signature, keys), keys);
     }
     if (beside == SignaturesBeside::None) {
         return found;
@@ -62,7 +66,8 @@ std::vector<ListSignature> CheckListSignatures(const ChecksumList& list, std::st
     for (std::u16string_view ending : DetachedSignatureEndings()) {
         const std::u16string path = list.path + std::u16string(ending);
         if (const auto text = ReadSmallFile(path, MAX_SIGNATURE_BYTES)) {
-            found.push_back(CheckDetachedSignature(path, *text, listBytes, keys));
+            std::ranges::move(CheckDetachedSignature(path, *text, listBytes, keys),
+                              std::back_inserter(found));
         }
     }
     return found;

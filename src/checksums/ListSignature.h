@@ -1,4 +1,5 @@
 #pragma once
+#include "checksums/OpenPgpProblem.h"
 #include "checksums/PublicKeys.h"
 
 #include <string>
@@ -13,8 +14,9 @@ enum class SignatureVerdict { Good, Bad, NotChecked };
 enum class SignatureNote {
     None,
     NoKeyGiven,
-    OpenPgpNotChecked, // Tallo does not check OpenPGP signatures
     UnknownForm,
+    KeyNotGiven,          // keys were given, but not the one that made it
+    OpenPgpReason,        // an OpenPGP rule failed: `reason` says which
     OtherKey,             // made with another key than the one given
     DoesNotVerify,        // the list or the signature was changed
     CommentDoesNotVerify, // minisign's trusted comment was changed
@@ -27,8 +29,14 @@ struct ListSignature {
     SignatureVerdict verdict = SignatureVerdict::NotChecked;
     SignatureNote note = SignatureNote::None;
     std::u16string file;        // a detached signature's file; empty in the list's text
-    std::string keyId;          // of the signature, as KeyIdText
+    std::string keyId;          // of the signature: KeyIdText, or an OpenPGP fingerprint
     std::string trustedComment; // minisign's, once verified
+    // OpenPGP's, once good: the day it was made, the certificate's user ID and,
+    // when a subkey made it, the subkey's fingerprint; and why one is not good.
+    std::string made;
+    std::string userId;
+    std::string subkey;
+    OpenPgpProblem reason = OpenPgpProblem::None;
 };
 
 // Whether a list's detached signatures are looked for beside it: not for a
@@ -41,10 +49,11 @@ enum class SignaturesBeside { LookedFor, None };
 std::vector<ListSignature>
 CheckListSignatures(const ChecksumList& list, std::string_view listBytes, const KeySet& keys,
                     SignaturesBeside beside = SignaturesBeside::LookedFor);
-// The verdict on the text of the signature file `file` beside a list, for
-// the list's bytes.
-ListSignature CheckDetachedSignature(const std::u16string& file, std::string_view signatureText,
-                                     std::string_view listBytes, const KeySet& keys);
+// The verdicts on the signatures in the text of the file `file` beside a
+// list, for the list's bytes: one, or one per OpenPGP signature packet.
+std::vector<ListSignature> CheckDetachedSignature(const std::u16string& file,
+                                                  std::string_view signatureText,
+                                                  std::string_view listBytes, const KeySet& keys);
 
 // What a list's signatures say of it as a whole, once keys were given: signed
 // when one verified with them and none is bad.

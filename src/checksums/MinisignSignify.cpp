@@ -161,27 +161,27 @@ void ReadEd25519Keys(std::string_view text, KeySet& keys) {
 
 // signify signs the message itself: a prehashed line is minisign's, which is
 // good only with its trusted comment, so in signify's form it is refused.
-ListSignature VerifySignify(const FoundSignature& found, const KeySet& keys) {
+std::vector<ListSignature> VerifySignify(const FoundSignature& found, const KeySet& keys) {
     const auto lines = WrappedLines(found.text);
     const auto line = lines && lines->size() == 2 ? ParseSignatureLine((*lines)[1]) : std::nullopt;
     if (!line || line->prehashed) {
-        return Noted(SignatureForm::Signify, SignatureVerdict::NotChecked,
-                     SignatureNote::UnknownForm, found);
+        return {Noted(SignatureForm::Signify, SignatureVerdict::NotChecked,
+                      SignatureNote::UnknownForm, found)};
     }
-    return Verify(SignatureForm::Signify, *line, found, keys, std::nullopt);
+    return {Verify(SignatureForm::Signify, *line, found, keys, std::nullopt)};
 }
 
 // minisign's four lines: the untrusted comment, the signature, the trusted
 // comment and the comment's own signature; the legacy "Ed" form has them too.
-ListSignature VerifyMinisign(const FoundSignature& found, const KeySet& keys) {
+std::vector<ListSignature> VerifyMinisign(const FoundSignature& found, const KeySet& keys) {
     const auto lines = WrappedLines(found.text);
     const auto line = lines && lines->size() == 4 && (*lines)[2].starts_with(TRUSTED_COMMENT)
                           ? ParseSignatureLine((*lines)[1])
                           : std::nullopt;
     if (!line) {
-        return Noted(SignatureForm::Minisign, SignatureVerdict::NotChecked,
-                     SignatureNote::UnknownForm, found);
+        return {Noted(SignatureForm::Minisign, SignatureVerdict::NotChecked,
+                      SignatureNote::UnknownForm, found)};
     }
-    return Verify(SignatureForm::Minisign, *line, found, keys,
-                  std::pair((*lines)[2].substr(TRUSTED_COMMENT.size()), (*lines)[3]));
+    return {Verify(SignatureForm::Minisign, *line, found, keys,
+                   std::pair((*lines)[2].substr(TRUSTED_COMMENT.size()), (*lines)[3]))};
 }

@@ -24,5 +24,5 @@ bool IsSignifySignature(std::string_view text);
 bool IsMinisignSignature(std::string_view text);
 std::string_view SignifyCovered(std::string_view listBytes);
 void ReadEd25519Keys(std::string_view text, KeySet& keys);
-ListSignature VerifySignify(const FoundSignature& found, const KeySet& keys);
-ListSignature VerifyMinisign(const FoundSignature& found, const KeySet& keys);
+std::vector<ListSignature> VerifySignify(const FoundSignature& found, const KeySet& keys);
+std::vector<ListSignature> VerifyMinisign(const FoundSignature& found, const KeySet& keys);

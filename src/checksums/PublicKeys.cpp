@@ -5,13 +5,7 @@
 #include "platform/TextConversion.h"
 
 #include <cstdio>
-
-namespace {
-
-// More than any key file a publisher ships, keyrings included.
-constexpr uint32_t MAX_KEY_FILE_BYTES = 16u << 20;
-
-} // namespace
+#include <iterator>
 
 KeySet ReadKeys(std::string_view text) {
     KeySet keys;
@@ -23,11 +17,16 @@ KeySet ReadKeys(std::string_view text) {
     return keys;
 }
 
+void KeySet::Add(KeySet other) {
+    ed25519.insert(ed25519.end(), other.ed25519.begin(), other.ed25519.end());
+    std::move(other.openPgp.begin(), other.openPgp.end(), std::back_inserter(openPgp));
+}
+
 std::optional<KeySet> KeysFrom(const std::u16string& textOrFile) {
     if (KeySet keys = ReadKeys(Utf16ToUtf8(textOrFile)); !keys.Empty()) {
         return keys;
     }
-    if (const auto text = ReadSmallFile(textOrFile, MAX_KEY_FILE_BYTES)) {
+    if (const auto text = ReadSmallFile(textOrFile, static_cast<uint32_t>(MAX_KEY_FILE_BYTES))) {
         if (KeySet keys = ReadKeys(*text); !keys.Empty()) {
             return keys;
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include "checksums/OpenPgpCertificate.h"
 #include "engine/digest/Ed25519.h"
 
 #include <array>
@@ -17,11 +18,14 @@ struct Ed25519PublicKey {
 // The keys a user gives for a check, of every scheme its text held.
 struct KeySet {
     std::vector<Ed25519PublicKey> ed25519; // signify's and minisign's
-    bool Empty() const { return ed25519.empty(); }
+    std::vector<OpenPgpCertificate> openPgp;
+    bool Empty() const { return ed25519.empty() && openPgp.empty(); }
+    void Add(KeySet other);
 };
 
 // The keys of a key's text (a .pub file's text, or its key line alone as
-// `minisign -P` takes it), read by each scheme; empty when it holds none.
+// `minisign -P` takes it; an OpenPGP key block, keyring or KEYS text), read
+// by each scheme; empty when it holds none.
 KeySet ReadKeys(std::string_view text);
 // The keys a user gives: the argument's own text when that is a key, else
 // the file it names. A text that is a key is never taken as a path, so a

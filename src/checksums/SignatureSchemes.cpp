@@ -25,7 +25,7 @@ const std::array<SignatureScheme, 3> SIGNATURE_SCHEMES = {{
     {SignatureForm::Minisign, u"minisign", MINISIGN_ENDINGS, IsMinisignSignature, nullptr,
      ReadEd25519Keys, VerifyMinisign},
     {SignatureForm::OpenPgp, u"OpenPGP", OPENPGP_ENDINGS, IsOpenPgpSignature, ClearsignedCovered,
-     nullptr, VerifyOpenPgp},
+     ReadOpenPgpKeys, VerifyOpenPgp},
 }};
 
 const SignatureScheme& SchemeOf(SignatureForm form) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A signature as found, in a list's text or in a file beside it: its own
 // text and exactly the bytes it signs.
@@ -32,8 +33,9 @@ struct SignatureScheme {
     // Adds the keys of a key's text to `keys`; null where another row reads
     // this scheme's keys.
     void (*readKeys)(std::string_view text, KeySet& keys);
-    // The verdict on one signature with the keys given (none: not checked).
-    ListSignature (*verify)(const FoundSignature& found, const KeySet& keys);
+    // The verdict on each signature the found text holds, with the keys
+    // given (none: not checked).
+    std::vector<ListSignature> (*verify)(const FoundSignature& found, const KeySet& keys);
 };
 
 extern const std::array<SignatureScheme, 3> SIGNATURE_SCHEMES;

@@ -64,7 +64,7 @@ class Parser {
             } else if (arg == "--help" || arg == "-h") {
                 m_options.help = true;
             } else if (IsValued(arg, "--key")) {
-                m_options.key = Utf8ToUtf16(ValueOf(arg, "--key"));
+                m_options.keys.push_back(Utf8ToUtf16(ValueOf(arg, "--key")));
             } else if (IsValued(arg, "--sum")) {
                 TakeSums(ValueOf(arg, "--sum"));
             } else if (IsValued(arg, "--jobs") || arg.rfind("-j", 0) == 0) {
@@ -118,7 +118,7 @@ class Parser {
         if (check && (sums || tag || sfv)) {
             return Fail("--check does not go with --sum, --tag or --sfv");
         }
-        if (m_options.key && !check) {
+        if (!m_options.keys.empty() && !check) {
             return Fail("--key goes with --check");
         }
         if (m_options.strict && !check) {
@@ -176,9 +176,10 @@ std::string CliUsage() {
            "                      and check the files\n"
            "  --quiet             with --check, print only the files that fail\n"
            "  --strict            with --check, fail for any line not understood\n"
-           "  --key KEY           with --check, verify the lists' minisign or signify\n"
-           "                      signatures with this public key: its text, or else the\n"
-           "                      .pub file it names; then any line not understood that\n"
+           "  --key KEY           with --check, verify the lists' minisign, signify or\n"
+           "                      OpenPGP signatures with this public key: its text, or\n"
+           "                      else the file it names (.pub, .asc, .gpg, a keyring,\n"
+           "                      KEYS); may repeat. Then any line not understood that\n"
            "                      names a file fails the check too\n"
            "  -r, --recursive     hash the files inside directories given, sorted\n"
            "  -j N, --jobs N      hash N files at once (default: one per core)\n";

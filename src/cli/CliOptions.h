@@ -11,7 +11,7 @@ enum class CliMode { Blocks, Sums, Check };
 // What the command line asks for.
 struct CliOptions {
     std::vector<std::u16string> files; // files, or checksum lists for --check
-    std::optional<std::u16string> key; // --key: a public key's file or text
+    std::vector<std::u16string> keys;  // --key, as often as given: a public key's text or file
     CliMode mode = CliMode::Blocks;
     std::vector<AlgorithmId> sums; // in the order given
     SumForm sumForm = SumForm::Coreutils;

@@ -45,14 +45,14 @@ int Run(const std::vector<std::u16string>& args) {
     RegisterUIStrings();
     if (options.mode == CliMode::Check) {
         KeySet keys;
-        if (options.key) {
-            auto given = KeysFrom(*options.key);
+        for (const std::u16string& key : options.keys) {
+            auto given = KeysFrom(key);
             if (!given) {
-                WriteDiagnostic(
-                    "--key: not a minisign or signify public key, nor a file holding one");
+                WriteDiagnostic("--key: not a minisign, signify or OpenPGP public key, nor a file "
+                                "holding one");
                 return 2;
             }
-            keys = std::move(*given);
+            keys.Add(std::move(*given));
         }
         return CheckChecksumLists(options.files, {options.quiet, options.strict},
                                   JobsWanted(options), keys);

@@ -97,12 +97,36 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_SIGNATURE_BAD", u"Signature (%1): BAD, %2.");
     Set(u"MAINDLG_SIGNATURE_NOT_CHECKED", u"Signature (%1): not checked, %2.");
     Set(u"MAINDLG_SIGNATURE_NO_KEY", u"no key given");
-    Set(u"MAINDLG_SIGNATURE_OPENPGP",
-        u"Tallo does not check OpenPGP signatures; only the signed text was read");
     Set(u"MAINDLG_SIGNATURE_UNKNOWN_FORM", u"its form is not known");
     Set(u"MAINDLG_SIGNATURE_OTHER_KEY", u"made with another key (%1)");
     Set(u"MAINDLG_SIGNATURE_DOES_NOT_VERIFY", u"the list or the signature was changed");
     Set(u"MAINDLG_SIGNATURE_COMMENT_CHANGED", u"the trusted comment was changed");
+    Set(u"MAINDLG_SIGNATURE_GOOD_OPENPGP", u"Signature (%1): good, made %2 by key %3 (%4).");
+    Set(u"MAINDLG_SIGNATURE_GOOD_OPENPGP_NO_USER_ID", u"Signature (%1): good, made %2 by key %3.");
+    Set(u"MAINDLG_SIGNATURE_SUBKEY", u"Made with its subkey %1.");
+    Set(u"MAINDLG_SIGNATURE_NO_KEY_ID", u"no key given (key %1)");
+    Set(u"MAINDLG_SIGNATURE_KEY_NOT_GIVEN", u"key %1 not given");
+    Set(u"MAINDLG_PGP_NO_ISSUER", u"it names no key");
+    Set(u"MAINDLG_PGP_SIGNATURE_TYPE", u"it signs neither a file's bytes nor its text");
+    Set(u"MAINDLG_PGP_HASH", u"its hash algorithm is not supported");
+    Set(u"MAINDLG_PGP_WEAK_HASH", u"made with a weak hash (MD5, SHA-1 or RIPEMD-160)");
+    Set(u"MAINDLG_PGP_WEAK_KEY", u"made with an RSA or DSA key of fewer than 2048 bits");
+    Set(u"MAINDLG_PGP_ALGORITHM", u"its algorithm is not its key's");
+    Set(u"MAINDLG_PGP_CRITICAL", u"it holds an unknown critical subpacket");
+    Set(u"MAINDLG_PGP_FUTURE", u"it is dated in the future");
+    Set(u"MAINDLG_PGP_SIGNATURE_EXPIRED", u"the signature has expired");
+    Set(u"MAINDLG_PGP_KEY_NEWER", u"the key is newer than the signature");
+    Set(u"MAINDLG_PGP_KEY_REVOKED", u"the key was revoked");
+    Set(u"MAINDLG_PGP_SUBKEY_REVOKED", u"the subkey was revoked");
+    Set(u"MAINDLG_PGP_KEY_NOT_BOUND", u"the key has no valid self-signature");
+    Set(u"MAINDLG_PGP_SUBKEY_NOT_BOUND", u"the subkey is not bound to its key");
+    Set(u"MAINDLG_PGP_NO_BACK_SIGNATURE", u"the signing subkey has no back-signature");
+    Set(u"MAINDLG_PGP_NOT_FOR_SIGNING", u"the key may not sign");
+    Set(u"MAINDLG_PGP_KEY_EXPIRED", u"the key had expired");
+    Set(u"MAINDLG_PGP_SUBKEY_EXPIRED", u"the subkey had expired");
+    Set(u"MAINDLG_PGP_VERSION", u"its version is not supported");
+    Set(u"MAINDLG_PGP_PUBLIC_KEY_ALGORITHM", u"its public-key algorithm is not supported");
+    Set(u"MAINDLG_PGP_MALFORMED", u"it cannot be read");
     Set(u"MAINDLG_CHECK_SIGNATURE_BAD",
         u"A signature did not verify with the key given: the check failed.");
     Set(u"MAINDLG_CHECK_SIGNATURE_MISSING",
@@ -113,8 +137,9 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_CHECK_TOO_MANY_ENTRIES", u"More than %1 checksum lines: not read.");
     Set(u"MAINDLG_VIEW_MENU_CHECK_WITH_KEY", u"Check checksum file with a key...");
     Set(u"MAINDLG_VIEW_MENU_CHECK_WITH_COPIED_KEY", u"Check checksum file with the copied key...");
-    Set(u"MAINDLG_KEY_FILE_TYPE", u"minisign or signify public keys");
-    Set(u"MAINDLG_NOT_A_KEY", u"Not a minisign or signify public key: nothing was checked.");
+    Set(u"MAINDLG_KEY_FILE_TYPE", u"minisign, signify or OpenPGP public keys");
+    Set(u"MAINDLG_NOT_A_KEY",
+        u"Not a minisign, signify or OpenPGP public key: nothing was checked.");
     Set(u"MAINDLG_SIGNATURE_NONE_FOUND",
         u"Signature: none found in the list or beside it; the key checked nothing.");
     Set(u"MAINDLG_CHECK_MATCHED", u"(%1)");

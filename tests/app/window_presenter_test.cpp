@@ -428,7 +428,8 @@ TEST_F(WindowPresenterTest, ACheckWithAKeyReportsTheSignature) {
     const ScreenUpdate refused =
         m_presenter.CheckListsWithKey({FileOf("SHA256", SIGNED_LIST)}, u"not a key");
     EXPECT_FALSE(refused.accepted);
-    EXPECT_EQ(refused.status, u"Not a minisign or signify public key: nothing was checked.");
+    EXPECT_EQ(refused.status,
+              u"Not a minisign, signify or OpenPGP public key: nothing was checked.");
     EXPECT_TRUE(m_presenter.Enabled().intake);
 
     FileOf("a.txt", "abc");

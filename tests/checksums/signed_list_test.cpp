@@ -5,6 +5,7 @@
 #include "checksums/ListSignature.h"
 #include "checksums/PublicKeys.h"
 #include "platform/TextConversion.h"
+#include "support/OpenPgpFixtures.h"
 #include "support/SignedListFixtures.h"
 #include "support/TempDir.h"
 
@@ -136,7 +137,8 @@ TEST(SignedList, AClearsignedListChecksOnlyItsSignedText) {
         const std::vector<ListSignature> signatures = CheckListSignatures(list, c.list, {});
         ASSERT_EQ(signatures.size(), 1u);
         EXPECT_EQ(signatures[0].verdict, SignatureVerdict::NotChecked);
-        EXPECT_EQ(signatures[0].note, SignatureNote::OpenPgpNotChecked);
+        EXPECT_EQ(signatures[0].form, SignatureForm::OpenPgp);
+        EXPECT_EQ(signatures[0].note, SignatureNote::UnknownForm) << "its packet is cut short";
     }
 }
 
@@ -253,7 +255,7 @@ TEST(SignedList, MinisignsDetachedSignaturesInBothForms) {
                   SignatureVerdict::NotChecked, SignatureNote::UnknownForm},
          }) {
         const ListSignature result =
-            CheckDetachedSignature(MINISIG, c.signature, c.message, ReadKeys(c.key));
+            CheckDetachedSignature(MINISIG, c.signature, c.message, ReadKeys(c.key)).at(0);
         EXPECT_EQ(result.verdict, c.verdict) << c.signature;
         EXPECT_EQ(result.note, c.note) << c.signature;
         EXPECT_EQ(result.form, SignatureForm::Minisign) << c.signature;
@@ -262,20 +264,48 @@ TEST(SignedList, MinisignsDetachedSignaturesInBothForms) {
             EXPECT_FALSE(result.trustedComment.empty());
         }
     }
-    EXPECT_EQ(CheckDetachedSignature(MINISIG, good, SIGNED_LIST, Keys(MINISIGN_KEY)).trustedComment,
-              "release 1");
+    EXPECT_EQ(
+        CheckDetachedSignature(MINISIG, good, SIGNED_LIST, Keys(MINISIGN_KEY)).at(0).trustedComment,
+        "release 1");
 }
 
 // A ".sig" beside a list is signify's, minisign's or OpenPGP's by its text.
 TEST(SignedList, ASigFileIsTheSchemeItsTextSays) {
     const std::u16string sig = u"/nowhere/SHA256.sig";
-    EXPECT_EQ(CheckDetachedSignature(sig, SIGNIFY_HEADER, "", {}).form, SignatureForm::Signify);
-    EXPECT_EQ(CheckDetachedSignature(sig, MinisignOf("r"), "", {}).form, SignatureForm::Minisign);
-    EXPECT_EQ(CheckDetachedSignature(sig, "-----BEGIN PGP SIGNATURE-----\n", "", {}).note,
-              SignatureNote::OpenPgpNotChecked);
-    EXPECT_EQ(CheckDetachedSignature(sig, "\x89\x01\x33", "", {}).note,
-              SignatureNote::OpenPgpNotChecked);
-    EXPECT_EQ(CheckDetachedSignature(sig, "junk", "", {}).note, SignatureNote::UnknownForm);
+    const auto first = [&](const std::string& text) {
+        return CheckDetachedSignature(sig, text, "", {}).at(0);
+    };
+    EXPECT_EQ(first(SIGNIFY_HEADER).form, SignatureForm::Signify);
+    EXPECT_EQ(first(MinisignOf("r")).form, SignatureForm::Minisign);
+    for (const std::string& openPgp :
+         {std::string("-----BEGIN PGP SIGNATURE-----\n"), std::string("\x89\x01\x33")}) {
+        EXPECT_EQ(first(openPgp).form, SignatureForm::OpenPgp);
+        EXPECT_EQ(first(openPgp).note, SignatureNote::UnknownForm) << "cut short";
+    }
+    EXPECT_EQ(first("junk").note, SignatureNote::UnknownForm);
+}
+
+// OpenPGP is a row like the others: a good signature names the day, the
+// certificate's fingerprint and user ID; without its key, the key it names.
+TEST(SignedList, AnOpenPgpSignatureNamesItsKey) {
+    const std::u16string asc = u"/nowhere/SHA256SUMS.asc";
+    const auto good =
+        CheckDetachedSignature(asc, ED25519_SIGNATURE, SIGNED_LIST, Keys(ED25519_KEY));
+    ASSERT_EQ(good.size(), 1u);
+    EXPECT_EQ(good[0].verdict, SignatureVerdict::Good);
+    EXPECT_EQ(good[0].keyId, ED25519_FINGERPRINT);
+    EXPECT_EQ(good[0].userId, "Release Key <release@example.org>");
+    EXPECT_EQ(good[0].made, "2027-01-02");
+    const auto changed = CheckDetachedSignature(asc, ED25519_SIGNATURE,
+                                                std::string(SIGNED_LIST) + "x", Keys(ED25519_KEY));
+    EXPECT_EQ(changed.at(0).verdict, SignatureVerdict::Bad);
+    EXPECT_EQ(changed.at(0).reason, OpenPgpProblem::DoesNotVerify);
+    const auto unchecked = CheckDetachedSignature(asc, ED25519_SIGNATURE, "", {});
+    EXPECT_EQ(unchecked.at(0).note, SignatureNote::NoKeyGiven);
+    EXPECT_EQ(unchecked.at(0).keyId, ED25519_FINGERPRINT);
+    const auto other = CheckDetachedSignature(asc, ED25519_SIGNATURE, SIGNED_LIST, Keys(RSA_KEY));
+    EXPECT_EQ(other.at(0).verdict, SignatureVerdict::NotChecked);
+    EXPECT_EQ(other.at(0).note, SignatureNote::KeyNotGiven);
 }
 
 // With keys, a list is signed only when a signature verified with them and
@@ -292,8 +322,10 @@ TEST(SignedList, WithAKeyOnlyAGoodSignatureSignsTheList) {
     };
     EXPECT_EQ(signing(""), ListSigning::NoKeyGiven);
     EXPECT_EQ(signing(MINISIGN_KEY), ListSigning::Unsigned) << "none found";
-    beside(".asc", "-----BEGIN PGP SIGNATURE-----\n");
+    beside(".asc", ED25519_SIGNATURE);
     EXPECT_EQ(signing(MINISIGN_KEY), ListSigning::Unsigned) << "none the key can check";
+    EXPECT_EQ(signing(ED25519_KEY), ListSigning::Signed);
+    EXPECT_EQ(signing(RSA_KEY), ListSigning::Unsigned) << "another certificate's";
     beside(".minisig", MinisignOf("release 1"));
     EXPECT_EQ(signing(MINISIGN_KEY), ListSigning::Signed);
     EXPECT_EQ(signing(SIGNIFY_KEY), ListSigning::Bad);

@@ -10,6 +10,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 
 class Checker:
@@ -69,7 +70,8 @@ def minisign(c):
         unchecked = c.tallo("--check", "SHA256SUMS")
         c.expect("minisign %s: without a key, not checked, lines as ever" % form,
                  (unchecked.returncode, first_line(unchecked)),
-                 (0, b"SHA256SUMS: Signature (minisign, SHA256SUMS.minisig): not checked, no key given."))
+                 (0, b"SHA256SUMS: Signature (minisign, SHA256SUMS.minisig): not checked, no key given "
+                     b"(key " + key_id + b")."))
         signature = c.read("SHA256SUMS.minisig")
         lines = signature.split(b"\n")
         c.write("SHA256SUMS.minisig", b"\n".join(lines[:2] + [b"trusted comment: release 2"] + lines[3:]))
@@ -130,7 +132,7 @@ def planted_key(c):
     """A key's text that is also a relative path: the file planted there, holding the
     attacker's key, is never read in its place."""
     key_line = c.read("m.pub").split(b"\n")[1].decode()
-    if "/" not in key_line:
+    if "/" not in key_line[:-1]:
         c.run(["minisign", "-G", "-f", "-W", "-p", "m.pub", "-s", "m.key"], check=True)
         return planted_key(c)
     planted = c.path(key_line)
@@ -181,6 +183,68 @@ def signify(c):
     os.remove(c.path("SHA256.sig"))
 
 
+def gpg_fingerprint(c, env):
+    """The first key's fingerprint as a publisher's page shows it: groups of four."""
+    lines = c.run(["gpg", "--with-colons", "--fingerprint"], env=env).stdout.split(b"\n")
+    hex_digits = next(l.split(b":")[9] for l in lines if l.startswith(b"fpr:"))
+    return b" ".join(hex_digits[i:i + 4] for i in range(0, len(hex_digits), 4))
+
+
+def openpgp(c):
+    """OpenPGP signatures, detached as Ubuntu's SHA256SUMS.gpg and clearsigned as Fedora's
+    CHECKSUM, checked with the publisher's key: good as gpg --verify says, and anything
+    else fails the check."""
+    home = c.path("gnupg-openpgp")
+    os.mkdir(home, 0o700)
+    env = dict(os.environ, GNUPGHOME=home)
+    c.run(["gpg", "--batch", "--passphrase", "", "--quick-gen-key", "Release Key <release@example.org>",
+           "ed25519", "sign", "never"], env=env, check=True)
+    c.run(["gpg", "--batch", "--passphrase", "", "--quick-gen-key", "Other <other@example.org>",
+           "rsa3072", "sign", "never"], env=env, check=True)
+    fingerprint = gpg_fingerprint(c, env)
+    c.write("release.asc", c.run(["gpg", "--armor", "--export", "release@example.org"], env=env).stdout)
+    c.write("release.gpg", c.run(["gpg", "--export", "release@example.org"], env=env).stdout)
+    c.write("other.asc", c.run(["gpg", "--armor", "--export", "other@example.org"], env=env).stdout)
+    c.write("SHA256SUMS", c.run(["sha256sum", "a.txt", "b.txt"]).stdout)
+    c.run(["gpg", "--batch", "-u", "release@example.org", "--detach-sign", "-o", "SHA256SUMS.gpg",
+           "SHA256SUMS"], env=env, check=True)
+    today = time.strftime("%Y-%m-%d", time.gmtime()).encode()
+    good_line = (b"SHA256SUMS: Signature (OpenPGP, SHA256SUMS.gpg): good, made " + today +
+                 b" by key " + fingerprint + b" (Release Key <release@example.org>).")
+    for key in ("release.asc", "release.gpg", c.read("release.asc").decode()):
+        ours = c.tallo("--check", "SHA256SUMS", "--key", key)
+        c.expect("a detached OpenPGP signature, key %s: good" % key[:20],
+                 (ours.returncode, first_line(ours)), (0, good_line))
+    theirs = c.run(["gpg", "--verify", "SHA256SUMS.gpg", "SHA256SUMS"], env=env)
+    c.expect("gpg agrees", theirs.returncode, 0)
+    other = c.tallo("--check", "SHA256SUMS", "--key", "other.asc")
+    c.expect("another certificate's key checks nothing: the check fails",
+             (other.returncode, b"not checked, key " + fingerprint + b" not given" in first_line(other)),
+             (1, True))
+    both = c.tallo("--check", "SHA256SUMS", "--key", "other.asc", "--key", "release.asc")
+    c.expect("--key may repeat", both.returncode, 0)
+    c.write("SHA256SUMS", c.read("SHA256SUMS") + c.run(["sha256sum", "a.txt"]).stdout)
+    tampered = c.tallo("--check", "SHA256SUMS", "--key", "release.asc")
+    c.expect("a changed list fails, as gpg --verify",
+             (tampered.returncode, b"BAD, the list or the signature was changed" in first_line(tampered),
+              c.run(["gpg", "--verify", "SHA256SUMS.gpg", "SHA256SUMS"], env=env).returncode != 0),
+             (1, True, True))
+    os.remove(c.path("SHA256SUMS.gpg"))
+    c.run(["gpg", "--batch", "--yes", "-u", "release@example.org", "--clearsign", "-o", "list-CHECKSUM",
+           "SHA256SUMS"], env=env, check=True)
+    clear = c.tallo("--check", "list-CHECKSUM", "--key", "release.asc")
+    c.expect("a clearsigned list: good",
+             (clear.returncode, first_line(clear).startswith(b"list-CHECKSUM: Signature (OpenPGP): good")),
+             (0, True))
+    signed = c.read("list-CHECKSUM")
+    c.write("list-CHECKSUM", signed.replace(b"  b.txt", b"  a.txt"))
+    changed = c.tallo("--check", "list-CHECKSUM", "--key", "release.asc")
+    theirs = c.run(["gpg", "--verify", "list-CHECKSUM"], env=env)
+    c.expect("a changed clearsigned text fails, as gpg --verify",
+             (changed.returncode, theirs.returncode != 0), (1, True))
+    os.remove(c.path("list-CHECKSUM"))
+
+
 def clearsigned(c):
     home = c.path("gnupg")
     os.mkdir(home, 0o700)
@@ -194,8 +258,9 @@ def clearsigned(c):
     c.write("list-CHECKSUM", c.read("list-CHECKSUM") + wrong)
     c.expect("gpg verifies the clearsigned list", c.run(["gpg", "--verify", "list-CHECKSUM"], env=env).returncode, 0)
     ours = c.tallo("--check", "list-CHECKSUM")
-    named = (b"list-CHECKSUM: Signature (OpenPGP): not checked, Tallo does not check OpenPGP "
-             b"signatures; only the signed text was read.\na.txt: OK\n")
+    fingerprint = gpg_fingerprint(c, env)
+    named = (b"list-CHECKSUM: Signature (OpenPGP): not checked, no key given (key " + fingerprint +
+             b").\na.txt: OK\n")
     c.expect("clearsigned: only the signed text is checked, the signature named",
              (ours.returncode, ours.stdout), (0, named))
     # Armour lines with trailing blanks, text before the message: gpg still verifies
@@ -231,6 +296,7 @@ def main():
         minisign(c)
         signify(c)
         clearsigned(c)
+        openpgp(c)
     print("%d passed, %d failed" % (c.checks - c.failures, c.failures))
     return 1 if c.failures else 0
 

@@ -334,8 +334,9 @@ TEST_F(ChecksumsTest, WithoutACopiedKeyNothingIsChosenOrChecked) {
     Settle(dialog);
     EXPECT_EQ(FindThreadWindow(running.ThreadId(), dialog, L"#32770"), nullptr);
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS),
-              ExpectChinese() ? u"不是 minisign 或 signify 公钥：未进行校验。"
-                              : u"Not a minisign or signify public key: nothing was checked.");
+              ExpectChinese()
+                  ? u"不是 minisign、signify 或 OpenPGP 公钥：未进行校验。"
+                  : u"Not a minisign, signify or OpenPGP public key: nothing was checked.");
     EXPECT_TRUE(IsIdle(dialog));
 }
 
