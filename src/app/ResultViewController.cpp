@@ -56,7 +56,6 @@ ViewScroll ResultViewController::ShowCheckReport(CheckOutcome outcome, bool uppe
 ViewScroll ResultViewController::ShowBesideReport(CheckOutcome outcome, bool upperCase) {
     const auto shown = std::make_shared<const CheckOutcome>(std::move(outcome));
     m_beside = [shown](const Records&, bool upper, ResultSink& view) {
-        view.AppendText(u"\r\n");
         RenderCheckReport(*shown, upper, view);
     };
     m_beside({}, upperCase, m_pending);

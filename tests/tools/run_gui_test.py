@@ -85,7 +85,12 @@ def main():
         finally:
             subprocess.run([WINESERVER, "-k"], env=env, capture_output=True)
         out = run.stdout.decode("utf-8")
-        expected = "".join(expected_block(p) for p in paths).rstrip("\n") + "\n"
+        report = "Checksum file: %s\n%s\n2 OK, 0 FAILED, 0 missing, 0 lines not understood\n" \
+                 "All files match.\n" % (shown(sums), "".join(
+                     "OK  %s  %s\n" % (name, coreutils_digest("sha256sum", os.path.join(d, name)))
+                     for name in ("abc.txt", "two words.bin")))
+        # The list beside the files checks them after their blocks, as the check does.
+        expected = "".join(expected_block(p) for p in paths) + report
         if run.returncode != 0:
             print("FAIL: exit status %d (124: it did not end within %d s)\n%s" % (
                 run.returncode, BOUND_SECONDS, run.stderr.decode("utf-8", "replace")))
@@ -96,10 +101,6 @@ def main():
         if not is_png(shot):
             print("FAIL: no PNG screenshot at %s" % shot)
             failures += 1
-        report = "Checksum file: %s\n%s\n2 OK, 0 FAILED, 0 missing, 0 lines not understood\n" \
-                 "All files match.\n" % (shown(sums), "".join(
-                     "OK  %s  %s\n" % (name, coreutils_digest("sha256sum", os.path.join(d, name)))
-                     for name in ("abc.txt", "two words.bin")))
         if check.returncode != 0 or check.stdout.decode("utf-8") != report:
             print("FAIL: the check's report differs (exit status %d)\n--- expected\n%s--- got\n%s"
                   % (check.returncode, report, check.stdout.decode("utf-8", "replace")))
