@@ -15,6 +15,7 @@
 #include "shell/CopyDataKinds.h"
 #include "support/CheckReportTexts.h"
 #include "support/KnownDigests.h"
+#include "support/OpenPgpFixtures.h"
 #include "support/SignedListFixtures.h"
 #include "view/HyperEditHash.h"
 #include "win/KernelHandles.h"
@@ -360,6 +361,49 @@ TEST_F(ChecksumsTest, WithAKeyASignatureThatCannotBeReadFailsTheCheck) {
                                             u"the check failed."),
               std::u16string::npos);
     EXPECT_EQ(report.find(Texts().allMatch), std::u16string::npos);
+}
+
+// The user's case: a download with its publisher's list and signature beside
+// it, handed over as Explorer's item does. The blocks, then the verdict.
+TEST_F(ChecksumsTest, AFileIsCheckedAgainstTheListBesideIt) {
+    const std::u16string iso = m_files.Write(u"ubuntu.iso", "abc");
+    m_files.Write(u"SHA256SUMS", std::string(ABC_SHA256_ASCII) + " *ubuntu.iso\n");
+    m_files.Write(u"SHA256SUMS.gpg", ED25519_SIGNATURE);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    RunFiles(dialog, {iso});
+    const std::u16string text = ViewText(dialog);
+    const size_t report = text.find(Texts().list);
+    ASSERT_NE(report, std::u16string::npos);
+    EXPECT_LT(text.find(iso), report) << "the block first";
+    const std::u16string signature =
+        ExpectChinese() ? u"签名（OpenPGP, SHA256SUMS.gpg）：未校验，未提供密钥（密钥 "
+                        : u"Signature (OpenPGP, SHA256SUMS.gpg): not checked, no key given (key ";
+    EXPECT_NE(text.find(signature + Wide16(ED25519_FINGERPRINT)), std::u16string::npos);
+    EXPECT_NE(text.find(OkLine(u"ubuntu.iso", ABC_SHA256_ASCII)), std::u16string::npos);
+    EXPECT_NE(text.find(Texts().allMatch), std::u16string::npos);
+}
+
+// The publisher's OpenPGP key copied from its page checks the list.
+TEST_F(ChecksumsTest, AListIsCheckedWithACopiedOpenPgpKey) {
+    m_files.Write(u"a.txt", "abc");
+    const std::u16string list = m_files.Write(u"SHA256", SIGNED_LIST);
+    m_files.Write(u"SHA256.asc", ED25519_SIGNATURE);
+    ASSERT_TRUE(PutOnClipboard(Wide16(ED25519_KEY)));
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK_WITH_COPIED_KEY, 0);
+    ASSERT_TRUE(ChooseInFileBox(running, list)) << "the file dialog did not open";
+    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    const std::u16string good =
+        ExpectChinese()
+            ? u"签名（OpenPGP, SHA256.asc）：有效，2027-01-02 由密钥 " +
+                  Wide16(ED25519_FINGERPRINT) + u"（Release Key <release@example.org>）签署。"
+            : u"Signature (OpenPGP, SHA256.asc): good, made 2027-01-02 by key " +
+                  Wide16(ED25519_FINGERPRINT) + u" (Release Key <release@example.org>).";
+    const std::u16string text = ViewText(dialog);
+    EXPECT_NE(text.find(good), std::u16string::npos);
+    EXPECT_NE(text.find(Texts().allMatch), std::u16string::npos);
 }
 
 std::string IntakeName(const ::testing::TestParamInfo<Intake>& info) {
