@@ -2,6 +2,7 @@
 
 #include "checksums/Base64.h"
 #include "checksums/ChecksumList.h"
+#include "engine/digest/Blake2b.h"
 #include "platform/InputFile.h"
 #include "platform/TextConversion.h"
 

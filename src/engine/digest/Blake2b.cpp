@@ -65,9 +65,9 @@ std::string CBLAKE2B::Text() const {
     return HexText(m_digest.data(), DIGEST_SIZE);
 }
 
-std::array<uint8_t, CBLAKE2B::DIGEST_SIZE> Blake2b512Of(const uint8_t* data, size_t length) {
+std::array<uint8_t, CBLAKE2B::DIGEST_SIZE> Blake2b512(std::span<const uint8_t> message) {
     CBLAKE2B engine;
-    engine.Update(data, length);
+    engine.Update(message.data(), message.size());
     engine.Final();
     return engine.Digest();
 }

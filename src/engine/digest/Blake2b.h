@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 // BLAKE2b-512 (RFC 7693), unkeyed. Init, any number of Updates, Final, then
@@ -32,5 +33,5 @@ class CBLAKE2B {
     std::array<uint8_t, DIGEST_SIZE> m_digest = {};
 };
 
-// The digest of one message in memory.
-std::array<uint8_t, CBLAKE2B::DIGEST_SIZE> Blake2b512Of(const uint8_t* data, size_t length);
+// The digest of one message in memory, as minisign's prehashed form signs it.
+std::array<uint8_t, CBLAKE2B::DIGEST_SIZE> Blake2b512(std::span<const uint8_t> message);

@@ -100,7 +100,7 @@ void AddIfNew(std::vector<DigestKernels>& sets, DigestKernels set) {
 }
 
 // The portable set, then per register width the widest paths up to it, each
-// set with the SHA extensions where present.
+// set with the SHA extensions where present; the fastest last.
 std::vector<DigestKernels> BuildAvailable() {
     const CpuFeatures& cpu = GetCpuFeatures();
     std::vector<DigestKernels> sets{PortableKernels()};
@@ -130,6 +130,12 @@ std::vector<DigestKernels> BuildAvailable() {
         if (RunsVpclmulAvx512(cpu)) {
             set.crc32 = CRC32_VPCLMUL_AVX512;
         }
+        AddIfNew(sets, set);
+    }
+    // There the portable BLAKE2b outruns the vector paths, which stay in the
+    // sets before, so that tests still force them.
+    if (cpu.slowVectorChains && set.blake2b.accelerated) {
+        set.blake2b = sets.front().blake2b;
         AddIfNew(sets, set);
     }
     return sets;

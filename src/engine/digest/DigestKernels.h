@@ -83,7 +83,8 @@ struct DigestPathAvailability {
 std::vector<DigestPathAvailability> AcceleratedDigestPaths();
 
 // Every set this processor can run: the portable one first, then one per
-// register width (128, 256, 512 bits) that adds a path, the fastest last.
+// register width (128, 256, 512 bits) that adds a path, the fastest last
+// (where vector chains are slow, the widest once more with the portable BLAKE2b).
 std::span<const DigestKernels> AvailableDigestKernels();
 
 // The set engines take when they are initialised: the fastest one, or the

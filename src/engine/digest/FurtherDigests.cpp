@@ -15,8 +15,6 @@ int LibraryAlgorithm(AlgorithmId id) {
         return GCRY_MD_SHA384;
     case AlgorithmId::Sha512:
         return GCRY_MD_SHA512;
-    case AlgorithmId::Blake2b512:
-        return GCRY_MD_BLAKE2B_512;
     case AlgorithmId::Sha3_256:
         return GCRY_MD_SHA3_256;
     case AlgorithmId::Sha3_384:
@@ -44,8 +42,11 @@ void FurtherDigests::Close() {
 void FurtherDigests::Init(AlgorithmSet wanted) {
     Close();
     m_wanted.clear();
+    m_blake2bWanted = wanted.Has(AlgorithmId::Blake2b512);
+    m_blake2b.Init();
     for (const Algorithm& algorithm : ALGORITHMS) {
-        if (!IsRecorded(algorithm.id) && wanted.Has(algorithm.id)) {
+        if (!IsRecorded(algorithm.id) && algorithm.id != AlgorithmId::Blake2b512 &&
+            wanted.Has(algorithm.id)) {
             m_wanted.push_back(algorithm.id);
         }
     }
@@ -61,6 +62,9 @@ void FurtherDigests::Init(AlgorithmSet wanted) {
 }
 
 void FurtherDigests::Update(const uint8_t* data, size_t length) {
+    if (m_blake2bWanted) {
+        m_blake2b.Update(data, length);
+    }
     if (m_handle) {
         gcry_md_write(m_handle, data, length);
     }
@@ -68,6 +72,12 @@ void FurtherDigests::Update(const uint8_t* data, size_t length) {
 
 std::vector<FurtherDigest> FurtherDigests::Final() {
     std::vector<FurtherDigest> digests;
+    if (m_blake2bWanted) {
+        m_blake2b.Final();
+        const std::string hex = m_blake2b.Text();
+        digests.push_back({AlgorithmId::Blake2b512, std::u16string(hex.begin(), hex.end())});
+        m_blake2bWanted = false;
+    }
     if (!m_handle) {
         return digests;
     }
