@@ -9,44 +9,73 @@ inline uint64_t RotateRight(uint64_t x, int n) {
     return (x >> n) | (x << (64 - n));
 }
 
-// The mixing function G of RFC 7693, 3.1, on four words of the working vector.
-// The message word is added first, off the chain of dependent steps through b.
-inline void Mix(uint64_t v[16], int a, int b, int c, int d, uint64_t x, uint64_t y) {
-    v[a] = (v[a] + x) + v[b];
-    v[d] = RotateRight(v[d] ^ v[a], 32);
-    v[c] = v[c] + v[d];
-    v[b] = RotateRight(v[b] ^ v[c], 24);
-    v[a] = (v[a] + y) + v[b];
-    v[d] = RotateRight(v[d] ^ v[a], 16);
-    v[c] = v[c] + v[d];
-    v[b] = RotateRight(v[b] ^ v[c], 63);
+// A message word, little-endian as on x86, read where it lies: a copy of the
+// block would cost the registers that the working vector needs.
+inline uint64_t Word(const uint8_t* block, int i) {
+    uint64_t word;
+    std::memcpy(&word, block + 8 * i, sizeof word);
+    return word;
 }
 
-void Compress(uint64_t state[8], const uint8_t* block, uint64_t counter, uint64_t lastFlag) {
-    uint64_t m[16];
-    std::memcpy(m, block, sizeof m); // the words are little-endian, as on x86
-    uint64_t v[16];
-    for (int i = 0; i < 8; ++i) {
-        v[i] = state[i];
-        v[i + 8] = BLAKE2B_IV[i];
-    }
-    v[12] ^= counter; // the counter's high word stays zero: no file reaches 2^64 bytes
-    v[14] ^= lastFlag;
+// Half of the mixing function G of RFC 7693, 3.1: the steps with one message
+// word and one pair of rotations. The word is added first, off the chain of
+// dependent steps through b.
+template <int R1, int R2>
+inline void HalfMix(uint64_t& a, uint64_t& b, uint64_t& c, uint64_t& d, uint64_t word) {
+    a = (a + word) + b;
+    d = RotateRight(d ^ a, R1);
+    c = c + d;
+    b = RotateRight(b ^ c, R2);
+}
+
+// The working vector in sixteen named words, which the compiler keeps in
+// registers better than an array.
+struct WorkingVector {
+    uint64_t v0, v1, v2, v3, v4, v5, v6, v7, v8, v9, v10, v11, v12, v13, v14, v15;
+};
+
+// A round: G on the four columns, then on the four diagonals, each four in
+// halves, so that their independent chains interleave.
+inline void Round(WorkingVector& w, const uint8_t* block, const uint8_t (&s)[16]) {
+    HalfMix<32, 24>(w.v0, w.v4, w.v8, w.v12, Word(block, s[0]));
+    HalfMix<32, 24>(w.v1, w.v5, w.v9, w.v13, Word(block, s[2]));
+    HalfMix<32, 24>(w.v2, w.v6, w.v10, w.v14, Word(block, s[4]));
+    HalfMix<32, 24>(w.v3, w.v7, w.v11, w.v15, Word(block, s[6]));
+    HalfMix<16, 63>(w.v0, w.v4, w.v8, w.v12, Word(block, s[1]));
+    HalfMix<16, 63>(w.v1, w.v5, w.v9, w.v13, Word(block, s[3]));
+    HalfMix<16, 63>(w.v2, w.v6, w.v10, w.v14, Word(block, s[5]));
+    HalfMix<16, 63>(w.v3, w.v7, w.v11, w.v15, Word(block, s[7]));
+    HalfMix<32, 24>(w.v0, w.v5, w.v10, w.v15, Word(block, s[8]));
+    HalfMix<32, 24>(w.v1, w.v6, w.v11, w.v12, Word(block, s[10]));
+    HalfMix<32, 24>(w.v2, w.v7, w.v8, w.v13, Word(block, s[12]));
+    HalfMix<32, 24>(w.v3, w.v4, w.v9, w.v14, Word(block, s[14]));
+    HalfMix<16, 63>(w.v0, w.v5, w.v10, w.v15, Word(block, s[9]));
+    HalfMix<16, 63>(w.v1, w.v6, w.v11, w.v12, Word(block, s[11]));
+    HalfMix<16, 63>(w.v2, w.v7, w.v8, w.v13, Word(block, s[13]));
+    HalfMix<16, 63>(w.v3, w.v4, w.v9, w.v14, Word(block, s[15]));
+}
+
+inline void Compress(uint64_t h[8], const uint8_t* block, uint64_t counter, uint64_t lastFlag) {
+    // The counter's high word stays zero: no file reaches 2^64 bytes.
+    const uint64_t counterWord = BLAKE2B_IV[4] ^ counter;
+    const uint64_t flagWord = BLAKE2B_IV[6] ^ lastFlag;
+    WorkingVector w{h[0],          h[1],          h[2],          h[3],
+                    h[4],          h[5],          h[6],          h[7],
+                    BLAKE2B_IV[0], BLAKE2B_IV[1], BLAKE2B_IV[2], BLAKE2B_IV[3],
+                    counterWord,   BLAKE2B_IV[5], flagWord,      BLAKE2B_IV[7]};
     // Unrolled, so that every message word index is a constant.
 #pragma GCC unroll 12
     for (const uint8_t(&s)[16] : BLAKE2B_SIGMA) {
-        Mix(v, 0, 4, 8, 12, m[s[0]], m[s[1]]);
-        Mix(v, 1, 5, 9, 13, m[s[2]], m[s[3]]);
-        Mix(v, 2, 6, 10, 14, m[s[4]], m[s[5]]);
-        Mix(v, 3, 7, 11, 15, m[s[6]], m[s[7]]);
-        Mix(v, 0, 5, 10, 15, m[s[8]], m[s[9]]);
-        Mix(v, 1, 6, 11, 12, m[s[10]], m[s[11]]);
-        Mix(v, 2, 7, 8, 13, m[s[12]], m[s[13]]);
-        Mix(v, 3, 4, 9, 14, m[s[14]], m[s[15]]);
+        Round(w, block, s);
     }
-    for (int i = 0; i < 8; ++i) {
-        state[i] ^= v[i] ^ v[i + 8];
-    }
+    h[0] ^= w.v0 ^ w.v8;
+    h[1] ^= w.v1 ^ w.v9;
+    h[2] ^= w.v2 ^ w.v10;
+    h[3] ^= w.v3 ^ w.v11;
+    h[4] ^= w.v4 ^ w.v12;
+    h[5] ^= w.v5 ^ w.v13;
+    h[6] ^= w.v6 ^ w.v14;
+    h[7] ^= w.v7 ^ w.v15;
 }
 
 } // namespace

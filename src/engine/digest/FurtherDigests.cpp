@@ -110,8 +110,7 @@ void FurtherDigests::Update(const uint8_t* data, size_t length) {
 std::vector<FurtherDigest> FurtherDigests::Final() {
     std::vector<FurtherDigest> digests;
     if (m_blake2bWanted) {
-        m_blake2b.Final();
-        const std::string hex = m_blake2b.Text();
+        const std::string hex = m_blake2b.FinalText();
         digests.push_back({AlgorithmId::Blake2b512, std::u16string(hex.begin(), hex.end())});
         m_blake2bWanted = false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Algorithms.h"
 #include "engine/FileHashResult.h"
-#include "engine/digest/Blake2b.h"
+#include "engine/digest/Blake2bStream.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,5 +29,5 @@ class FurtherDigests {
     struct gcry_md_handle* m_handle = nullptr;
     std::vector<AlgorithmId> m_wanted; // the library's
     bool m_blake2bWanted = false;
-    CBLAKE2B m_blake2b;
+    Blake2bStream m_blake2b;
 };
