@@ -3,7 +3,9 @@
 // engines go wrong), fed whole and in pieces that end on and beside the block
 // boundaries, and natively a file of several megabytes.
 #include "digest_test_support.h"
+#include "engine/HashJob.h"
 #include "engine/digest/Blake2b.h"
+#include "engine/digest/Blake2bStream.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,24 @@ TEST_P(Blake2bPathTest, ARandomFileAsB2sumHashesIt) {
     EXPECT_EQ(DigestInPieces(data, RandomPieces(data.size(), rng)), oracle) << Path();
 }
 #endif
+
+// A file's read blocks go to the helper thread from the first whole one on;
+// the stream stays right when Init starts the next file with the helper running.
+TEST(Blake2bStream, ReadBlocksAsB2sumHashesThem) {
+    const LengthDigest& large = B2SUM_OF_PATTERN[std::size(B2SUM_OF_PATTERN) - 1];
+    ASSERT_GT(large.length, READ_BLOCK_SIZE);
+    const std::vector<uint8_t> data = Pattern(large.length);
+    Blake2bStream stream;
+    for (int file = 0; file < 2; ++file) {
+        stream.Init();
+        stream.Update(data.data(), READ_BLOCK_SIZE);
+        stream.Update(data.data() + READ_BLOCK_SIZE, data.size() - READ_BLOCK_SIZE);
+        EXPECT_EQ(Lower(stream.FinalText()), large.digest) << "file " << file;
+    }
+    stream.Init();
+    stream.Update(data.data(), 200);
+    EXPECT_EQ(Lower(stream.FinalText()), B2SUM_OF_PATTERN[200].digest);
+}
 
 INSTANTIATE_TEST_SUITE_P(EveryBlake2bPath, Blake2bPathTest,
                          testing::ValuesIn(SetsOfDistinctPaths()),
