@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -159,6 +161,23 @@ TEST(Blake2bStream, ReadBlocksAsB2sumHashesThem) {
     stream.Init();
     stream.Update(data.data(), 200);
     EXPECT_EQ(Lower(stream.FinalText()), B2SUM_OF_PATTERN[200].digest);
+}
+
+// More files at once than cores: those beyond one helper per core are hashed
+// on the caller's thread, and every one comes out right.
+TEST(Blake2bStream, MoreStreamsThanCoresAsB2sumHashesThem) {
+    const LengthDigest& large = B2SUM_OF_PATTERN[std::size(B2SUM_OF_PATTERN) - 1];
+    const std::vector<uint8_t> data = Pattern(large.length);
+    std::vector<std::unique_ptr<Blake2bStream>> streams(std::thread::hardware_concurrency() + 1);
+    for (auto& stream : streams) {
+        stream = std::make_unique<Blake2bStream>();
+        stream->Init();
+        stream->Update(data.data(), READ_BLOCK_SIZE);
+    }
+    for (auto& stream : streams) {
+        stream->Update(data.data() + READ_BLOCK_SIZE, data.size() - READ_BLOCK_SIZE);
+        EXPECT_EQ(Lower(stream->FinalText()), large.digest);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBlake2bPath, Blake2bPathTest,

@@ -2,9 +2,24 @@
 
 #include "engine/HashJob.h"
 
+#include <atomic>
 #include <cstring>
 #include <system_error>
 #include <thread>
+
+namespace {
+
+// The helpers of all streams in the process.
+std::atomic<unsigned> g_helperCount{0};
+
+} // namespace
+
+Blake2bStream::~Blake2bStream() {
+    if (m_helper) {
+        m_helper.reset();
+        g_helperCount.fetch_sub(1, std::memory_order_relaxed);
+    }
+}
 
 void Blake2bStream::Init() {
     if (m_helper) {
@@ -36,16 +51,23 @@ bool Blake2bStream::HelperRunning() {
     if (m_helper || m_noHelper) {
         return m_helper != nullptr;
     }
-    m_noHelper = std::thread::hardware_concurrency() <= 1;
-    try {
-        if (!m_noHelper) {
-            m_helper = std::make_unique<DigestHelperThread>(
-                [this](const uint8_t* data, uint32_t length) { m_engine.Update(data, length); });
-        }
-    } catch (const std::system_error&) {
-        m_noHelper = true; // no thread to be had: hashed on the caller's, only slower
+    // At most one helper per core but the caller's; a file refused one is
+    // hashed on the caller's thread to its end.
+    m_noHelper = true;
+    if (g_helperCount.fetch_add(1, std::memory_order_relaxed) + 1 >=
+        std::thread::hardware_concurrency()) {
+        g_helperCount.fetch_sub(1, std::memory_order_relaxed);
+        return false;
     }
-    return m_helper != nullptr;
+    try {
+        m_helper = std::make_unique<DigestHelperThread>(
+            [this](const uint8_t* data, uint32_t length) { m_engine.Update(data, length); });
+    } catch (const std::system_error&) {
+        g_helperCount.fetch_sub(1, std::memory_order_relaxed); // only slower
+        return false;
+    }
+    m_noHelper = false;
+    return true;
 }
 
 void Blake2bStream::Queue(const uint8_t* data, size_t length) {

@@ -11,10 +11,12 @@
 // dependent steps, so a second core can only take the reading off it: from
 // the first whole read block on, each block is copied and hashed on a thread
 // of its own while the caller reads the next. Smaller files stay on the
-// caller's thread, as does everything on a single core.
+// caller's thread, as does everything on a single core, and so does a file
+// read while every other core already has a stream's helper.
 class Blake2bStream {
   public:
     Blake2bStream() = default;
+    ~Blake2bStream();
     Blake2bStream(const Blake2bStream&) = delete;
     Blake2bStream& operator=(const Blake2bStream&) = delete;
 

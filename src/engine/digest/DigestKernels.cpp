@@ -132,8 +132,8 @@ std::vector<DigestKernels> BuildAvailable() {
         }
         AddIfNew(sets, set);
     }
-    // There the portable BLAKE2b outruns the vector paths, which stay in the
-    // sets before, so that tests still force them.
+    // Where vector chains are slow the portable BLAKE2b outruns the vector
+    // paths: the fastest set takes it, and the sets before keep them for tests.
     if (cpu.slowVectorChains && set.blake2b.accelerated) {
         set.blake2b = sets.front().blake2b;
         AddIfNew(sets, set);
