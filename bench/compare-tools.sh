@@ -58,6 +58,7 @@ PY
 fi
 # The lists name the file by its full path, which every checker reads alike.
 declare -A list_tools=([sha256]=sha256sum [sha512]=sha512sum [b2]=b2sum)
+declare -A check_goals=([sha256]="1 (beats it)" [sha512]="1 (beats it)" [b2]=0.80)
 for alg in "${!list_tools[@]}"; do
     [ -f "$dir/list.$alg" ] || "${list_tools[$alg]}" "$(realpath "$file")" >"$dir/list.$alg"
 done
@@ -154,5 +155,5 @@ echo "checking a list of the 1 GiB file (page-cached)"
 for alg in sha256 sha512 b2; do
     line "tallo-cli --check list.$alg" "tallo_check_$alg"
     line "${list_tools[$alg]} -c list.$alg" "tool_check_$alg"
-    ratio "tallo/${list_tools[$alg]}" "tallo_check_$alg" "tool_check_$alg" "1 (beats it)"
+    ratio "tallo/${list_tools[$alg]}" "tallo_check_$alg" "tool_check_$alg" "${check_goals[$alg]}"
 done

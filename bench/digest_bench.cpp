@@ -3,6 +3,7 @@
 // zlib's engines.
 
 #include "engine/FileDigests.h"
+#include "engine/digest/Blake2b.h"
 #include "engine/digest/Crc32.h"
 #include "engine/digest/DigestKernels.h"
 #include "engine/digest/Md5.h"
@@ -185,6 +186,7 @@ void RegisterAll() {
     RegisterEngine("CRC-32", &DigestKernels::crc32, EngineUpdates<CCRC32>);
     RegisterEngine("MD5+SHA-1+SHA-256-pair", &DigestKernels::md5Sha1Sha256Pair, PairUpdates);
     RegisterEngine("MD5-lanes", &DigestKernels::md5Lanes, Md5LanesUpdates);
+    RegisterEngine("BLAKE2b-512", &DigestKernels::blake2b, EngineUpdates<CBLAKE2B>);
     for (const DigestKernels& kernels : AvailableDigestKernels()) {
         const std::string name = "FileDigests/" + kernels.name;
         WithUpdateSizes(benchmark::RegisterBenchmark(name.c_str(), FileDigestsUpdates, &kernels)
@@ -193,6 +195,8 @@ void RegisterAll() {
     WithUpdateSizes(benchmark::RegisterBenchmark("OpenSSL-MD5", OpenSslUpdates, EVP_md5()));
     WithUpdateSizes(benchmark::RegisterBenchmark("OpenSSL-SHA-1", OpenSslUpdates, EVP_sha1()));
     WithUpdateSizes(benchmark::RegisterBenchmark("OpenSSL-SHA-256", OpenSslUpdates, EVP_sha256()));
+    WithUpdateSizes(
+        benchmark::RegisterBenchmark("OpenSSL-BLAKE2b-512", OpenSslUpdates, EVP_blake2b512()));
     WithUpdateSizes(benchmark::RegisterBenchmark("zlib-CRC-32", ZlibUpdates));
 }
 

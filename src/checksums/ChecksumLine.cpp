@@ -160,6 +160,9 @@ std::optional<UntaggedDigest> UntaggedDigestOf(std::string_view text, AlgorithmS
 // first blank and the marker may be left out ("HEX NAME", as md5 -r writes).
 // Not for CRC-32's length, as "HEX8 NAME" is the shape of an SFV line, nor
 // for base64, which no tool writes so and which many a name would match.
+// shasum's markers too: "U" (universal newlines, the file's bytes as read on
+// Windows) is read as "*"; "^" marks a digest of the bits a text of 0 and 1
+// characters spells, never of the file's bytes, so that line is not one of ours.
 std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped, AlgorithmSet named) {
     const size_t hexEnd = line.find_first_of(" \t");
     if (hexEnd == std::string_view::npos) {
@@ -170,7 +173,11 @@ std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped, Algo
         return std::nullopt;
     }
     size_t nameStart = hexEnd + 1;
-    if (nameStart < line.size() && (line[nameStart] == ' ' || line[nameStart] == '*')) {
+    if (nameStart < line.size() && line[nameStart] == '^') {
+        return std::nullopt;
+    }
+    if (nameStart < line.size() &&
+        (line[nameStart] == ' ' || line[nameStart] == '*' || line[nameStart] == 'U')) {
         ++nameStart;
     } else if (digest->kind == SFV_ALGORITHM || digest->digest.base64) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "checksums/MinisignSignify.h"
 
 #include "checksums/Base64.h"
+#include "engine/digest/Blake2b.h"
 
 #include <algorithm>
 #include <span>

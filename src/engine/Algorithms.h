@@ -20,6 +20,14 @@ enum class AlgorithmId : size_t {
     Sha3_256,
     Sha3_384,
     Sha3_512,
+    Sm3,
+    Ripemd160,
+    Blake2s256,
+    Whirlpool,
+    Streebog256,
+    Streebog512,
+    Sha3_224,
+    Sha512_256,
 };
 
 // What computes a digest: the built-in engine in its one pass over every
@@ -63,6 +71,21 @@ inline constexpr auto ALGORITHMS = std::to_array<Algorithm>({
      OnePassDigest::None},
     {AlgorithmId::Sha3_512, "SHA3-512", "SHA3-512", "SHA3-512", "sha3-512", 128, u"", u"",
      OnePassDigest::None},
+    {AlgorithmId::Sm3, "SM3", "SM3", "SM3", "sm3", 64, u"", u"", OnePassDigest::None},
+    {AlgorithmId::Ripemd160, "RIPEMD-160", "RMD160", "RIPEMD-160", "ripemd160", 40, u"", u"",
+     OnePassDigest::None},
+    {AlgorithmId::Blake2s256, "BLAKE2s-256", "BLAKE2s", "BLAKE2S-256", "blake2s", 64, u"", u"",
+     OnePassDigest::None},
+    {AlgorithmId::Whirlpool, "Whirlpool", "WHIRLPOOL", "", "whirlpool", 128, u"", u"",
+     OnePassDigest::None},
+    {AlgorithmId::Streebog256, "Streebog-256", "GOST12-256", "", "gost12-256", 64, u"", u"",
+     OnePassDigest::None},
+    {AlgorithmId::Streebog512, "Streebog-512", "GOST12-512", "", "gost12-512", 128, u"", u"",
+     OnePassDigest::None},
+    {AlgorithmId::Sha3_224, "SHA3-224", "SHA3-224", "SHA3-224", "sha3-224", 56, u"", u"",
+     OnePassDigest::None},
+    {AlgorithmId::Sha512_256, "SHA-512/256", "SHA512/256", "SHA2-512/256", "sha512-256", 64, u"",
+     u"", OnePassDigest::None},
 });
 inline constexpr size_t ALGORITHM_COUNT = ALGORITHMS.size();
 // The rows every record carries, computed in the one pass: the window's digests.

@@ -31,6 +31,18 @@ bool Bit(unsigned reg, int bit) {
     return (reg >> bit) & 1u;
 }
 
+// The family of leaf 1's signature, with its extension where the base is 0Fh.
+unsigned Family(unsigned signature) {
+    const unsigned base = (signature >> 8) & 0xF;
+    return base == 0xF ? base + ((signature >> 20) & 0xFF) : base;
+}
+
+bool IsAmd() {
+    const CpuidRegisters leaf0 = Cpuid(0, 0);
+    constexpr unsigned AUTH = 0x68747541, ENTI = 0x69746e65, CAMD = 0x444d4163; // "AuthenticAMD"
+    return leaf0.ebx == AUTH && leaf0.edx == ENTI && leaf0.ecx == CAMD;
+}
+
 CpuFeatures Probe() {
     constexpr uint64_t SSE_AVX_STATE = 0x6; // XMM and YMM upper halves
     constexpr uint64_t AVX512_STATE = 0xE0; // opmask, ZMM upper halves, ZMM16-31
@@ -49,6 +61,7 @@ CpuFeatures Probe() {
     f.avx2 = ymmUsable && Bit(leaf1.ecx, 28) && Bit(leaf7.ebx, 5);
     f.vpclmul = ymmUsable && Bit(leaf7.ecx, 10);
     f.avx512 = zmmUsable && Bit(leaf7.ebx, 16) && Bit(leaf7.ebx, 30) && Bit(leaf7.ebx, 31);
+    f.slowVectorChains = IsAmd() && Family(leaf1.eax) == 0x1A;
     return f;
 }
 

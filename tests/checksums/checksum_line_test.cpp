@@ -80,6 +80,9 @@ TEST(ChecksumLine, ReadsEveryForm) {
              Case{std::string(SHA256_X) + "\ta b", AlgorithmId::Sha256, SHA256_X, "a b"},
              Case{std::string(SHA256_X) + " a b", AlgorithmId::Sha256, SHA256_X, "a b"},
              Case{std::string(SHA256_X) + "\t*a b", AlgorithmId::Sha256, SHA256_X, "a b"},
+             // shasum -U's universal-newlines marker.
+             Case{std::string(SHA256_X) + " Ua b", AlgorithmId::Sha256, SHA256_X, "a b"},
+             Case{std::string(MD5_Z) + " UUname", AlgorithmId::Md5, MD5_Z, "Uname"},
              Case{"\t" + std::string(SHA256_X) + "   a b", AlgorithmId::Sha256, SHA256_X, " a b"},
              Case{" \\" + std::string(MD5_Z) + " new\\nline", AlgorithmId::Md5, MD5_Z, "new\nline"},
              Case{"  SHA256 (a b) = " + std::string(SHA256_X), AlgorithmId::Sha256, SHA256_X,
@@ -98,6 +101,25 @@ TEST(ChecksumLine, ReadsEveryForm) {
                   "a b"},
              Case{"SHA3-512(a b)= " + std::string(HEX128), AlgorithmId::Sha3_512, HEX128, "a b"},
              Case{"SHA3-256 (a b) = " + std::string(SHA256_X), AlgorithmId::Sha3_256, SHA256_X,
+                  "a b"},
+             // cksum -a sm3, rhash --bsd, openssl dgst of the rows added since.
+             Case{"SM3 (a b) = " + std::string(SHA256_X), AlgorithmId::Sm3, SHA256_X, "a b"},
+             Case{"RMD160 (a) = da39a3ee5e6b4b0d3255bfef95601890afd80709", AlgorithmId::Ripemd160,
+                  "da39a3ee5e6b4b0d3255bfef95601890afd80709", "a"},
+             Case{"RIPEMD-160(a)= da39a3ee5e6b4b0d3255bfef95601890afd80709", AlgorithmId::Ripemd160,
+                  "da39a3ee5e6b4b0d3255bfef95601890afd80709", "a"},
+             Case{"BLAKE2s (a b) = " + std::string(SHA256_X), AlgorithmId::Blake2s256, SHA256_X,
+                  "a b"},
+             Case{"WHIRLPOOL (a b) = " + std::string(HEX128), AlgorithmId::Whirlpool, HEX128,
+                  "a b"},
+             Case{"GOST12-256 (a b) = " + std::string(SHA256_X), AlgorithmId::Streebog256, SHA256_X,
+                  "a b"},
+             Case{"GOST12-512 (a b) = " + std::string(HEX128), AlgorithmId::Streebog512, HEX128,
+                  "a b"},
+             Case{"SHA3-224 (a) = e642824c3f8cf24ad09234ee7d3c766fc9a3a5168d0c94ad73b46fdf",
+                  AlgorithmId::Sha3_224, "e642824c3f8cf24ad09234ee7d3c766fc9a3a5168d0c94ad73b46fdf",
+                  "a"},
+             Case{"SHA2-512/256(a b)= " + std::string(SHA256_X), AlgorithmId::Sha512_256, SHA256_X,
                   "a b"},
              // Base64 digests (cksum --base64, tagged and --untagged).
              Case{"SHA256 (a b) = " + std::string(SHA256_X_BASE64), AlgorithmId::Sha256, SHA256_X,
@@ -177,7 +199,10 @@ TEST(ChecksumLine, CommentsAndMalformedLines) {
              // Base64 with its padding cut, of another length than the tag's,
              // or with one blank, which no tool writes.
              "SHA256 (a) = LXEWQrcmsEQBYnyp+6wy9chTD7GQPMTbAiWHF5IaSIE",
-             "SHA256 (a) = " + std::string(MD5_Z_BASE64), std::string(SHA256_X_BASE64) + " a"}) {
+             "SHA256 (a) = " + std::string(MD5_Z_BASE64), std::string(SHA256_X_BASE64) + " a",
+             // shasum -0: a digest of the bits the file's 0 and 1 characters
+             // spell, which the file's own digest never matches.
+             std::string(SHA256_X) + " ^a b", std::string(MD5_Z) + " ^z"}) {
         EXPECT_EQ(ParseChecksumLine(line).what, LineClass::Malformed) << line;
     }
 }

@@ -300,7 +300,7 @@ TEST(ChecksumListName, TheAlgorithmsANameImplies) {
         std::vector<AlgorithmId> named;
     };
     const std::vector<AlgorithmId> sha3 = {AlgorithmId::Sha3_256, AlgorithmId::Sha3_384,
-                                           AlgorithmId::Sha3_512};
+                                           AlgorithmId::Sha3_512, AlgorithmId::Sha3_224};
     for (const Case& c : {
              Case{u"C:\\dl\\SHA512SUMS", {AlgorithmId::Sha512}},
              Case{u"sha512sums.txt", {AlgorithmId::Sha512}},

@@ -169,6 +169,37 @@ def publisher_lists(c):
     many_files_for_a_further_digest(c)
 
 
+# The rows computed by libgcrypt beyond the common ones, by --sum name: the
+# tool that writes their plain lines, and the one that writes their tagged ones.
+FURTHER_TOOLS = {
+    "sm3": (["cksum", "-a", "sm3", "--untagged"], ["cksum", "-a", "sm3"]),
+    "ripemd160": (["rhash", "--ripemd160"], ["rhash", "--bsd", "--ripemd160"]),
+    "blake2s": (["rhash", "--blake2s"], ["rhash", "--bsd", "--blake2s"]),
+    "whirlpool": (["rhash", "--whirlpool"], ["rhash", "--bsd", "--whirlpool"]),
+    "gost12-256": (["rhash", "--gost12-256"], ["rhash", "--bsd", "--gost12-256"]),
+    "gost12-512": (["rhash", "--gost12-512"], ["rhash", "--bsd", "--gost12-512"]),
+    "sha3-224": (["rhash", "--sha3-224"], ["rhash", "--bsd", "--sha3-224"]),
+    "sha512-256": (["openssl", "dgst", "-r", "-sha512-256"], ["openssl", "dgst", "-sha512-256"]),
+}
+
+
+def further_algorithms(c):
+    """--sum of each further row writes the tool's lines (openssl's marker
+    aside), --tag the tool's tagged ones, and the tool's tagged list passes -c."""
+    ok = b"".join(n.encode() + b": OK\n" for n in PLAIN)
+    for alg, (plain, tagged) in FURTHER_TOOLS.items():
+        ours = c.tallo("--sum", alg, *PLAIN)
+        theirs = c.run(plain + PLAIN).stdout.replace(b" *", b"  ")
+        c.expect("--sum %s lines equal %s's" % (alg, plain[0]), ours.stdout, theirs)
+        lines = c.run(tagged + PLAIN).stdout
+        if plain[0] != "openssl":
+            c.expect("--sum %s --tag lines equal %s's" % (alg, " ".join(tagged)),
+                     c.tallo("--sum", alg, "--tag", *PLAIN).stdout, lines)
+        c.write("tagged.txt", lines)
+        check = c.tallo("-c", "tagged.txt")
+        c.expect("%s list passes" % " ".join(tagged), (check.returncode, check.stdout), (0, ok))
+
+
 def spoiled(lines, name):
     """The list with the first digit of the named file's digest changed."""
     spoilt = []
@@ -434,6 +465,7 @@ def main():
         lines_written(c)
         lists_checked(c)
         publisher_lists(c)
+        further_algorithms(c)
         base64_and_standard_input(c)
         failures_reported(c)
         hostile_lists(c)

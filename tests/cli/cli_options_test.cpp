@@ -29,7 +29,8 @@ TEST(CliOptions, UsageErrors) {
           Case{{u"-x", u"a"}, "unknown option '-x'"},
           Case{{u"--sum", u"md4", u"a"},
                "unknown algorithm in 'md4' (md5, sha1, sha256, crc32, sha224, sha384, "
-               "sha512, blake2b, sha3-256, sha3-384, sha3-512)"},
+               "sha512, blake2b, sha3-256, sha3-384, sha3-512, sm3, ripemd160, blake2s, "
+               "whirlpool, gost12-256, gost12-512, sha3-224, sha512-256)"},
           Case{{u"a", u"--sum"}, "option '--sum' needs a value"},
           Case{{u"-j0", u"a"}, "'0' is not a number of jobs"},
           Case{{u"-c", u"--sum=md5", u"a"}, "--check does not go with --sum, --tag or --sfv"},

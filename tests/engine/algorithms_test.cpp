@@ -14,7 +14,8 @@ struct TextCase {
     Found algorithm;
 };
 
-// Tags as coreutils' --tag and rhash write them, and as people spell them.
+// Tags as coreutils' --tag, cksum -a, rhash --bsd and openssl dgst write them,
+// and as people spell them.
 TEST(Algorithms, ABsdTagOrTheNamePeopleReadFindsItsRow) {
     for (const TextCase& c : {
              TextCase{"MD5", AlgorithmId::Md5},
@@ -32,8 +33,19 @@ TEST(Algorithms, ABsdTagOrTheNamePeopleReadFindsItsRow) {
              TextCase{"BLAKE2B-512", AlgorithmId::Blake2b512},
              TextCase{"SHA3-256", AlgorithmId::Sha3_256},
              TextCase{"SHA3-512", AlgorithmId::Sha3_512},
+             TextCase{"SM3", AlgorithmId::Sm3},
+             TextCase{"RMD160", AlgorithmId::Ripemd160},
+             TextCase{"RIPEMD-160", AlgorithmId::Ripemd160},
+             TextCase{"BLAKE2s", AlgorithmId::Blake2s256},
+             TextCase{"BLAKE2S-256", AlgorithmId::Blake2s256},
+             TextCase{"WHIRLPOOL", AlgorithmId::Whirlpool},
+             TextCase{"GOST12-256", AlgorithmId::Streebog256},
+             TextCase{"GOST12-512", AlgorithmId::Streebog512},
+             TextCase{"SHA3-224", AlgorithmId::Sha3_224},
+             TextCase{"SHA512/256", AlgorithmId::Sha512_256},
+             TextCase{"SHA2-512/256", AlgorithmId::Sha512_256},
              TextCase{"BLAKE2b-256", std::nullopt},
-             TextCase{"SHA512/256", std::nullopt},
+             TextCase{"SHA512/224", std::nullopt},
              TextCase{"CRC32C", std::nullopt},
              TextCase{"sha256", std::nullopt},
              TextCase{"", std::nullopt},
@@ -55,8 +67,10 @@ TEST(Algorithms, TheSumNamesAreTheLowerCaseOnes) {
     }
     EXPECT_EQ(AlgorithmFromSumName("blake2b"), AlgorithmId::Blake2b512);
     EXPECT_EQ(AlgorithmFromSumName("sha3-384"), AlgorithmId::Sha3_384);
+    EXPECT_EQ(AlgorithmFromSumName("gost12-512"), AlgorithmId::Streebog512);
     EXPECT_EQ(AlgorithmSumNames(), "md5, sha1, sha256, crc32, sha224, sha384, sha512, blake2b, "
-                                   "sha3-256, sha3-384, sha3-512");
+                                   "sha3-256, sha3-384, sha3-512, sm3, ripemd160, blake2s, "
+                                   "whirlpool, gost12-256, gost12-512, sha3-224, sha512-256");
 }
 
 TEST(Algorithms, ADigestsLengthNamesItsAlgorithm) {
@@ -67,6 +81,7 @@ TEST(Algorithms, ADigestsLengthNamesItsAlgorithm) {
     EXPECT_EQ(AlgorithmFromHexLength(56), AlgorithmId::Sha224);
     EXPECT_EQ(AlgorithmFromHexLength(96), AlgorithmId::Sha384);
     EXPECT_EQ(AlgorithmFromHexLength(128), AlgorithmId::Sha512);
+    // Rows added later never change what an untagged digest's length means.
     for (size_t length : {0, 7, 16, 33, 127, 129}) {
         EXPECT_EQ(AlgorithmFromHexLength(length), std::nullopt) << length;
     }

@@ -16,13 +16,20 @@
 
 namespace {
 
-constexpr AlgorithmId FURTHER[] = {
-    AlgorithmId::Sha224,   AlgorithmId::Sha384,   AlgorithmId::Sha512,  AlgorithmId::Blake2b512,
-    AlgorithmId::Sha3_256, AlgorithmId::Sha3_384, AlgorithmId::Sha3_512};
+// Every row of the table beyond the recorded four.
+std::vector<AlgorithmId> Further() {
+    std::vector<AlgorithmId> further;
+    for (const Algorithm& algorithm : ALGORITHMS) {
+        if (!IsRecorded(algorithm.id)) {
+            further.push_back(algorithm.id);
+        }
+    }
+    return further;
+}
 
 AlgorithmSet AllFurther() {
     AlgorithmSet all;
-    for (AlgorithmId id : FURTHER) {
+    for (AlgorithmId id : Further()) {
         all.Add(id);
     }
     return all;
@@ -73,9 +80,39 @@ TEST(FurtherDigests, PublishedVectorsOfAbc) {
                                 "98d88cea927ac7f539f1edf228376d25"},
         {AlgorithmId::Sha3_512, "b751850b1a57168a5693cd924b6b096e08f621827444f70d884f5d0240d2712e"
                                 "10e116e9192af3c91a7ec57647e3934057340b4cf408d5a56592f8274eec53f0"},
+        // GB/T 32905-2016, example 1.
+        {AlgorithmId::Sm3, "66c7f0f462eeedd9d1f2d46bdc10e4e24167c4875cf2f7a2297da02b8f4ba8e0"},
+        // The RIPEMD-160 authors' test vectors.
+        {AlgorithmId::Ripemd160, "8eb208f7e05d987a9b044a8e98c6b087f15a0bfc"},
+        // RFC 7693, appendix B.
+        {AlgorithmId::Blake2s256,
+         "508c5e8c327c14e2e1a72ba34eeb452f37458b209ed63a294d999b4c86675982"},
+        // ISO/IEC 10118-3 test vectors.
+        {AlgorithmId::Whirlpool,
+         "4e2448a4c6f486bb16b6562c73b4020bf3043e3a731bce721ae1b303d97e6d4c"
+         "7181eebdb6c57e277d0e34957114cbd6c797fc9d95d8b582d225292076d4eef5"},
+        // NIST's examples for FIPS 202 and FIPS 180-4.
+        {AlgorithmId::Sha3_224, "e642824c3f8cf24ad09234ee7d3c766fc9a3a5168d0c94ad73b46fdf"},
+        {AlgorithmId::Sha512_256,
+         "53048e2681941ef99b2e29b76b4c7dabe4c2d0c634fc6d46e0e2f13107e7af23"},
     };
     for (const auto& [id, hex] : expected) {
         EXPECT_EQ(Lower(record.Digest(id)), hex) << AlgorithmOf(id).name;
+    }
+}
+
+// A row without its code would read empty here, whichever row it is.
+TEST(FurtherDigests, EveryRowBeyondTheFourGivesADigestOfItsLength) {
+    const TempDir dir;
+    const std::u16string abc = dir.Write("abc", {'a', 'b', 'c'});
+    for (AlgorithmId id : Further()) {
+        AlgorithmSet one;
+        one.Add(id);
+        const FileHashResult record = Hashed(abc, one);
+        ASSERT_EQ(record.further.size(), 1u) << AlgorithmOf(id).name;
+        EXPECT_EQ(record.further.front().id, id);
+        EXPECT_EQ(record.further.front().hex.size(), AlgorithmOf(id).hexLength)
+            << AlgorithmOf(id).name;
     }
 }
 
@@ -119,8 +156,15 @@ std::map<std::string, std::string> OracleDigests(const std::string& command,
     return digests;
 }
 
+// The outside tool that writes each row's digests as "HEX  NAME" lines; none
+// for the recorded four, which other tests hold against their tools.
 const char* OracleOf(AlgorithmId id) {
     switch (id) {
+    case AlgorithmId::Md5:
+    case AlgorithmId::Sha1:
+    case AlgorithmId::Sha256:
+    case AlgorithmId::Crc32:
+        break;
     case AlgorithmId::Sha224:
         return "sha224sum";
     case AlgorithmId::Sha384:
@@ -133,9 +177,26 @@ const char* OracleOf(AlgorithmId id) {
         return "openssl dgst -r -sha3-256";
     case AlgorithmId::Sha3_384:
         return "openssl dgst -r -sha3-384";
-    default:
+    case AlgorithmId::Sha3_512:
         return "openssl dgst -r -sha3-512";
+    case AlgorithmId::Sm3:
+        return "cksum -a sm3 --untagged";
+    case AlgorithmId::Ripemd160:
+        return "rhash --ripemd160";
+    case AlgorithmId::Blake2s256:
+        return "rhash --blake2s";
+    case AlgorithmId::Whirlpool:
+        return "rhash --whirlpool";
+    case AlgorithmId::Streebog256:
+        return "rhash --gost12-256";
+    case AlgorithmId::Streebog512:
+        return "rhash --gost12-512";
+    case AlgorithmId::Sha3_224:
+        return "rhash --sha3-224";
+    case AlgorithmId::Sha512_256:
+        return "openssl dgst -r -sha512-256";
     }
+    return nullptr;
 }
 
 TEST(FurtherDigests, EveryLengthUpTo200AndSeveralBlocksAsTheToolsHashThem) {
@@ -151,7 +212,8 @@ TEST(FurtherDigests, EveryLengthUpTo200AndSeveralBlocksAsTheToolsHashThem) {
         records.push_back(
             Hashed(dir.Write(names[i], size, static_cast<uint32_t>(i + 1)), AllFurther()));
     }
-    for (AlgorithmId id : FURTHER) {
+    for (AlgorithmId id : Further()) {
+        ASSERT_NE(OracleOf(id), nullptr) << "no outside tool for " << AlgorithmOf(id).name;
         const auto oracle = OracleDigests(OracleOf(id), names, dir);
         ASSERT_EQ(oracle.size(), names.size()) << OracleOf(id);
         for (size_t i = 0; i < names.size(); ++i) {

@@ -32,3 +32,11 @@ uint32_t Crc32Portable(uint32_t crc, const uint8_t* data, size_t length);
 uint32_t Crc32Pclmul(uint32_t crc, const uint8_t* data, size_t length);
 uint32_t Crc32VpclmulAvx2(uint32_t crc, const uint8_t* data, size_t length);
 uint32_t Crc32VpclmulAvx512(uint32_t crc, const uint8_t* data, size_t length);
+
+// BLAKE2b block functions: see Blake2bBlocksFn.
+void Blake2bBlocksPortable(uint64_t state[8], const uint8_t* blocks, size_t blockCount,
+                           uint64_t counter, bool last);
+void Blake2bBlocksAvx2(uint64_t state[8], const uint8_t* blocks, size_t blockCount,
+                       uint64_t counter, bool last);
+void Blake2bBlocksAvx512(uint64_t state[8], const uint8_t* blocks, size_t blockCount,
+                         uint64_t counter, bool last);

@@ -40,6 +40,7 @@ DigestKernels PortableKernels() {
             {"portable", Md5Sha1Sha256BlocksPortable},
             {"portable", Md5Sha1Sha256PairBlocksPortable},
             {"portable", Crc32Portable},
+            {"portable", Blake2bBlocksPortable},
             {{"portable", Md5LanesPortable}, 1}};
 }
 
@@ -61,6 +62,8 @@ bool RunsVpclmulAvx512(const CpuFeatures& cpu) {
 constexpr const char* SHA_NI = "sha-ni";
 const Md5LanesChoice MD5_LANES_AVX2{{"md5x8-avx2", Md5LanesAvx2, true}, 8};
 const Md5LanesChoice MD5_LANES_AVX512{{"md5x16-avx512", Md5LanesAvx512, true}, 16};
+constexpr KernelChoice<Blake2bBlocksFn> BLAKE2B_AVX2{"blake2b-avx2", Blake2bBlocksAvx2, true};
+constexpr KernelChoice<Blake2bBlocksFn> BLAKE2B_AVX512{"blake2b-avx512", Blake2bBlocksAvx512, true};
 constexpr KernelChoice<Crc32UpdateFn> CRC32_PCLMUL{"pclmul", Crc32Pclmul, true};
 constexpr KernelChoice<Crc32UpdateFn> CRC32_VPCLMUL_AVX2{"vpclmul-avx2", Crc32VpclmulAvx2, true};
 constexpr KernelChoice<Crc32UpdateFn> CRC32_VPCLMUL_AVX512{"vpclmul-avx512", Crc32VpclmulAvx512,
@@ -85,6 +88,7 @@ std::string JoinAcceleratedPaths(const DigestKernels& kernels) {
     AppendPath(name, kernels.sha256);
     AppendPath(name, kernels.crc32);
     AppendPath(name, kernels.md5Lanes);
+    AppendPath(name, kernels.blake2b);
     return name.empty() ? "portable" : name;
 }
 
@@ -96,7 +100,7 @@ void AddIfNew(std::vector<DigestKernels>& sets, DigestKernels set) {
 }
 
 // The portable set, then per register width the widest paths up to it, each
-// set with the SHA extensions where present.
+// set with the SHA extensions where present; the fastest last.
 std::vector<DigestKernels> BuildAvailable() {
     const CpuFeatures& cpu = GetCpuFeatures();
     std::vector<DigestKernels> sets{PortableKernels()};
@@ -114,6 +118,7 @@ std::vector<DigestKernels> BuildAvailable() {
     AddIfNew(sets, set);
     if (cpu.avx2) {
         set.md5Lanes = MD5_LANES_AVX2;
+        set.blake2b = BLAKE2B_AVX2;
         if (RunsVpclmulAvx2(cpu)) {
             set.crc32 = CRC32_VPCLMUL_AVX2;
         }
@@ -121,9 +126,16 @@ std::vector<DigestKernels> BuildAvailable() {
     }
     if (cpu.avx512) {
         set.md5Lanes = MD5_LANES_AVX512;
+        set.blake2b = BLAKE2B_AVX512;
         if (RunsVpclmulAvx512(cpu)) {
             set.crc32 = CRC32_VPCLMUL_AVX512;
         }
+        AddIfNew(sets, set);
+    }
+    // Where vector chains are slow the portable BLAKE2b outruns the vector
+    // paths: the fastest set takes it, and the sets before keep them for tests.
+    if (cpu.slowVectorChains && set.blake2b.accelerated) {
+        set.blake2b = sets.front().blake2b;
         AddIfNew(sets, set);
     }
     return sets;
@@ -150,7 +162,9 @@ std::vector<DigestPathAvailability> AcceleratedDigestPaths() {
             {CRC32_VPCLMUL_AVX2.path, RunsVpclmulAvx2(cpu)},
             {CRC32_VPCLMUL_AVX512.path, RunsVpclmulAvx512(cpu)},
             {MD5_LANES_AVX2.path, cpu.avx2},
-            {MD5_LANES_AVX512.path, cpu.avx512}};
+            {MD5_LANES_AVX512.path, cpu.avx512},
+            {BLAKE2B_AVX2.path, cpu.avx2},
+            {BLAKE2B_AVX512.path, cpu.avx512}};
 }
 
 std::span<const DigestKernels> AvailableDigestKernels() {

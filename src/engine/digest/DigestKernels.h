@@ -15,6 +15,14 @@ using Md5Sha1Sha256BlocksFn = void (*)(uint32_t md5State[4], uint32_t sha1State[
                                        size_t blockCount);
 using Crc32UpdateFn = uint32_t (*)(uint32_t crc, const uint8_t* data, size_t length);
 
+// BLAKE2b compresses 128-byte blocks into 64-bit state words. `counter` is the
+// message's byte count through the first block, 128 more for each next one;
+// when `last`, the final block is the message's last, and its counter the
+// message's length.
+inline constexpr size_t BLAKE2B_BLOCK_SIZE = 128;
+using Blake2bBlocksFn = void (*)(uint64_t state[8], const uint8_t* blocks, size_t blockCount,
+                                 uint64_t counter, bool last);
+
 // MD5, SHA-1 and SHA-256 of one message.
 struct Md5Sha1Sha256State {
     uint32_t md5[4];
@@ -50,7 +58,7 @@ struct Md5LanesChoice : KernelChoice<Md5LanesFn> {
     size_t lanes = 1;
 };
 
-// The implementations the four engines use together.
+// The implementations the four engines and BLAKE2b use together.
 struct DigestKernels {
     std::string name; // the accelerated paths it holds, or "portable"
     KernelChoice<Md5BlocksFn> md5;
@@ -62,6 +70,7 @@ struct DigestKernels {
     KernelChoice<Md5Sha1Sha256BlocksFn> md5Sha1Sha256;
     KernelChoice<Md5Sha1Sha256PairBlocksFn> md5Sha1Sha256Pair;
     KernelChoice<Crc32UpdateFn> crc32;
+    KernelChoice<Blake2bBlocksFn> blake2b;
     // MD5 of separate messages side by side; the portable path runs one lane.
     Md5LanesChoice md5Lanes;
 };
@@ -74,7 +83,8 @@ struct DigestPathAvailability {
 std::vector<DigestPathAvailability> AcceleratedDigestPaths();
 
 // Every set this processor can run: the portable one first, then one per
-// register width (128, 256, 512 bits) that adds a path, the fastest last.
+// register width (128, 256, 512 bits) that adds a path, the fastest last
+// (where vector chains are slow, the widest once more with the portable BLAKE2b).
 std::span<const DigestKernels> AvailableDigestKernels();
 
 // The set engines take when they are initialised: the fastest one, or the

@@ -35,11 +35,3 @@ bool VerifyEd25519(const Ed25519Key& key, const Ed25519Signature& signature,
     }
     return gcry_pk_verify(value.value, data.value, publicKey.value) == 0;
 }
-
-std::array<uint8_t, 64> Blake2b512(std::span<const uint8_t> message) {
-    std::array<uint8_t, 64> digest{};
-    if (GcryptReady()) {
-        gcry_md_hash_buffer(GCRY_MD_BLAKE2B_512, digest.data(), message.data(), message.size());
-    }
-    return digest;
-}

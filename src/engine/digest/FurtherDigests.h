@@ -1,13 +1,15 @@
 #pragma once
 #include "engine/Algorithms.h"
 #include "engine/FileHashResult.h"
+#include "engine/digest/Blake2bStream.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 // The digests beyond the one pass's four that a file's lines ask for,
-// computed by libgcrypt from the same blocks: one handle for all of them.
+// computed from the same blocks: BLAKE2b-512 by our own engine, the others by
+// libgcrypt, one handle for all of them.
 class FurtherDigests {
   public:
     FurtherDigests() = default;
@@ -25,5 +27,7 @@ class FurtherDigests {
     void Close();
 
     struct gcry_md_handle* m_handle = nullptr;
-    std::vector<AlgorithmId> m_wanted;
+    std::vector<AlgorithmId> m_wanted; // the library's
+    bool m_blake2bWanted = false;
+    Blake2bStream m_blake2b;
 };
