@@ -176,8 +176,12 @@ std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped, Algo
     if (nameStart < line.size() && line[nameStart] == '^') {
         return std::nullopt;
     }
-    if (nameStart < line.size() &&
-        (line[nameStart] == ' ' || line[nameStart] == '*' || line[nameStart] == 'U')) {
+    // shasum writes neither CRC-32 nor base64.
+    const bool universal = nameStart < line.size() && line[nameStart] == 'U' &&
+                           digest->kind != SFV_ALGORITHM && !digest->digest.base64;
+    const bool unmarked =
+        !universal && nameStart < line.size() && line[nameStart] != ' ' && line[nameStart] != '*';
+    if (!unmarked) {
         ++nameStart;
     } else if (digest->kind == SFV_ALGORITHM || digest->digest.base64) {
         return std::nullopt;
@@ -192,6 +196,8 @@ std::optional<ParsedLine> ParseSumForm(std::string_view line, bool escaped, Algo
     ParsedLine parsed = Entry(digest->kind, digest->digest.hex, std::move(*plain));
     parsed.againstListName = digest->againstName;
     parsed.entry.sameLength = digest->sameLength;
+    parsed.universal = universal;
+    parsed.unmarked = unmarked;
     return parsed;
 }
 

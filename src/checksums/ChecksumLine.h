@@ -42,6 +42,12 @@ struct ParsedLine {
     // A line without a tag whose digest's length fits none of the algorithms
     // the list's name implies: its algorithm is the length's own.
     bool againstListName = false;
+    // "HEX NAME" with one blank: taken as shasum -U's "HEX UNAME" when the
+    // name starts with "U" (`universal`, the "U" left out of the name), else
+    // as md5 -r's form without a marker (`unmarked`). A list is written by one
+    // tool, so its reader decides which the "U" was.
+    bool universal = false;
+    bool unmarked = false;
 };
 // Reads any of the three forms; blank lines and '#' or ';' comments are
 // ignored. A line holding NUL or another C0 control character is not

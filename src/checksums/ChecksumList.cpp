@@ -39,6 +39,9 @@ class ListBuilder {
 
     ChecksumList Take() {
         m_lines.Finish();
+        if (m_unmarkedLines > 0) {
+            GiveBackTheirU();
+        }
         if (m_contentLines == 1 && m_list.notUnderstoodCount == 1 && m_bareDigest) {
             TakeBareDigest(*m_bareDigest);
         }
@@ -97,6 +100,8 @@ class ListBuilder {
     void TakeAllAsOutside() {
         m_list.notUnderstoodCount += m_list.entries.size();
         m_list.entries.clear();
+        m_universalEntries.clear();
+        m_unmarkedLines = 0;
         m_list.uncheckedNames.clear();
         m_list.uncheckedNameCount = 0;
         m_contentLines = 0;
@@ -129,13 +134,31 @@ class ListBuilder {
             m_list.tooManyEntries = true;
             return;
         }
-        const std::u16string name = NameFromList(parsed.entry.name);
+        m_unmarkedLines += parsed.unmarked ? 1 : 0;
+        if (parsed.universal) {
+            m_universalEntries.push_back(m_list.entries.size());
+        }
+        m_list.entries.push_back(Listed(parsed.entry, parsed.againstListName));
+    }
+
+    ListedEntry Listed(const ChecksumEntry& entry, bool againstListName) const {
+        const std::u16string name = NameFromList(entry.name);
         std::u16string file = ResolveListedName(m_list.path, name);
         const bool refused =
             IsRefusedListedName(name) ||
             (!m_folderRefused && IsRefusedListedName(ResolveListedName(m_judgedPath, name)));
-        m_list.entries.push_back({parsed.entry, refused ? std::u16string() : std::move(file),
-                                  refused, parsed.againstListName});
+        return {entry, refused ? std::u16string() : std::move(file), refused, againstListName};
+    }
+
+    // A list with lines of md5 -r's form, "HEX NAME" without a marker, was
+    // not written by shasum -U: its "HEX UNAME" lines name files starting with "U".
+    void GiveBackTheirU() {
+        for (const size_t index : m_universalEntries) {
+            ListedEntry& listed = m_list.entries[index];
+            ChecksumEntry entry = listed.entry;
+            entry.name.insert(0, 1, 'U');
+            listed = Listed(entry, listed.againstListName);
+        }
     }
 
     // Longer than any digest.
@@ -150,6 +173,8 @@ class ListBuilder {
     size_t m_number = 0;
     size_t m_contentLines = 0;
     std::optional<std::string> m_bareDigest;
+    size_t m_unmarkedLines = 0;
+    std::vector<size_t> m_universalEntries;
     ListLineSplitter m_lines{[this](std::string_view line, bool cut) { AddLine(line, cut); }};
 };
 

@@ -3,6 +3,7 @@
 #include "checksums/CheckPlan.h"
 #include "checksums/ChecksumList.h"
 #include "checksums/ChecksumListName.h"
+#include "checksums/ListFile.h"
 #include "checksums/ListLines.h"
 #include "strings/AsciiCase.h"
 #include "support/KnownDigests.h"
@@ -30,6 +31,33 @@ constexpr char16_t FOLDER[] = u"/dl/";
 constexpr char16_t ABSOLUTE_NAME[] = u"/other/x";
 constexpr char ABSOLUTE_NAME_IN_LIST[] = "/other/x";
 #endif
+
+// "HEX UNAME" is shasum -U's marker, unless the list is of md5 -r's form,
+// "HEX NAME" without a marker: then the "U" begins the name.
+TEST(ChecksumList, AUAfterOneBlankIsShasumsMarkerUnlessTheListHasNone) {
+    const std::string x = SHA256_X;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> names;
+    };
+    for (const Case& c : {
+             Case{"shasum -U", x + " Ua.txt\n" + x + " Ub.txt\n", {"a.txt", "b.txt"}},
+             Case{
+                 "md5 -r", x + " Update.exe\n" + x + " readme.txt\n", {"Update.exe", "readme.txt"}},
+             Case{"shasum's other markers beside",
+                  x + " Ua.txt\n" + x + "  b.txt\n" + x + " *c\n",
+                  {"a.txt", "b.txt", "c"}},
+         }) {
+        const ChecksumList list = ParseChecksumList(LIST, c.text);
+        std::vector<std::string> names;
+        for (const ListedEntry& listed : list.entries) {
+            names.push_back(listed.entry.name);
+        }
+        EXPECT_EQ(names, c.names) << c.what;
+        EXPECT_EQ(list.entries.back().file, FOLDER + NameFromList(c.names.back())) << c.what;
+    }
+}
 
 TEST(ChecksumList, ReadsMixedFormsAndNamesEveryLineItCannotRead) {
     const std::string bytes = std::string("\xEF\xBB\xBF") + SHA256_X + "  a b.txt\r\n" +
