@@ -1,18 +1,12 @@
 #include "checksums/OpenPgpArmor.h"
 
 #include "checksums/Base64.h"
+#include "checksums/OpenPgpArmorLines.h"
 
 #include <optional>
 #include <string>
 
 namespace {
-
-std::string_view WithoutTrailingBlanks(std::string_view line) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
-        line.remove_suffix(1);
-    }
-    return line;
-}
 
 // Walks the text line by line, once.
 class Lines {

@@ -1,16 +1,8 @@
 #include "checksums/OpenPgpClearsigned.h"
 
+#include "checksums/OpenPgpArmorLines.h"
+
 namespace {
-
-constexpr std::string_view MESSAGE_BEGIN = "-----BEGIN PGP SIGNED MESSAGE-----";
-constexpr std::string_view SIGNATURE_BEGIN = "-----BEGIN PGP SIGNATURE-----";
-
-std::string_view WithoutTrailingBlanks(std::string_view line) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
-        line.remove_suffix(1);
-    }
-    return line;
-}
 
 // Walks the text line by line, knowing where each line starts.
 class Lines {
@@ -38,7 +30,7 @@ std::optional<ClearsignedParts> SplitOpenPgpClearsigned(std::string_view bytes) 
     Lines lines(bytes);
     bool begun = false;
     while (!begun && !lines.Done()) {
-        begun = lines.Next() == MESSAGE_BEGIN;
+        begun = lines.Next() == PGP_SIGNED_MESSAGE_BEGIN;
     }
     // Headers (Hash: ...) up to the blank line.
     bool headersEnded = false;
@@ -52,7 +44,7 @@ std::optional<ClearsignedParts> SplitOpenPgpClearsigned(std::string_view bytes) 
     bool first = true;
     while (!lines.Done()) {
         std::string_view line = lines.Next();
-        if (line == SIGNATURE_BEGIN) {
+        if (line == PGP_SIGNATURE_BEGIN) {
             parts.signatureBlock = bytes.substr(lines.LineStart());
             return parts;
         }

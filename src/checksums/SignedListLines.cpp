@@ -1,21 +1,12 @@
 #include "checksums/SignedListLines.h"
 
 #include "checksums/MinisignSignify.h"
+#include "checksums/OpenPgpArmorLines.h"
 
 namespace {
 
-constexpr std::string_view PGP_BEGIN = "-----BEGIN PGP SIGNED MESSAGE-----";
-constexpr std::string_view PGP_SIGNATURE_BEGIN = "-----BEGIN PGP SIGNATURE-----";
-constexpr std::string_view PGP_SIGNATURE_END = "-----END PGP SIGNATURE-----";
 // An armoured signature is a few lines; a longer one is kept only this far.
 constexpr size_t MAX_WRAPPING_BYTES = 64 * 1024;
-
-std::string_view WithoutTrailingBlanks(std::string_view line) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) {
-        line.remove_suffix(1);
-    }
-    return line;
-}
 
 bool IsArmourLine(std::string_view line, std::string_view armour) {
     return WithoutTrailingBlanks(line) == armour;
@@ -38,7 +29,7 @@ LineRole SignedListLines::Take(std::string_view line, std::string& content) {
         [[fallthrough]];
     case State::Plain:
         // Outside any signature a clearsigned message may start at any line.
-        if (!m_embedded && IsArmourLine(line, PGP_BEGIN)) {
+        if (!m_embedded && IsArmourLine(line, PGP_SIGNED_MESSAGE_BEGIN)) {
             m_embedded = EmbeddedSignature{SignatureForm::OpenPgp, {}};
             m_state = State::PgpHeaders;
             return LineRole::MessageBegins;
