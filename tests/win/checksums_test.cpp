@@ -309,6 +309,26 @@ TEST_F(ChecksumsTest, AListIsCheckedWithTheKeyChosen) {
     ExpectGoodSignifyCheck(dialog);
 }
 
+// minisign's own trusted comment joins its parts with tabs: each shows as a
+// blank, not as an escape.
+TEST_F(ChecksumsTest, ATrustedCommentsTabsShowAsBlanks) {
+    m_files.Write(u"a.txt", "abc");
+    const std::u16string list = m_files.Write(u"SHA256SUMS", SIGNED_LIST);
+    m_files.Write(u"SHA256SUMS.minisig", MINISIGN_DEFAULT_COMMENT_SIGNATURE);
+    const std::u16string key = m_files.Write(u"k.pub", MINISIGN_DEFAULT_COMMENT_KEY);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK_WITH_KEY, 0);
+    for (const std::u16string& chosen : {list, key}) {
+        ASSERT_TRUE(ChooseInFileBox(running, chosen)) << "the file dialog did not open";
+    }
+    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    const std::u16string comment = u"timestamp:1799030793 file:SHA256SUMS hashed\r\n";
+    EXPECT_NE(
+        ViewText(dialog).find((ExpectChinese() ? u"可信注释：" : u"Trusted comment: ") + comment),
+        std::u16string::npos);
+}
+
 // "Check checksum file with the copied key...": the key's text on the
 // clipboard, only the list chosen in a file dialog.
 TEST_F(ChecksumsTest, AListIsCheckedWithTheCopiedKey) {
