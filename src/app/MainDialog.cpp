@@ -11,6 +11,7 @@
 #include "shell/ProgramEntryScope.h"
 #include "shell/ProgramPath.h"
 #include "strings/WindowsStrings.h"
+#include "win/FocusFrame.h"
 
 #include <windowsx.h>
 
@@ -157,6 +158,7 @@ void MainDialog::BindControls() {
     m_btnOpen.Attach(Item(IDC_OPEN));
     m_btnClear.Attach(Item(IDC_CLEAR));
     m_chkUpperCase.Attach(Item(IDC_UPPERCASE));
+    DrawFocusFrameAround(Item(IDC_UPPERCASE));
     m_btnContextMenu.Attach(Item(IDC_CONTEXT_MENU));
 }
 

@@ -6,6 +6,7 @@
 #include "app/ViewMenu.h"
 #include "platform/FileReplace.h"
 #include "platform/TextConversion.h"
+#include "win/FocusReturn.h"
 
 void MainDialog::OnViewMenu(POINT at) {
     DWORD selStart = 0;
@@ -50,6 +51,7 @@ void MainDialog::OnCheckChecksumFile(KeySource keySource) {
     std::optional<std::vector<std::u16string>> keyFile;
     {
         const auto box = m_presenter->BoxOpen();
+        const CFocusReturn focus(m_hWnd);
         lists = ChooseFiles(m_hWnd, ChecksumListFileTypes());
         if (lists && keySource == KeySource::File) {
             keyFile = ChooseFiles(m_hWnd, PublicKeyFileTypes());
@@ -81,6 +83,7 @@ void MainDialog::OnSaveChecksumFile() {
     std::optional<ChosenSaveFile> chosen;
     {
         const auto box = m_presenter->BoxOpen();
+        const CFocusReturn focus(m_hWnd);
         chosen = ChooseSaveFile(m_hWnd, SavedChecksumFileTypes(), *proposed);
     }
     if (chosen) {
