@@ -148,10 +148,13 @@ BOOL CHyperEdit::OnSetCursor() {
     return TRUE;
 }
 
+// A read-only edit control would otherwise show on the face colour, in the
+// colours of a dialog's labels.
 HBRUSH CHyperEdit::CtlColor(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
-    m_bkBrush.reset(CreateSolidBrush(m_bkColor));
-    return m_bkBrush.get();
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return GetSysColorBrush(COLOR_WINDOW);
 }
 
 void CHyperEdit::FindLinks(int firstChar, int lastChar) {
@@ -300,10 +303,10 @@ void CHyperEdit::DrawLinks() {
     DWORD selStart = 0;
     DWORD selEnd = 0;
     Send(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
-    const UniqueBrush background(CreateSolidBrush(m_bkColor));
+    const HBRUSH background = GetSysColorBrush(COLOR_WINDOW);
+    SetTextColor(dc.Get(), GetSysColor(m_linkColorIndex));
     for (const LinkRange& link : LinksWithin(firstChar, lastChar)) {
-        SetTextColor(dc.Get(), m_linkColor);
-        DrawLinkCharacters(dc.Get(), link, Characters(link), selStart, selEnd, background.get());
+        DrawLinkCharacters(dc.Get(), link, Characters(link), selStart, selEnd, background);
     }
 }
 

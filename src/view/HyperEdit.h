@@ -46,9 +46,10 @@ class CHyperEdit {
     UniqueFont m_linkFont;
     std::u16string m_downLink;
     int m_overLink = 0;
-    COLORREF m_bkColor = RGB(255, 255, 255);
-    UniqueBrush m_bkBrush;
-    COLORREF m_linkColor = RGB(92, 92, 154);
+    // The system's colours, read at every paint, so that a high-contrast
+    // scheme reaches the text: the background is the window colour, the text
+    // the window text colour, links the system's link colour.
+    int m_linkColorIndex = COLOR_HOTLIGHT;
     HWND m_hWnd = nullptr;
 
   private:

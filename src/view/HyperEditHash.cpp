@@ -34,8 +34,9 @@ bool IsShortcutCharacter(WPARAM character) {
 
 } // namespace
 
+// Digests are drawn in the text colour, told apart by their underline.
 CHyperEditHash::CHyperEditHash() {
-    m_linkColor = RGB(0, 0, 0);
+    m_linkColorIndex = COLOR_WINDOWTEXT;
 }
 
 // Scrolls by the distance from where the view stands after publishing, which

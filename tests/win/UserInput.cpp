@@ -18,10 +18,20 @@ INPUT KeyInput(WORD key, bool up) {
     return input;
 }
 
+// Windows of other programs on the same display may have taken the
+// foreground since: the input goes to this program's window again.
+void FrontForInput(HWND window) {
+    const HWND root = GetAncestor(window, GA_ROOT);
+    if (root && GetForegroundWindow() != root) {
+        BringToFront(root);
+    }
+}
+
 } // namespace
 
 bool BringToFront(HWND dialog) {
     SetForegroundWindow(dialog);
+    SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     return WindowProbe::WaitUntil([&] { return GetForegroundWindow() == dialog; },
                                   FRONT_TIMEOUT_MS);
 }
@@ -34,6 +44,8 @@ void PressKeys(HWND dialog, std::initializer_list<WORD> keys) {
     for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
         inputs.push_back(KeyInput(*key, true));
     }
+    const HWND focus = FocusOf(dialog);
+    FrontForInput(focus ? focus : dialog);
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Settle(dialog);
 }
@@ -50,7 +62,10 @@ HWND FocusOf(HWND dialog) {
 void ClickMiddleOf(HWND dialog, HWND control) {
     RECT bounds{};
     GetWindowRect(control, &bounds);
-    SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    const POINT middle{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+    FrontForInput(control);
+    WindowProbe::WaitUntil([&] { return WindowFromPoint(middle) == control; }, FRONT_TIMEOUT_MS);
+    SetCursorPos(middle.x, middle.y);
     INPUT inputs[2]{};
     inputs[0].type = INPUT_MOUSE;
     inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,100 @@ TEST_F(WindowUseTest, OneDefaultButtonAfterABoxCloses) {
     }
     ASSERT_TRUE(TabTo(dialog, IDC_UPPERCASE));
     EXPECT_EQ(DefaultButtons(dialog), std::vector<int>{IDC_OPEN});
+}
+
+// How wide `count` of the widest hexadecimal digit are in a control's font.
+int WidestDigitsWidth(HWND control, int count) {
+    const HDC dc = GetDC(control);
+    const HGDIOBJ font =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    int widest = 0;
+    for (const wchar_t digit : std::wstring(L"0123456789abcdefABCDEF")) {
+        const std::wstring digits(static_cast<size_t>(count), digit);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, digits.c_str(), count, &size);
+        widest = std::max<int>(widest, size.cx);
+    }
+    SelectObject(dc, font);
+    ReleaseDC(control, dc);
+    return widest;
+}
+
+// A SHA-256 pasted into the Verify box shows whole, whichever its digits.
+TEST_F(WindowUseTest, TheVerifyFieldShowsAWholeSha256) {
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    ASSERT_TRUE(BringToFront(dialog));
+    ClickMiddleOf(dialog, GetDlgItem(dialog, IDC_VERIFY));
+    const HWND box = WaitForBox(running);
+    ASSERT_NE(box, nullptr) << "the Verify box did not open";
+    const HWND field = GetDlgItem(box, IDC_FIND_HASH);
+    RECT text{};
+    SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    EXPECT_GE(text.right - text.left, WidestDigitsWidth(field, 64));
+    PressKeys(dialog, {VK_ESCAPE});
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }, WINDOW_TIMEOUT_MS));
+}
+
+// A high-contrast scheme for the length of a test: light text on black.
+class HighContrastScheme {
+  public:
+    static constexpr COLORREF WINDOW = RGB(0, 0, 0);
+    static constexpr COLORREF TEXT = RGB(255, 255, 0);
+    HighContrastScheme() : m_saved{GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT)} {
+        const COLORREF scheme[] = {WINDOW, TEXT};
+        SetSysColors(2, ELEMENTS, scheme);
+    }
+    ~HighContrastScheme() { SetSysColors(2, ELEMENTS, m_saved); }
+    HighContrastScheme(const HighContrastScheme&) = delete;
+    HighContrastScheme& operator=(const HighContrastScheme&) = delete;
+
+  private:
+    static constexpr INT ELEMENTS[] = {COLOR_WINDOW, COLOR_WINDOWTEXT};
+    COLORREF m_saved[2];
+};
+
+// The view draws in the scheme's colours: its background, its text and its
+// underlined digests.
+TEST_F(WindowUseTest, TheViewFollowsAHighContrastScheme) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    ASSERT_EQ(SendFiles(dialog, QuotedList({abc})), TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
+    const HighContrastScheme scheme;
+    Settle(dialog);
+    const HWND view = GetDlgItem(dialog, IDC_RESULT_VIEW);
+    const std::vector<COLORREF> pixels = Pixels(view);
+    const auto count = [&](COLORREF colour) {
+        return std::count(pixels.begin(), pixels.end(), colour);
+    };
+    // Mostly background, some text, and nothing left of the white page.
+    EXPECT_GT(count(HighContrastScheme::WINDOW), static_cast<long>(pixels.size() / 2));
+    EXPECT_GT(count(HighContrastScheme::TEXT), 100);
+    EXPECT_EQ(count(RGB(255, 255, 255)), 0);
+
+    // A digest's underline: a row of text-coloured pixels as wide as the digest.
+    const std::u16string text = ItemText(dialog, IDC_RESULT_VIEW);
+    const size_t md5 = text.find(u"MD5: ") + 5;
+    const size_t md5End = text.find(u"\r\n", md5);
+    const auto at = [&](size_t index) {
+        const LRESULT position = SendMessageW(view, EM_POSFROMCHAR, index, 0);
+        return POINT{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    };
+    const POINT from = at(md5);
+    const POINT to = at(md5End - 1);
+    RECT client{};
+    GetClientRect(view, &client);
+    bool underlined = false;
+    for (int y = from.y; y < from.y + 20 && !underlined; ++y) {
+        long row = 0;
+        for (int x = from.x + 1; x < to.x; ++x) {
+            row += pixels[static_cast<size_t>(y * client.right + x)] == HighContrastScheme::TEXT;
+        }
+        underlined = row >= (to.x - from.x - 1) * 9 / 10;
+    }
+    EXPECT_TRUE(underlined);
 }
 
 } // namespace
