@@ -6,6 +6,7 @@
 #include "app/ViewMenu.h"
 #include "platform/FileReplace.h"
 #include "platform/TextConversion.h"
+#include "strings/WindowsStrings.h"
 #include "win/FocusReturn.h"
 
 void MainDialog::OnViewMenu(POINT at) {
@@ -52,9 +53,11 @@ void MainDialog::OnCheckChecksumFile(KeySource keySource) {
     {
         const auto box = m_presenter->BoxOpen();
         const CFocusReturn focus(m_hWnd);
-        lists = ChooseFiles(m_hWnd, ChecksumListFileTypes());
+        lists = ChooseFiles(m_hWnd, ChecksumListFileTypes(),
+                            WindowsStrings::GetString(u"MAINDLG_CHOOSE_LISTS_TITLE"));
         if (lists && keySource == KeySource::File) {
-            keyFile = ChooseFiles(m_hWnd, PublicKeyFileTypes());
+            keyFile = ChooseFiles(m_hWnd, PublicKeyFileTypes(),
+                                  WindowsStrings::GetString(u"MAINDLG_CHOOSE_KEY_TITLE"));
         }
     }
     if (!lists) {
