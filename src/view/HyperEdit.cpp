@@ -287,6 +287,16 @@ std::u16string CHyperEdit::LinkAtPoint(POINT point) const {
     return {};
 }
 
+std::u16string CHyperEdit::LinkAtChar(int index) const {
+    const std::span<const LinkRange> around = LinksWithin(index, index);
+    for (const LinkRange& link : around) {
+        if (link.start <= index && index <= link.start + link.length) {
+            return Characters(link);
+        }
+    }
+    return {};
+}
+
 void CHyperEdit::DrawLinks() {
     const RECT area = FormattingRect();
     CClientDC dc(m_hWnd);

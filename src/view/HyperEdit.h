@@ -38,6 +38,9 @@ class CHyperEdit {
 
     POINT GetCharPos(int index) const;
     std::u16string LinkAtPoint(POINT point) const;
+    // The text of the link that holds the character index (or ends just
+    // before it, as a caret after a word is in it), or empty.
+    std::u16string LinkAtChar(int index) const;
     void DrawLinks();
     static bool IsLink(const std::u16string& word);
 

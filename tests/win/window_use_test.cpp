@@ -1,6 +1,7 @@
 // The main window and its boxes used with the keyboard alone, with a
 // high-contrast colour scheme and resized: keys pressed through the system's
 // input, sizes and colours measured from the controls.
+#include "ClipboardText.h"
 #include "DialogDriving.h"
 #include "DialogHarness.h"
 #include "LanguageTexts.h"
@@ -8,10 +9,12 @@
 #include "UserInput.h"
 #include "WindowProbe.h"
 #include "res/resource.h"
+#include "support/KnownDigests.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -239,5 +242,89 @@ TEST_F(WindowUseTest, TheViewFollowsAHighContrastScheme) {
     }
     EXPECT_TRUE(underlined);
 }
+
+// The menu the dialog's thread opened, or null once none opens.
+HMENU WaitForMenu(const RunningDialog& running, HWND& window) {
+    window = WaitForThreadWindow(running.ThreadId(), running.Window(), L"#32768");
+    return window ? reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0)) : nullptr;
+}
+
+bool HasItem(HMENU menu, UINT id) {
+    return GetMenuState(menu, id, MF_BYCOMMAND) != static_cast<UINT>(-1);
+}
+
+struct MenuKeys {
+    const char* name;
+    std::vector<WORD> keys;
+};
+
+class DigestMenuFromTheKeyboard : public WindowUseTest,
+                                  public ::testing::WithParamInterface<MenuKeys> {
+  protected:
+    void Press(HWND dialog) {
+        const std::vector<WORD>& keys = GetParam().keys;
+        if (keys.size() == 2) {
+            PressKeys(dialog, {keys[0], keys[1]});
+        } else {
+            PressKeys(dialog, {keys[0]});
+        }
+    }
+};
+
+// With the caret in a digest the key opens the digest's menu, whose Copy
+// copies that digest; elsewhere Shift+F10 and the menu key open the view's.
+TEST_P(DigestMenuFromTheKeyboard, OpensTheDigestsMenuAtTheCaret) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    ASSERT_EQ(SendFiles(dialog, QuotedList({abc})), TRUE);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
+    ASSERT_TRUE(BringToFront(dialog));
+    ASSERT_TRUE(TabTo(dialog, IDC_RESULT_VIEW));
+    const HWND view = GetDlgItem(dialog, IDC_RESULT_VIEW);
+    const size_t digest = ItemText(dialog, IDC_RESULT_VIEW).find(ABC_SHA1_LOWER);
+    ASSERT_NE(digest, std::u16string::npos);
+    SendMessageW(view, EM_SETSEL, digest + 5, digest + 5);
+    ASSERT_TRUE(PutOnClipboard(u"before"));
+
+    Press(dialog);
+    HWND menuWindow = nullptr;
+    const HMENU menu = WaitForMenu(running, menuWindow);
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    EXPECT_TRUE(HasItem(menu, ID_HASHMENU_COPY));
+    RECT shown{};
+    GetWindowRect(menuWindow, &shown);
+    const LRESULT position = SendMessageW(view, EM_POSFROMCHAR, digest + 5, 0);
+    POINT at{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    ClientToScreen(view, &at);
+    EXPECT_LE(std::abs(shown.left - at.x), 2) << "the menu stands at the caret";
+    PressKeys(dialog, {VK_HOME});
+    PressKeys(dialog, {VK_RETURN});
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menuWindow); }, WINDOW_TIMEOUT_MS));
+    WaitUntil([&] { return ClipboardText() == ABC_SHA1_LOWER; }, WINDOW_TIMEOUT_MS);
+    EXPECT_EQ(ClipboardText(), ABC_SHA1_LOWER);
+    DWORD caretAfter = 0;
+    SendMessageW(view, EM_GETSEL, reinterpret_cast<WPARAM>(&caretAfter), 0);
+    EXPECT_EQ(caretAfter, digest + 5) << "the key moved the caret";
+
+    if (GetParam().keys.front() == VK_RETURN) {
+        return;
+    }
+    SendMessageW(view, EM_SETSEL, 0, 0);
+    Press(dialog);
+    const HMENU viewMenu = WaitForMenu(running, menuWindow);
+    ASSERT_NE(viewMenu, nullptr) << "the view's menu did not open";
+    EXPECT_TRUE(HasItem(viewMenu, ID_VIEWMENU_SELECT_ALL));
+    PressKeys(dialog, {VK_ESCAPE});
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(menuWindow); }, WINDOW_TIMEOUT_MS));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DigestMenuFromTheKeyboard,
+                         ::testing::Values(MenuKeys{"ShiftF10", {VK_SHIFT, VK_F10}},
+                                           MenuKeys{"MenuKey", {VK_APPS}},
+                                           MenuKeys{"Enter", {VK_RETURN}}),
+                         [](const ::testing::TestParamInfo<MenuKeys>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
