@@ -155,6 +155,7 @@ void MainDialog::BindControls() {
     m_speed.Attach(Item(IDC_SPEED));
     m_timeValue.Attach(Item(IDC_TIME_VALUE));
     m_contextStatus.Attach(Item(IDC_CONTEXT_STATUS));
+    m_statusTip.Create(m_hWnd, Item(IDC_CONTEXT_STATUS));
     m_btnOpen.Attach(Item(IDC_OPEN));
     m_btnClear.Attach(Item(IDC_CLEAR));
     m_chkUpperCase.Attach(Item(IDC_UPPERCASE));

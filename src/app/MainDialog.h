@@ -4,6 +4,7 @@
 #include "view/HyperEditHash.h"
 #include "win/Controls.h"
 #include "win/DialogBase.h"
+#include "win/ToolTip.h"
 
 #include <shellapi.h>
 
@@ -70,6 +71,8 @@ class MainDialog : public CDialogBase {
     ProgressDisplay m_progress;
     CHyperEditHash m_resultView;
     CWindowRef m_speed, m_timeValue, m_contextStatus;
+    // The status line's whole text, which its room may shorten.
+    CToolTip m_statusTip;
     CButtonRef m_btnOpen, m_btnClear, m_chkUpperCase, m_btnContextMenu;
     std::u16string m_startupArguments;
     uint32_t m_filePauseMs;

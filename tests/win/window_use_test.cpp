@@ -10,7 +10,9 @@
 #include "WindowProbe.h"
 #include "res/resource.h"
 #include "support/KnownDigests.h"
+#include "view/HyperEditHash.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,9 +60,13 @@ bool TabTo(HWND dialog, int id) {
     return FocusOf(dialog) == GetDlgItem(dialog, id);
 }
 
-// The pixels of a control's client area as the screen shows them.
+// The pixels of a control's client area as the screen shows them, once it
+// has painted itself again: its thread has taken the paint when nothing is
+// left to paint, and has finished it when it answers the next message.
 std::vector<COLORREF> Pixels(HWND control) {
-    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    InvalidateRect(control, nullptr, TRUE);
+    WaitUntil([&] { return !GetUpdateRect(control, nullptr, FALSE); }, WINDOW_TIMEOUT_MS);
+    SendMessageW(control, WM_NULL, 0, 0);
     RECT client{};
     GetClientRect(control, &client);
     std::vector<COLORREF> pixels;
@@ -326,5 +332,88 @@ INSTANTIATE_TEST_SUITE_P(Keys, DigestMenuFromTheKeyboard,
                          [](const ::testing::TestParamInfo<MenuKeys>& info) {
                              return info.param.name;
                          });
+
+// The status line's longest texts, written down from the product's string
+// list: the refused key, the clipboard's verdicts with a usual name, the
+// context menu's answers and a saved list's name.
+std::vector<std::u16string> LongestStatusTexts() {
+    if (ExpectChinese()) {
+        return {u"不是 minisign 或 signify 公钥：未进行校验。",
+                u"剪贴板中的哈希值与本次计算的任何文件都不匹配",
+                u"剪贴板与 setup-x64-3.0.0.exe 的 SHA-256 一致", u"仅为当前用户添加",
+                u"已保存 C:\\Users\\me\\Downloads\\SHA256SUMS（12 行，未写入 3 个失败的文件）。"};
+    }
+    return {u"Not a minisign or signify public key: nothing was checked.",
+            u"Clipboard digest matches no file of this run",
+            u"Clipboard matches the SHA-256 of setup-x64-3.0.0.exe", u"Added for you only",
+            u"Saved C:\\Users\\me\\Downloads\\SHA256SUMS (lines: 12; failed files left out: 3)."};
+}
+
+int SingleLineWidth(HWND control, const std::u16string& text) {
+    const HDC dc = GetDC(control);
+    const HGDIOBJ font =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT needed{};
+    DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.c_str()), -1, &needed,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, font);
+    ReleaseDC(control, dc);
+    return needed.right - needed.left;
+}
+
+// Every long status text fits its room on one line, and the line is drawn
+// in the text colour, not in the grey of disabled text.
+TEST_F(WindowUseTest, StatusTextsFitTheirRoomInTheTextColour) {
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    const HWND status = GetDlgItem(dialog, IDC_CONTEXT_STATUS);
+    RECT room{};
+    GetClientRect(status, &room);
+    for (const std::u16string& text : LongestStatusTexts()) {
+        EXPECT_LE(SingleLineWidth(status, text), room.right) << "too long for its room";
+    }
+
+    ASSERT_TRUE(PutOnClipboard(u"not a key"));
+    PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK_WITH_COPIED_KEY, 0);
+    Settle(dialog);
+    ASSERT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), LongestStatusTexts().front());
+    const std::vector<COLORREF> pixels = Pixels(status);
+    EXPECT_GT(std::count(pixels.begin(), pixels.end(), GetSysColor(COLOR_BTNTEXT)), 20);
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), GetSysColor(COLOR_GRAYTEXT)), 0);
+}
+
+// A status text longer than its room, such as a deep folder's name, is
+// whole in the line's tooltip.
+TEST_F(WindowUseTest, TheStatusLinesTooltipHoldsTheWholeText) {
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    ASSERT_TRUE(PutOnClipboard(u"not a key"));
+    PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK_WITH_COPIED_KEY, 0);
+    Settle(dialog);
+    const HWND status = GetDlgItem(dialog, IDC_CONTEXT_STATUS);
+    HWND tip = nullptr;
+    EnumThreadWindows(
+        running.ThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            if (lstrcmpiW(name, TOOLTIPS_CLASSW) != 0) {
+                return TRUE;
+            }
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&tip));
+    ASSERT_NE(tip, nullptr) << "the status line has no tooltip";
+    wchar_t text[256] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = dialog;
+    tool.uId = reinterpret_cast<UINT_PTR>(status);
+    tool.lpszText = text;
+    SendMessageW(tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(text)),
+              LongestStatusTexts().front());
+}
 
 } // namespace
