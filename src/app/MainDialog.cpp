@@ -95,6 +95,14 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
         return Handled();
     case WM_PAINT:
         return OnPaintMinimized() ? Handled() : NotHandled();
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED) {
+            m_layout.Apply();
+        }
+        return Handled();
+    case WM_GETMINMAXINFO:
+        OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+        return Handled();
     case WM_QUERYDRAGICON:
         return Handled(reinterpret_cast<LRESULT>(m_hIcon));
     case WM_DESTROY:
@@ -156,6 +164,7 @@ void MainDialog::BindControls() {
     m_timeValue.Attach(Item(IDC_TIME_VALUE));
     m_contextStatus.Attach(Item(IDC_CONTEXT_STATUS));
     m_statusTip.Create(m_hWnd, Item(IDC_CONTEXT_STATUS));
+    CaptureLayout();
     m_btnOpen.Attach(Item(IDC_OPEN));
     m_btnClear.Attach(Item(IDC_CLEAR));
     m_chkUpperCase.Attach(Item(IDC_UPPERCASE));

@@ -416,4 +416,70 @@ TEST_F(WindowUseTest, TheStatusLinesTooltipHoldsTheWholeText) {
               LongestStatusTexts().front());
 }
 
+// A control's place in the dialog's client area.
+RECT PlaceOf(HWND dialog, int id) {
+    RECT at{};
+    GetWindowRect(GetDlgItem(dialog, id), &at);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&at), 2);
+    return at;
+}
+
+// Resized, the window's view grows with it and every other control keeps its
+// distances to the edges it stands by; it cannot be made smaller than it
+// opens, and it can be maximised.
+TEST_F(WindowUseTest, TheWindowResizesAroundAGrowingView) {
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    const LONG_PTR style = GetWindowLongPtrW(dialog, GWL_STYLE);
+    EXPECT_TRUE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+    RECT opened{};
+    GetWindowRect(dialog, &opened);
+    RECT openedClient{};
+    GetClientRect(dialog, &openedClient);
+    MINMAXINFO limits{};
+    SendMessageW(dialog, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, opened.right - opened.left);
+    EXPECT_EQ(limits.ptMinTrackSize.y, opened.bottom - opened.top);
+
+    const std::vector<int> ids = {IDC_RESULT_VIEW,    IDC_OPEN,   IDC_UPPERCASE,
+                                  IDC_COPY,           IDC_VERIFY, IDC_ABOUT,
+                                  IDC_CONTEXT_STATUS, IDC_EXIT,   IDC_PROGRESS};
+    std::vector<RECT> before;
+    for (const int id : ids) {
+        before.push_back(PlaceOf(dialog, id));
+    }
+    constexpr int DX = 240;
+    constexpr int DY = 160;
+    SetWindowPos(dialog, nullptr, 0, 0, opened.right - opened.left + DX,
+                 opened.bottom - opened.top + DY, SWP_NOMOVE | SWP_NOZORDER);
+    Settle(dialog);
+    const auto moved = [&](size_t i, int left, int top, int right, int bottom) {
+        const RECT now = PlaceOf(dialog, ids[i]);
+        const RECT then = before[i];
+        EXPECT_EQ(now.left - then.left, left) << ids[i];
+        EXPECT_EQ(now.top - then.top, top) << ids[i];
+        EXPECT_EQ(now.right - then.right, right) << ids[i];
+        EXPECT_EQ(now.bottom - then.bottom, bottom) << ids[i];
+    };
+    moved(0, 0, 0, DX, DY);   // the view grows
+    moved(1, DX, DY, DX, DY); // Open keeps its place at the right
+    moved(2, 0, DY, 0, DY);   // the case box at the left
+    moved(3, DX, DY, DX, DY);
+    moved(4, DX, DY, DX, DY);
+    moved(5, 0, DY, 0, DY);   // About at the bottom left
+    moved(6, 0, DY, DX, DY);  // the status line across the bottom
+    moved(7, DX, DY, DX, DY); // Exit at the bottom right
+    moved(8, 0, DY, DX, DY);
+
+    ShowWindow(dialog, SW_MAXIMIZE);
+    Settle(dialog);
+    EXPECT_TRUE(IsZoomed(dialog));
+    RECT client{};
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right - PlaceOf(dialog, IDC_EXIT).right, openedClient.right - before[7].right);
+    EXPECT_EQ(client.bottom - PlaceOf(dialog, IDC_EXIT).bottom,
+              openedClient.bottom - before[7].bottom);
+}
+
 } // namespace
