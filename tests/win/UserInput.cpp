@@ -59,18 +59,25 @@ HWND FocusOf(HWND dialog) {
     return info.hwndFocus;
 }
 
+// The move and the click go in one batch, so that nothing moves the pointer
+// in between.
 void ClickMiddleOf(HWND dialog, HWND control) {
     RECT bounds{};
     GetWindowRect(control, &bounds);
     const POINT middle{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
     FrontForInput(control);
     WindowProbe::WaitUntil([&] { return WindowFromPoint(middle) == control; }, FRONT_TIMEOUT_MS);
-    SetCursorPos(middle.x, middle.y);
-    INPUT inputs[2]{};
-    inputs[0].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].type = INPUT_MOUSE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, inputs, sizeof(INPUT));
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT inputs[3]{};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = (middle.x * 65536 + width / 2) / width;
+        input.mi.dy = (middle.y * 65536 + height / 2) / height;
+        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    }
+    inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    SendInput(3, inputs, sizeof(INPUT));
     Settle(dialog);
 }
