@@ -46,7 +46,9 @@ BOOL CAboutDlg::OnInitDialog() {
     m_strInfo = BuildAboutText([](const char16_t* key) { return std::u16string(GetString(key)); },
                                GetOSDescription());
     CWindowRef(Item(IDC_ABOUT_INFO)).SetText(m_strInfo.c_str());
-    return TRUE;
+    // The focus starts on OK, not on the link, so that Enter closes the box.
+    SetFocus(Item(IDOK));
+    return FALSE;
 }
 
 void CAboutDlg::OnCommand(int id) {

@@ -56,8 +56,8 @@ void OfferFileTypes(IFileDialog& dialog, std::span<const FileType> types) {
 
 // The dialog hands back a list of items rather than filling a caller's name
 // buffer, so any number of chosen files fits.
-std::optional<std::vector<std::u16string>> ChooseFiles(HWND owner,
-                                                       std::span<const FileType> types) {
+std::optional<std::vector<std::u16string>> ChooseFiles(HWND owner, std::span<const FileType> types,
+                                                       const std::u16string& title) {
     IFileOpenDialog* rawDialog = nullptr;
     if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_PPV_ARGS(&rawDialog)))) {
@@ -65,6 +65,9 @@ std::optional<std::vector<std::u16string>> ChooseFiles(HWND owner,
     }
     const UniqueCom<IFileOpenDialog> dialog(rawDialog);
     OfferFileTypes(*dialog, types);
+    if (!title.empty()) {
+        dialog->SetTitle(Wide(title));
+    }
     FILEOPENDIALOGOPTIONS options = 0;
     dialog->GetOptions(&options);
     dialog->SetOptions(options | FOS_ALLOWMULTISELECT | FOS_FILEMUSTEXIST | FOS_FORCEFILESYSTEM);

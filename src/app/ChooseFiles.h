@@ -25,7 +25,8 @@ FileType AnyFileType();
 // The system's file dialogs, owned by the window given.
 
 // The file-open dialog with multiple selection, owned by `owner`,
-// offering the types given: the full paths of the chosen files in the
-// dialog's order, or none when the user cancelled or the dialog could not be
-// shown.
-std::optional<std::vector<std::u16string>> ChooseFiles(HWND owner, std::span<const FileType> types);
+// offering the types given, titled `title` (the system's "Open" when empty):
+// the full paths of the chosen files in the dialog's order, or none when the
+// user cancelled or the dialog could not be shown.
+std::optional<std::vector<std::u16string>> ChooseFiles(HWND owner, std::span<const FileType> types,
+                                                       const std::u16string& title = {});

@@ -11,6 +11,7 @@
 #include "shell/ProgramEntryScope.h"
 #include "shell/ProgramPath.h"
 #include "strings/WindowsStrings.h"
+#include "win/FocusFrame.h"
 
 #include <windowsx.h>
 
@@ -94,6 +95,14 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
         return Handled();
     case WM_PAINT:
         return OnPaintMinimized() ? Handled() : NotHandled();
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED) {
+            m_layout.Apply();
+        }
+        return Handled();
+    case WM_GETMINMAXINFO:
+        OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+        return Handled();
     case WM_QUERYDRAGICON:
         return Handled(reinterpret_cast<LRESULT>(m_hIcon));
     case WM_DESTROY:
@@ -154,9 +163,12 @@ void MainDialog::BindControls() {
     m_speed.Attach(Item(IDC_SPEED));
     m_timeValue.Attach(Item(IDC_TIME_VALUE));
     m_contextStatus.Attach(Item(IDC_CONTEXT_STATUS));
+    m_statusTip.Create(m_hWnd, Item(IDC_CONTEXT_STATUS));
+    CaptureLayout();
     m_btnOpen.Attach(Item(IDC_OPEN));
     m_btnClear.Attach(Item(IDC_CLEAR));
     m_chkUpperCase.Attach(Item(IDC_UPPERCASE));
+    DrawFocusFrameAround(Item(IDC_UPPERCASE));
     m_btnContextMenu.Attach(Item(IDC_CONTEXT_MENU));
 }
 

@@ -2,8 +2,10 @@
 #include "app/ProgressDisplay.h"
 #include "app/WindowPresenter.h"
 #include "view/HyperEditHash.h"
+#include "win/AnchoredLayout.h"
 #include "win/Controls.h"
 #include "win/DialogBase.h"
+#include "win/ToolTip.h"
 
 #include <shellapi.h>
 
@@ -42,6 +44,10 @@ class MainDialog : public CDialogBase {
     BOOL OnCopyData(const COPYDATASTRUCT* payload);
     void OnDropFiles(HDROP drop);
     bool OnPaintMinimized();
+    // The controls' places follow the window's size, never below the
+    // template's.
+    void CaptureLayout();
+    void OnGetMinMaxInfo(MINMAXINFO& limits) const;
 
     void OnOpen();
     void OnAbout();
@@ -70,6 +76,9 @@ class MainDialog : public CDialogBase {
     ProgressDisplay m_progress;
     CHyperEditHash m_resultView;
     CWindowRef m_speed, m_timeValue, m_contextStatus;
+    // The status line's whole text, which its room may shorten.
+    CToolTip m_statusTip;
+    CAnchoredLayout m_layout;
     CButtonRef m_btnOpen, m_btnClear, m_chkUpperCase, m_btnContextMenu;
     std::u16string m_startupArguments;
     uint32_t m_filePauseMs;

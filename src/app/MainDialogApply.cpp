@@ -30,6 +30,7 @@ void MainDialog::Apply(const ScreenUpdate& update) {
     }
     if (update.status) {
         m_contextStatus.SetText(*update.status);
+        m_statusTip.SetText(*update.status);
     }
     if (!turnsBusy) {
         ApplyControls(update);

@@ -6,6 +6,8 @@
 #include "app/ViewMenu.h"
 #include "platform/FileReplace.h"
 #include "platform/TextConversion.h"
+#include "strings/WindowsStrings.h"
+#include "win/FocusReturn.h"
 
 void MainDialog::OnViewMenu(POINT at) {
     DWORD selStart = 0;
@@ -52,9 +54,12 @@ void MainDialog::OnCheckChecksumFile(KeySource keySource) {
     std::optional<std::vector<std::u16string>> keyFile;
     {
         const auto box = m_presenter->BoxOpen();
-        lists = ChooseFiles(m_hWnd, ChecksumListFileTypes());
+        const CFocusReturn focus(m_hWnd);
+        lists = ChooseFiles(m_hWnd, ChecksumListFileTypes(),
+                            WindowsStrings::GetString(u"MAINDLG_CHOOSE_LISTS_TITLE"));
         if (lists && keySource == KeySource::File) {
-            keyFile = ChooseFiles(m_hWnd, PublicKeyFileTypes());
+            keyFile = ChooseFiles(m_hWnd, PublicKeyFileTypes(),
+                                  WindowsStrings::GetString(u"MAINDLG_CHOOSE_KEY_TITLE"));
         }
     }
     if (!lists) {
@@ -83,6 +88,7 @@ void MainDialog::OnSaveChecksumFile() {
     std::optional<ChosenSaveFile> chosen;
     {
         const auto box = m_presenter->BoxOpen();
+        const CFocusReturn focus(m_hWnd);
         chosen = ChooseSaveFile(m_hWnd, SavedChecksumFileTypes(), *proposed);
     }
     if (chosen) {

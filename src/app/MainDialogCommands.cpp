@@ -7,6 +7,7 @@
 #include "app/RunElevated.h"
 #include "shell/ContextMenu.h"
 #include "verify/FindDlg.h"
+#include "win/FocusReturn.h"
 
 #include <optional>
 
@@ -17,6 +18,7 @@ void MainDialog::OnOpen() {
     std::optional<std::vector<std::u16string>> paths;
     {
         const auto box = m_presenter->BoxOpen();
+        const CFocusReturn focus(m_hWnd);
         const FileType anyFile = AnyFileType();
         paths = ChooseFiles(m_hWnd, {&anyFile, 1});
     }
@@ -27,6 +29,7 @@ void MainDialog::OnOpen() {
 
 void MainDialog::OnAbout() {
     const auto box = m_presenter->BoxOpen();
+    const CFocusReturn focus(m_hWnd);
     CAboutDlg about;
     about.DoModal(m_hWnd);
 }
@@ -52,6 +55,7 @@ void MainDialog::OnVerify() {
     INT_PTR answer;
     {
         const auto box = m_presenter->BoxOpen();
+        const CFocusReturn focus(m_hWnd);
         answer = find.DoModal(m_hWnd);
     }
     if (answer == IDOK) {

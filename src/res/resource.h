@@ -23,6 +23,8 @@
 #define IDC_CONTEXT_STATUS 1024
 #define IDC_VERIFY 1025
 #define IDC_CONTEXT_MENU 1028
+// The line above the bottom row, which stretches with the window.
+#define IDC_BOTTOM_SEPARATOR 1030
 
 #define IDC_ABOUT_INFO 1008
 #define IDC_ABOUT_ICON 1012

@@ -152,6 +152,8 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_VIEW_MENU_SAVE", u"Save checksum file...");
     Set(u"MAINDLG_VIEW_MENU_COPY_LINES", u"Copy checksum lines");
     Set(u"MAINDLG_CHECK_FILE_TYPE", u"Checksum files");
+    Set(u"MAINDLG_CHOOSE_LISTS_TITLE", u"Choose the checksum files to check");
+    Set(u"MAINDLG_CHOOSE_KEY_TITLE", u"Choose the public key of their signatures");
     Set(u"MAINDLG_SAVE_FILE_TYPE", u"%1 checksum file (%2)");
     Set(u"MAINDLG_SAVED", u"Saved %2 (lines: %1).");
     Set(u"MAINDLG_SAVED_LEFT_OUT", u"Saved %2 (lines: %1; failed files left out: %3).");

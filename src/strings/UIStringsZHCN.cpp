@@ -160,6 +160,8 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"MAINDLG_VIEW_MENU_SAVE", u"保存校验和文件...");
     Set(u"MAINDLG_VIEW_MENU_COPY_LINES", u"复制校验和行");
     Set(u"MAINDLG_CHECK_FILE_TYPE", u"校验和文件");
+    Set(u"MAINDLG_CHOOSE_LISTS_TITLE", u"选择要校验的校验和文件");
+    Set(u"MAINDLG_CHOOSE_KEY_TITLE", u"选择其签名的公钥");
     Set(u"MAINDLG_SAVE_FILE_TYPE", u"%1 校验和文件 (%2)");
     Set(u"MAINDLG_SAVED", u"已保存 %2（%1 行）。");
     Set(u"MAINDLG_SAVED_LEFT_OUT", u"已保存 %2（%1 行，未写入 %3 个失败的文件）。");

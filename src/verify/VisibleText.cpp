@@ -5,7 +5,9 @@ std::u16string VisibleText(std::u16string_view text) {
     std::u16string shown;
     shown.reserve(text.size());
     for (char16_t c : text) {
-        if (c < 0x20 || c == 0x7F) {
+        if (c == u'\t') {
+            shown += u' ';
+        } else if (c < 0x20 || c == 0x7F) {
             shown += u"\\x";
             shown += HEX[c >> 4];
             shown += HEX[c & 0xF];

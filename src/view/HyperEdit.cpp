@@ -148,10 +148,13 @@ BOOL CHyperEdit::OnSetCursor() {
     return TRUE;
 }
 
+// A read-only edit control would otherwise show on the face colour, in the
+// colours of a dialog's labels.
 HBRUSH CHyperEdit::CtlColor(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
-    m_bkBrush.reset(CreateSolidBrush(m_bkColor));
-    return m_bkBrush.get();
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return GetSysColorBrush(COLOR_WINDOW);
 }
 
 void CHyperEdit::FindLinks(int firstChar, int lastChar) {
@@ -284,6 +287,16 @@ std::u16string CHyperEdit::LinkAtPoint(POINT point) const {
     return {};
 }
 
+std::u16string CHyperEdit::LinkAtChar(int index) const {
+    const std::span<const LinkRange> around = LinksWithin(index, index);
+    for (const LinkRange& link : around) {
+        if (link.start <= index && index <= link.start + link.length) {
+            return Characters(link);
+        }
+    }
+    return {};
+}
+
 void CHyperEdit::DrawLinks() {
     const RECT area = FormattingRect();
     CClientDC dc(m_hWnd);
@@ -300,10 +313,10 @@ void CHyperEdit::DrawLinks() {
     DWORD selStart = 0;
     DWORD selEnd = 0;
     Send(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), reinterpret_cast<LPARAM>(&selEnd));
-    const UniqueBrush background(CreateSolidBrush(m_bkColor));
+    const HBRUSH background = GetSysColorBrush(COLOR_WINDOW);
+    SetTextColor(dc.Get(), GetSysColor(m_linkColorIndex));
     for (const LinkRange& link : LinksWithin(firstChar, lastChar)) {
-        SetTextColor(dc.Get(), m_linkColor);
-        DrawLinkCharacters(dc.Get(), link, Characters(link), selStart, selEnd, background.get());
+        DrawLinkCharacters(dc.Get(), link, Characters(link), selStart, selEnd, background);
     }
 }
 

@@ -38,6 +38,9 @@ class CHyperEdit {
 
     POINT GetCharPos(int index) const;
     std::u16string LinkAtPoint(POINT point) const;
+    // The text of the link that holds the character index (or ends just
+    // before it, as a caret after a word is in it), or empty.
+    std::u16string LinkAtChar(int index) const;
     void DrawLinks();
     static bool IsLink(const std::u16string& word);
 
@@ -46,9 +49,10 @@ class CHyperEdit {
     UniqueFont m_linkFont;
     std::u16string m_downLink;
     int m_overLink = 0;
-    COLORREF m_bkColor = RGB(255, 255, 255);
-    UniqueBrush m_bkBrush;
-    COLORREF m_linkColor = RGB(92, 92, 154);
+    // The system's colours, read at every paint, so that a high-contrast
+    // scheme reaches the text: the background is the window colour, the text
+    // the window text colour, links the system's link colour.
+    int m_linkColorIndex = COLOR_HOTLIGHT;
     HWND m_hWnd = nullptr;
 
   private:

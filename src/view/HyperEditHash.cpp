@@ -34,8 +34,9 @@ bool IsShortcutCharacter(WPARAM character) {
 
 } // namespace
 
+// Digests are drawn in the text colour, told apart by their underline.
 CHyperEditHash::CHyperEditHash() {
-    m_linkColor = RGB(0, 0, 0);
+    m_linkColorIndex = COLOR_WINDOWTEXT;
 }
 
 // Scrolls by the distance from where the view stands after publishing, which
@@ -103,9 +104,13 @@ void CHyperEditHash::OnLinkClicked(const std::u16string& link, POINT point) {
     PostToParent(WM_HASHLINK_MENU, HASHLINK_MENU_REQUEST, 0);
 }
 
-// Shift+F10 and the menu key open the menu at the caret.
+// Shift+F10 and the menu key open the menu at the caret: the digest's when
+// the caret is in one, else the view's.
 bool CHyperEditHash::OnContextMenu(POINT at, bool fromKeyboard) {
     if (fromKeyboard) {
+        if (RequestDigestMenuAtCaret()) {
+            return true;
+        }
         at = CaretOnScreen();
     } else {
         POINT client = at;
@@ -121,16 +126,29 @@ bool CHyperEditHash::OnContextMenu(POINT at, bool fromKeyboard) {
     return true;
 }
 
-POINT CHyperEditHash::CaretOnScreen() const {
+int CHyperEditHash::CaretIndex() const {
     DWORD selStart = 0;
     SendMessageW(m_hWnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart), 0);
-    const LRESULT position = SendMessageW(m_hWnd, EM_POSFROMCHAR, selStart, 0);
-    POINT at{0, 0};
-    if (position != -1) {
-        at = {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
-    }
+    return static_cast<int>(selStart);
+}
+
+// Below the caret's line, as the system places a menu opened from the
+// keyboard, so that the menu does not hide the digest.
+POINT CHyperEditHash::CaretOnScreen() const {
+    POINT at = GetCharPos(CaretIndex());
+    at.y += m_lineHeight;
     ClientToScreen(m_hWnd, &at);
     return at;
+}
+
+bool CHyperEditHash::RequestDigestMenuAtCaret() {
+    const std::u16string digest = LinkAtChar(CaretIndex());
+    if (digest.empty()) {
+        return false;
+    }
+    m_lastClick = {digest, CaretOnScreen()};
+    PostToParent(WM_HASHLINK_MENU, HASHLINK_MENU_REQUEST, 0);
+    return true;
 }
 
 void CHyperEditHash::PostToParent(UINT message, WPARAM request, LPARAM value) const {
@@ -140,6 +158,15 @@ void CHyperEditHash::PostToParent(UINT message, WPARAM request, LPARAM value) co
 }
 
 bool CHyperEditHash::PreTranslateMessage(const MSG& msg) {
+    if (msg.message == WM_CHAR && msg.wParam == u'\r' && m_swallowReturn) {
+        m_swallowReturn = false;
+        return true;
+    }
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && !IsCtrlDown() &&
+        GetFocus() == m_hWnd) {
+        m_swallowReturn = RequestDigestMenuAtCaret();
+        return m_swallowReturn;
+    }
     if (!IsCtrlDown() || GetFocus() != m_hWnd) {
         return false;
     }

@@ -46,7 +46,13 @@ class CHyperEditHash : public CHyperEdit {
     LRESULT FirstVisibleLine() const;
     void ScrollBy(LRESULT lines);
     POINT CaretOnScreen() const;
+    int CaretIndex() const;
+    // Opens the digest's menu when the caret is in a digest; false elsewhere.
+    bool RequestDigestMenuAtCaret();
     void PostToParent(UINT message, WPARAM request, LPARAM value) const;
 
     LinkClick m_lastClick;
+    // An Enter that opened the digest's menu: its character does not move
+    // the caret.
+    bool m_swallowReturn = false;
 };

@@ -28,7 +28,7 @@ struct Row {
     std::u16string chinese;
 };
 
-// The 91 keys of the main program and the 10 of the Explorer extension library,
+// The 93 keys of the main program and the 10 of the Explorer extension library,
 // with their texts, written out independently of the tables.
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
@@ -222,6 +222,10 @@ const std::vector<Row>& Rows() {
         {u"MAINDLG_VIEW_MENU_SAVE", u"Save checksum file...", u"保存校验和文件..."},
         {u"MAINDLG_VIEW_MENU_COPY_LINES", u"Copy checksum lines", u"复制校验和行"},
         {u"MAINDLG_CHECK_FILE_TYPE", u"Checksum files", u"校验和文件"},
+        {u"MAINDLG_CHOOSE_LISTS_TITLE", u"Choose the checksum files to check",
+         u"选择要校验的校验和文件"},
+        {u"MAINDLG_CHOOSE_KEY_TITLE", u"Choose the public key of their signatures",
+         u"选择其签名的公钥"},
         {u"MAINDLG_SAVE_FILE_TYPE", u"%1 checksum file (%2)", u"%1 校验和文件 (%2)"},
         {u"MAINDLG_SAVED", u"Saved %2 (lines: %1).", u"已保存 %2（%1 行）。"},
         {u"MAINDLG_SAVED_LEFT_OUT", u"Saved %2 (lines: %1; failed files left out: %3).",

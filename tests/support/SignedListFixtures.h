@@ -28,3 +28,16 @@ inline constexpr char MINISIGN_LEGACY_OF_ABC[] =
     "xyP90gk=\n"
     "trusted comment: timestamp:1797565891\tfile:a.txt\n"
     "/lQFFodm0PjBgH+GzoGdbiESz+fJvHM0vyeBkpEvZtUnrdwFRm+YWVlWrAqFYxpf1gr8ASicrIgk6HAkrsvGAA==\n";
+
+// minisign -G, and -S of SIGNED_LIST saved as "SHA256SUMS", with minisign's
+// own trusted comment, whose parts are joined by tabs.
+inline constexpr char MINISIGN_DEFAULT_COMMENT_KEY[] =
+    "untrusted comment: minisign public key D3B84A5B022C113B\n"
+    "RWQ7ESwCW0q40+NMEYWAg0AoGNxwjv7CLom/TNHgrCwTIY+gRjD/0/Bz\n";
+inline constexpr char MINISIGN_DEFAULT_COMMENT_SIGNATURE[] =
+    "untrusted comment: signature from minisign secret key\n"
+    "RUQ7ESwCW0q4076yne8+wV4MtnEB0wlAdB6K5PdD9r4D5UnZcaf9B5a+NOPgE+"
+    "B9d7fAkAaDeAIlZkgAtzRGcWWAzlzRFcmo"
+    "TQA=\n"
+    "trusted comment: timestamp:1799030793\tfile:SHA256SUMS\thashed\n"
+    "/qFX4CyHqxW+BPHcSmzyhVnv6k6orFsTwCWDcVW1rZH9DUJ2c98P6FQOi3tV8EfbiGbDBR6F424X2oEY75zQCA==\n";

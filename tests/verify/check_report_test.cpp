@@ -286,6 +286,21 @@ TEST_F(CheckReportTest, ControlCharactersAreShownEscapedAndTheReportGoesOn) {
     EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
 }
 
+// A tab spaces words apart and is shown as a blank; the characters that cut
+// or hide a text around it stay escaped.
+TEST_F(CheckReportTest, ATabIsShownAsABlank) {
+    const std::string bytes = std::string("a\tb\x01"
+                                          "c\x7f\n") +
+                              CHANGED_SHA256 + "  abc.txt\n";
+    const ChecksumList list = ParseChecksumList(u"C:\\dl\\x\ty.sha256", bytes);
+    const CheckOutcome outcome{PlanCheck({list}), {AbcRecord(u"abc.txt")}, false};
+    const std::u16string report = Report(outcome);
+    EXPECT_EQ(report.find(u'\t'), std::u16string::npos);
+    EXPECT_NE(report.find(u"C:\\dl\\x y.sha256\r\n"), std::u16string::npos);
+    EXPECT_NE(report.find(Expected().NotUnderstood(u"1") + u"a b\\x01c\\x7F\r\n"),
+              std::u16string::npos);
+}
+
 TEST_F(CheckReportTest, ShowsTheFirstLinesNotUnderstoodAndCountsTheRest) {
     std::string bytes;
     for (int i = 0; i < 25; ++i) {

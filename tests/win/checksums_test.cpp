@@ -310,6 +310,45 @@ TEST_F(ChecksumsTest, AListIsCheckedWithTheKeyChosen) {
     ExpectGoodSignifyCheck(dialog);
 }
 
+// minisign's own trusted comment joins its parts with tabs: each shows as a
+// blank, not as an escape.
+TEST_F(ChecksumsTest, ATrustedCommentsTabsShowAsBlanks) {
+    m_files.Write(u"a.txt", "abc");
+    const std::u16string list = m_files.Write(u"SHA256SUMS", SIGNED_LIST);
+    m_files.Write(u"SHA256SUMS.minisig", MINISIGN_DEFAULT_COMMENT_SIGNATURE);
+    const std::u16string key = m_files.Write(u"k.pub", MINISIGN_DEFAULT_COMMENT_KEY);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK_WITH_KEY, 0);
+    for (const std::u16string& chosen : {list, key}) {
+        ASSERT_TRUE(ChooseInFileBox(running, chosen)) << "the file dialog did not open";
+    }
+    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    const std::u16string comment = u"timestamp:1799030793 file:SHA256SUMS hashed\r\n";
+    EXPECT_NE(
+        ViewText(dialog).find((ExpectChinese() ? u"可信注释：" : u"Trusted comment: ") + comment),
+        std::u16string::npos);
+}
+
+// Each of the two file boxes is titled for what it chooses.
+TEST_F(ChecksumsTest, TheFileBoxesOfACheckWithAKeySayWhatTheyChoose) {
+    const std::u16string list = m_files.Write(u"SHA256SUMS", SIGNED_LIST);
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_CHECK_WITH_KEY, 0);
+    const HWND listBox = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
+    ASSERT_NE(listBox, nullptr) << "the file dialog did not open";
+    EXPECT_EQ(Text(listBox),
+              ExpectChinese() ? u"选择要校验的校验和文件" : u"Choose the checksum files to check");
+    ASSERT_TRUE(ChooseInFileBox(running, list));
+    const HWND keyBox = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
+    ASSERT_NE(keyBox, nullptr) << "the key's file dialog did not open";
+    EXPECT_EQ(Text(keyBox),
+              ExpectChinese() ? u"选择其签名的公钥" : u"Choose the public key of their signatures");
+    PostMessageW(keyBox, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(keyBox); }, WINDOW_TIMEOUT_MS));
+}
+
 // "Check checksum file with the copied key...": the key's text on the
 // clipboard, only the list chosen in a file dialog.
 TEST_F(ChecksumsTest, AListIsCheckedWithTheCopiedKey) {
