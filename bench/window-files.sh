@@ -7,8 +7,10 @@
 # cost; --paused times Tallo.exe itself, whose wall time should stay within
 # 1.06 times its pauses. Builds nothing: build the windows preset first.
 #
-# Usage: bench/window-files.sh [--paused] [--limit SECONDS] COUNT...
+# Usage: bench/window-files.sh [--paused] [--list] [--limit SECONDS] COUNT...
 #   --paused         time Tallo.exe with its 50 ms pause before each file
+#   --list           a SHA256SUMS naming every file lies beside them: the window
+#                    checks each against it and shows the report after the blocks
 #   --limit SECONDS  give up waiting for a run's end after this long; the row
 #                    then says how far the progress bar got
 #   BUILD            the Windows build tree (default build/windows)
@@ -30,16 +32,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build/windows}
 usage() {
     echo "window-files: $1" >&2
-    echo "usage: bench/window-files.sh [--paused] [--limit SECONDS] COUNT..." >&2
+    echo "usage: bench/window-files.sh [--paused] [--list] [--limit SECONDS] COUNT..." >&2
     exit 2
 }
 mode=(--unpaused)
+list=()
 program=TalloUnpaused.exe
 limit=()
 counts=()
 while [ $# -gt 0 ]; do
     case $1 in
     --paused) mode=(); program=Tallo.exe; shift ;;
+    --list) list=(--list); shift ;;
     --limit)
         [ $# -ge 2 ] || usage "--limit needs a value"
         limit=(--limit "$2"); shift 2 ;;
@@ -88,7 +92,7 @@ run_count() {
     local count=$1 line row= pid= hwm start end
     coproc BENCHMARK {
         exec xvfb-run -a -s "-screen 0 1024x768x24" \
-            "$root/tools/wine-run" "$timing" "$count" --row --handshake "${mode[@]}" "${limit[@]}" 2>/dev/null
+            "$root/tools/wine-run" "$timing" "$count" --row --handshake "${mode[@]}" "${list[@]}" "${limit[@]}" 2>/dev/null
     }
     # Bash forgets these once the benchmark has ended.
     local from=${BENCHMARK[0]} to=${BENCHMARK[1]} benchmark=$BENCHMARK_PID

@@ -5,7 +5,7 @@
 // its blocks scrolls and answers mouse moves, and how soon Stop ends a second
 // run of the same files.
 // Usage: window_run_timing [FILE_COUNT] [--unpaused] [--row] [--limit SECONDS]
-//                          [--handshake]
+//                          [--handshake] [--list]
 // (run from the folder of Tallo.exe with a display)
 //   --unpaused       run TalloUnpaused.exe from this program's folder: the same
 //                    window without the pause before each file, so the run
@@ -13,6 +13,8 @@
 //   --row            print one row of bench/window-files.sh's table
 //   --limit SECONDS  stop waiting for the run's end after this long (default:
 //                    one second per file), report how far it got, and close
+//   --list           put a SHA256SUMS naming every file beside them, so that
+//                    the window checks each against it after the blocks
 //   --handshake      print "ready" before the files are sent and "measured"
 //                    before the window is closed, and wait for a line on
 //                    standard input after each: the window is idle then, so
@@ -49,6 +51,7 @@ struct Options {
     bool unpaused = false;
     bool row = false;
     bool handshake = false;
+    bool list = false;
     DWORD limitMs = 0;
 };
 
@@ -63,6 +66,8 @@ Options ParseOptions(int argc, wchar_t** argv) {
             options.row = true;
         } else if (argument == L"--handshake") {
             options.handshake = true;
+        } else if (argument == L"--list") {
+            options.list = true;
         } else if (argument == L"--limit" && i + 1 < argc) {
             options.limitMs = static_cast<DWORD>(_wtoi(argv[++i])) * 1000;
             limitGiven = true;
@@ -87,27 +92,41 @@ std::wstring FilePath(int index) {
     return FilesFolder() + L"\\" + std::to_wstring(index);
 }
 
-// The files' names, each followed by a space.
-std::wstring CreateFiles(int count) {
+std::wstring ListPath() {
+    return FilesFolder() + L"\\SHA256SUMS";
+}
+
+void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+    const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+// The files' names, each followed by a space; with `list`, a SHA256SUMS of them beside.
+std::wstring CreateFiles(int count, bool list) {
+    // sha256sum of the 64 bytes each file holds.
+    constexpr char SHA256_OF_CONTENT[] =
+        "7ce100971f64e7001e8fe5a51973ecdfe1ced42befe7ee8d5fd6219506b5393c";
     CreateDirectoryW(FilesFolder().c_str(), nullptr);
-    std::wstring list;
-    const std::string content(64, 'x');
+    std::wstring names;
+    std::string lines;
     for (int i = 0; i < count; ++i) {
-        const std::wstring path = FilePath(i);
-        const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                            FILE_ATTRIBUTE_NORMAL, nullptr));
-        DWORD written = 0;
-        WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written,
-                  nullptr);
-        list += path + L" ";
+        WriteFileBytes(FilePath(i), std::string(64, 'x'));
+        names += FilePath(i) + L" ";
+        lines += std::string(SHA256_OF_CONTENT) + "  " + std::to_string(i) + "\n";
     }
-    return list;
+    if (list) {
+        WriteFileBytes(ListPath(), lines);
+    }
+    return names;
 }
 
 void RemoveFiles(int count) {
     for (int i = 0; i < count; ++i) {
         DeleteFileW(FilePath(i).c_str());
     }
+    DeleteFileW(ListPath().c_str());
     RemoveDirectoryW(FilesFolder().c_str());
 }
 
@@ -427,7 +446,7 @@ int RunAndReport(const Options& options, const std::wstring& list) {
 
 int wmain(int argc, wchar_t** argv) {
     const Options options = ParseOptions(argc, argv);
-    const int status = RunAndReport(options, CreateFiles(options.count));
+    const int status = RunAndReport(options, CreateFiles(options.count, options.list));
     RemoveFiles(options.count);
     return status;
 }
