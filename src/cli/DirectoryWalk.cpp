@@ -4,7 +4,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -15,9 +23,8 @@ constexpr char16_t SEPARATOR = u'\\';
 fs::path ToPath(const std::u16string& text) {
     return fs::path(std::wstring(text.begin(), text.end()));
 }
-std::u16string FromPath(const fs::path& path) {
-    const std::wstring& text = path.native();
-    return {text.begin(), text.end()};
+std::u16string FromName(const std::wstring& name) {
+    return {name.begin(), name.end()};
 }
 #else
 constexpr char16_t SEPARATOR = u'/';
@@ -25,8 +32,8 @@ constexpr char16_t SEPARATOR = u'/';
 fs::path ToPath(const std::u16string& text) {
     return fs::path(WideToOsName(text).value_or(Utf16ToUtf8(text)));
 }
-std::u16string FromPath(const fs::path& path) {
-    return OsNameToWide(path.native());
+std::u16string FromName(const std::string& name) {
+    return OsNameToWide(name);
 }
 #endif
 
@@ -40,7 +47,8 @@ struct FolderEntry {
     bool skip;    // a symbolic link to a directory
 };
 
-bool ReadFolder(const std::u16string& folder, std::vector<FolderEntry>& entries) {
+#ifdef _WIN32
+bool ReadEntries(const std::u16string& folder, std::vector<FolderEntry>& entries) {
     std::error_code error;
     fs::directory_iterator it(ToPath(folder), error);
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
@@ -49,7 +57,50 @@ bool ReadFolder(const std::u16string& folder, std::vector<FolderEntry>& entries)
         const bool directory = it->is_directory(ignored);
         entries.push_back({it->path().filename().native(), directory && !link, directory && link});
     }
-    if (error) {
+    return !error;
+}
+#else
+// Read by hand: the library's iterator makes a path of every entry, twice,
+// and a folder's entries are read while the other threads wait for files.
+// The type comes with the entry on most file systems; a link is followed to
+// tell a directory.
+bool ReadEntries(const std::u16string& folder, std::vector<FolderEntry>& entries) {
+    DIR* dir = opendir(ToPath(folder).c_str());
+    if (dir == nullptr) {
+        return false;
+    }
+    const int dirFile = dirfd(dir);
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(dir);
+        if (entry == nullptr) {
+            break;
+        }
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..") {
+            continue;
+        }
+        bool link = entry->d_type == DT_LNK;
+        bool directory = entry->d_type == DT_DIR;
+        struct stat info {};
+        if (entry->d_type == DT_UNKNOWN &&
+            fstatat(dirFile, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+            link = S_ISLNK(info.st_mode);
+            directory = S_ISDIR(info.st_mode);
+        }
+        if (link) {
+            directory = fstatat(dirFile, entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+        }
+        entries.push_back({std::string(name), directory && !link, directory && link});
+    }
+    const bool complete = errno == 0;
+    closedir(dir);
+    return complete;
+}
+#endif
+
+bool ReadFolder(const std::u16string& folder, std::vector<FolderEntry>& entries) {
+    if (!ReadEntries(folder, entries)) {
         return false;
     }
     std::sort(entries.begin(), entries.end(),
@@ -82,7 +133,7 @@ std::optional<std::u16string> FileWalk::Next() {
             if (entry.skip) {
                 continue;
             }
-            std::u16string path = folder.prefix + FromPath(fs::path(entry.name));
+            std::u16string path = folder.prefix + FromName(entry.name);
             if (!entry.descend) {
                 return path;
             }

@@ -71,7 +71,9 @@ void OrderedOutcomes::DeliverReady(const DeliverOutcome& deliver) {
         for (Slot* slot = &m_slots[delivered % m_window];
              slot->ready.load(std::memory_order_acquire); slot = &m_slots[delivered % m_window]) {
             deliver(delivered, slot->outcome);
-            slot->outcome = {};
+            // The outcome is let go when the slot's next index is put, on the
+            // putting thread: freeing it here would add to the one thread's
+            // work that all the others wait for.
             slot->ready.store(false, std::memory_order_relaxed);
             // The slot is free for its next index from here on.
             m_delivered = ++delivered;

@@ -38,8 +38,8 @@ class OrderedOutcomes {
 
     // Stores the outcome; the thread that finds the next one in order ready
     // delivers it and every one after it that is ready too, so no thread is
-    // woken for each file just to print it. The outcome is dropped once
-    // delivered.
+    // woken for each file just to print it. A delivered outcome is dropped
+    // when its slot takes the next.
     void Put(size_t index, FileOutcome&& outcome, const DeliverOutcome& deliver);
 
   private:
