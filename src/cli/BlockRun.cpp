@@ -1,5 +1,6 @@
 #include "cli/BlockRun.h"
 
+#include "cli/BufferedOut.h"
 #include "cli/Console.h"
 #include "cli/ConsoleBridge.h"
 #include "cli/ParallelRun.h"
@@ -7,23 +8,57 @@
 
 namespace {
 
+// Files per run of the worker: its records are kept until the run ends.
+constexpr size_t FILES_PER_WORKER_RUN = 1024;
+
 // One file at a time, with MD5 on its helper thread.
-bool WriteBlocksInTurn(const std::vector<std::u16string>& files, bool upperCase) {
+bool WriteBlocksInTurn(const NextPath& nextPath, bool upperCase) {
     ConsoleBridge bridge(ErrIsTerminal());
-    RunWorker(bridge, files, upperCase, true);
+    for (;;) {
+        std::vector<std::u16string> files;
+        while (files.size() < FILES_PER_WORKER_RUN) {
+            std::optional<std::u16string> path = nextPath();
+            if (!path) {
+                break;
+            }
+            files.push_back(std::move(*path));
+        }
+        if (files.empty()) {
+            break;
+        }
+        RunWorker(bridge, std::move(files), upperCase, true);
+    }
     return !bridge.AnyFailed();
 }
 
 } // namespace
 
-bool WriteBlocks(const std::vector<std::u16string>& files, bool upperCase, unsigned jobs) {
-    if (jobs <= 1 || files.size() <= 1) {
-        return WriteBlocksInTurn(files, upperCase);
+bool WriteBlocks(const NextPath& nextPath, bool upperCase, unsigned jobs) {
+    // The first two paths tell a lone file, which gets the worker's progress.
+    std::vector<std::u16string> ahead;
+    while (ahead.size() < 2) {
+        std::optional<std::u16string> path = nextPath();
+        if (!path) {
+            break;
+        }
+        ahead.push_back(std::move(*path));
+    }
+    size_t aheadTaken = 0;
+    const NextPath paths = [&]() -> std::optional<std::u16string> {
+        if (aheadTaken < ahead.size()) {
+            return std::move(ahead[aheadTaken++]);
+        }
+        return ahead.size() < 2 ? std::nullopt : nextPath();
+    };
+    if (jobs <= 1 || ahead.size() <= 1) {
+        return WriteBlocksInTurn(paths, upperCase);
     }
     bool allHashed = true;
-    HashFilesInOrder(files, {}, jobs, upperCase, [&](size_t, FileOutcome& outcome) {
-        WriteOut(outcome.blockText);
-        allHashed = allHashed && outcome.record.state == ResultState::Hashed;
-    });
+    BufferedOut out;
+    HashFilesInOrder(paths, AlgorithmSet::Recorded(), jobs, upperCase,
+                     [&](size_t, FileOutcome& outcome) {
+                         out.Add(outcome.blockText);
+                         allHashed = allHashed && outcome.record.state == ResultState::Hashed;
+                     });
     return allHashed;
 }

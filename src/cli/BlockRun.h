@@ -1,9 +1,8 @@
 #pragma once
-#include <string>
-#include <vector>
+#include "cli/OrderedOutcomes.h"
 
-// Writes the window's text block of each file to standard output, in the
-// order given; returns true when every file hashed. One job (or one file)
-// runs the window's worker over all files with progress on a terminal;
+// Writes the window's text block of each file `nextPath` gives to standard
+// output, in that order; returns true when every file hashed. One job (or one
+// file) runs the window's worker over all files with progress on a terminal;
 // more hash several files at once.
-bool WriteBlocks(const std::vector<std::u16string>& files, bool upperCase, unsigned jobs);
+bool WriteBlocks(const NextPath& nextPath, bool upperCase, unsigned jobs);

@@ -14,6 +14,7 @@ void WriteErr(const std::string& utf8);
 // their messages: "tallo-cli: MESSAGE".
 void WriteDiagnostic(const std::string& utf8);
 bool ErrIsTerminal();
+bool OutIsTerminal();
 // Standard input's bytes as they come, up to `atMost` of them; nullopt when
 // it cannot be read.
 std::optional<std::string> ReadStandardInput(size_t atMost);

@@ -12,12 +12,14 @@ void WriteOut(const std::u16string& text) {
 }
 
 void WriteOutLines(const std::string& lines) {
-    std::string out = lines;
     // Output is built with CR LF; a Linux terminal or file wants LF.
-    std::string::size_type at = 0;
-    while ((at = out.find("\r\n", at)) != std::string::npos) {
-        out.erase(at, 1);
+    std::string out;
+    out.reserve(lines.size());
+    size_t from = 0;
+    for (size_t at = 0; (at = lines.find("\r\n", from)) != std::string::npos; from = at + 1) {
+        out.append(lines, from, at - from);
     }
+    out.append(lines, from);
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
 }
@@ -29,6 +31,10 @@ void WriteErr(const std::string& utf8) {
 
 bool ErrIsTerminal() {
     return isatty(STDERR_FILENO) != 0;
+}
+
+bool OutIsTerminal() {
+    return isatty(STDOUT_FILENO) != 0;
 }
 
 std::optional<std::string> ReadStandardInput(size_t atMost) {

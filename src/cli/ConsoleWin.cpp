@@ -50,6 +50,10 @@ bool ErrIsTerminal() {
     return IsConsole(GetStdHandle(STD_ERROR_HANDLE));
 }
 
+bool OutIsTerminal() {
+    return IsConsole(GetStdHandle(STD_OUTPUT_HANDLE));
+}
+
 // Bytes, whatever standard input is: a list in UTF-16 must reach the reader as
 // it was written. A pipe whose writer has gone ends the input.
 std::optional<std::string> ReadStandardInput(size_t atMost) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/FileHashResult.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -24,3 +25,12 @@ FileOutcome HashOneFile(const std::u16string& path, AlgorithmSet digests, bool u
 inline AlgorithmSet DigestsOf(std::span<const AlgorithmSet> digests, size_t index) {
     return index < digests.size() ? digests[index] : AlgorithmSet::Recorded();
 }
+
+// The digests of each file: one set per file as for DigestsOf, or one set
+// for every file of a run whose files are not known ahead.
+struct DigestsWanted {
+    std::span<const AlgorithmSet> perFile;
+    std::optional<AlgorithmSet> forAll;
+
+    AlgorithmSet Of(size_t index) const { return forAll ? *forAll : DigestsOf(perFile, index); }
+};

@@ -11,10 +11,9 @@ namespace {
 
 class LaneRun {
   public:
-    LaneRun(OrderedOutcomes& outcomes, const std::vector<std::u16string>& paths,
-            std::span<const AlgorithmSet> digests, bool upperCase, size_t filesAtOnce,
-            const DeliverOutcome& deliver)
-        : m_outcomes(outcomes), m_paths(paths), m_digests(digests), m_upperCase(upperCase),
+    LaneRun(OrderedOutcomes& outcomes, const DigestsWanted& digests, bool upperCase,
+            size_t filesAtOnce, size_t perTake, const DeliverOutcome& deliver)
+        : m_outcomes(outcomes), m_digests(digests), m_upperCase(upperCase), m_perTake(perTake),
           m_deliver(deliver), m_lanes(MakeMultiStreamDigests()),
           m_files(std::min(filesAtOnce, m_lanes->LaneCount())), m_indexes(m_files.size()) {}
 
@@ -60,14 +59,17 @@ class LaneRun {
 
     // False when no file could be taken.
     bool StartNext(size_t lane, bool wait) {
-        const auto index = m_outcomes.Take(wait);
-        if (!index) {
-            return false;
+        if (m_taken == m_batch.paths.size()) {
+            m_taken = 0;
+            if (!m_outcomes.Take(m_perTake, m_batch, wait)) {
+                return false;
+            }
         }
-        m_indexes[lane] = *index;
-        const AlgorithmSet digests = DigestsOf(m_digests, *index);
+        const size_t index = m_batch.first + m_taken;
+        m_indexes[lane] = index;
+        const AlgorithmSet digests = m_digests.Of(index);
         FileInFlight& file = m_files[lane];
-        const bool opened = file.Open(m_paths[*index], digests);
+        const bool opened = file.Open(m_batch.paths[m_taken++], digests);
         if (opened && digests.HasRecorded()) {
             m_lanes->Start(lane);
             return true;
@@ -99,19 +101,20 @@ class LaneRun {
     }
 
     OrderedOutcomes& m_outcomes;
-    const std::vector<std::u16string>& m_paths;
-    const std::span<const AlgorithmSet> m_digests;
+    const DigestsWanted& m_digests;
     const bool m_upperCase;
+    const size_t m_perTake;
     const DeliverOutcome& m_deliver;
     std::unique_ptr<MultiStreamDigests> m_lanes;
     std::vector<FileInFlight> m_files; // one per lane in use
     std::vector<size_t> m_indexes;     // the file index each lane holds
+    FileBatch m_batch;                 // files taken, those from m_taken on not yet started
+    size_t m_taken = 0;
 };
 
 } // namespace
 
-void HashFilesInLanes(OrderedOutcomes& outcomes, const std::vector<std::u16string>& paths,
-                      std::span<const AlgorithmSet> digests, bool upperCase, size_t filesAtOnce,
-                      const DeliverOutcome& deliver) {
-    LaneRun(outcomes, paths, digests, upperCase, filesAtOnce, deliver).Run();
+void HashFilesInLanes(OrderedOutcomes& outcomes, const DigestsWanted& digests, bool upperCase,
+                      size_t filesAtOnce, size_t perTake, const DeliverOutcome& deliver) {
+    LaneRun(outcomes, digests, upperCase, filesAtOnce, perTake, deliver).Run();
 }

@@ -10,26 +10,44 @@
 #include <algorithm>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace {
+
+// The cores this process may run on: a run confined to some (taskset, a
+// container's share) gets a thread for each of those, not for every core of
+// the machine.
+unsigned UsableCores() {
+#ifdef __linux__
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0) {
+        return static_cast<unsigned>(CPU_COUNT(&cores));
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 unsigned JobsWanted(const CliOptions& options) {
     if (options.jobs) {
         return options.jobs;
     }
-    return std::max(1u, std::thread::hardware_concurrency());
+    return UsableCores();
 }
 
 // Hashing modes: the files the arguments stand for, then blocks or lines.
 int HashFiles(const CliOptions& options) {
-    const ExpandedArguments expanded = ExpandArguments(options.files, options.recursive);
-    for (const std::u16string& folder : expanded.unreadableFolders) {
+    FileWalk walk(options.files, options.recursive, [](const std::u16string& folder) {
         WriteDiagnostic(Utf16ToUtf8(folder) + ": cannot read the folder");
-    }
+    });
+    const NextPath nextPath = [&walk] { return walk.Next(); };
     const unsigned jobs = JobsWanted(options);
     const bool allDone = options.mode == CliMode::Sums
-                             ? WriteChecksumLines(options, expanded.files, jobs)
-                             : WriteBlocks(expanded.files, !options.lowerCase, jobs);
-    return allDone && expanded.unreadableFolders.empty() ? 0 : 1;
+                             ? WriteChecksumLines(options, nextPath, jobs)
+                             : WriteBlocks(nextPath, !options.lowerCase, jobs);
+    return allDone && !walk.AnyUnreadable() ? 0 : 1;
 }
 
 int Run(const std::vector<std::u16string>& args) {

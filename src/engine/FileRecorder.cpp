@@ -4,6 +4,9 @@
 #include "engine/FileVersion.h"
 #include "engine/HashJob.h"
 
+// A file shorter than a block is read by one read and needs no lock.
+static_assert(SHARED_LOCK_MIN_LENGTH <= READ_BLOCK_SIZE);
+
 namespace {
 
 std::u16string Widen(const std::string& ascii) {
@@ -54,7 +57,6 @@ bool FileRecorder::ReadMetadata() {
         EndFailed(error);
         return false;
     }
-    m_record.version = GetFileVersionText(m_file);
     m_record.state = ResultState::MetaReady;
     return true;
 }
@@ -66,6 +68,10 @@ std::optional<uint32_t> FileRecorder::ReadBlock(uint8_t* block) {
         EndFailed(error);
         return std::nullopt;
     }
+    if (!m_anyRead && StartsAsExecutable(block, count)) {
+        m_record.version = GetFileVersionText(m_file);
+    }
+    m_anyRead = true;
     m_hashed += count;
     m_further.Update(block, count);
     if (count < READ_BLOCK_SIZE) {

@@ -24,12 +24,14 @@ class FileRecorder {
 
     // Opens the file; false when it cannot be, the record then failed.
     bool Open();
-    // The last-write time, length and version into the record, which is then
+    // The last-write time and length into the record, which is then
     // MetaReady; false when the length cannot be had, the record then failed.
     bool ReadMetadata();
     // Reads the next block of up to READ_BLOCK_SIZE bytes into `block`; its
     // length, or nullopt when the read failed, the record then failed. A
     // block shorter than READ_BLOCK_SIZE is the file's last, and closes it.
+    // The first block's bytes tell whether the file can hold a version, which
+    // is then read into the record.
     std::optional<uint32_t> ReadBlock(uint8_t* block);
     // The record hashed, with the digests of every byte read (the further
     // ones its own); the four are empty where the one pass did not run.
@@ -44,4 +46,5 @@ class FileRecorder {
     InputFile m_file;
     FurtherDigests m_further;
     uint64_t m_hashed = 0;
+    bool m_anyRead = false;
 };

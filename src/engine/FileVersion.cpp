@@ -15,6 +15,10 @@ std::u16string FormatFileVersion(const FileVersionParts& parts) {
 }
 
 bool StartsAsExecutable(const InputFile& file) {
-    char mark[2] = {};
-    return file.ReadAt(0, mark, sizeof mark) == sizeof mark && std::memcmp(mark, "MZ", 2) == 0;
+    uint8_t mark[2] = {};
+    return StartsAsExecutable(mark, file.ReadAt(0, mark, sizeof mark));
+}
+
+bool StartsAsExecutable(const uint8_t* bytes, size_t count) {
+    return count >= 2 && std::memcmp(bytes, "MZ", 2) == 0;
 }

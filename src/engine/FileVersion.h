@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,8 @@ class InputFile;
 // Whether the open file starts as an executable ("MZ"), the only kind that
 // can hold a version resource. Read at offset 0; the read position stays.
 bool StartsAsExecutable(const InputFile& file);
+// The same of a file's first bytes, already read.
+bool StartsAsExecutable(const uint8_t* bytes, size_t count);
 
 // "%d.%d.%d.%d" of the file version resource, or empty.
 std::u16string GetFileVersionText(const std::u16string& path);

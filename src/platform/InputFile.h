@@ -7,7 +7,16 @@
 // Paths this long or longer are refused without asking the system.
 constexpr size_t MAX_INPUT_PATH = 260;
 
-// A file opened for reading only: other readers are allowed, writers are not.
+// On POSIX, files of at least this length take a shared lock while open, the
+// stand-in for Windows' sharing rule: a writer that holds an exclusive lock
+// keeps such a file out (a sharing violation), and while it is read in
+// pieces no such writer gets in. A shorter file is read whole by one read of
+// the hashing's blocks, which a lock could make no more whole, so it costs
+// no lock call.
+constexpr uint64_t SHARED_LOCK_MIN_LENGTH = 1024 * 1024;
+
+// A file opened for reading only: other readers are allowed, writers are not
+// (on POSIX, see SHARED_LOCK_MIN_LENGTH).
 class InputFile {
   public:
     explicit InputFile(std::u16string path);
@@ -50,6 +59,14 @@ class InputFile {
 #endif
     bool m_open = false;
 };
+
+// Lets the calling thread open and close files without waiting for the
+// process's other threads where the system allows it: on Linux every open and
+// close takes the one lock of the process's table of open files, for which
+// many threads opening small files at once spend most of their time waiting.
+// Descriptors the thread opens afterwards are its own, so it hands no open
+// InputFile to another thread.
+void OpenFilesForThisThreadOnly();
 
 // Local time "%Y-%m-%d %H:%M", or empty when it cannot be formatted.
 std::u16string FormatModifiedTime(int64_t time);

@@ -121,6 +121,22 @@ template <typename WriteLone>
 bool EncodeUtf8(const std::u16string& text, std::string& out, WriteLone writeLone) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
+        // Most text is ASCII: a run of it is copied without a check per byte
+        // of the string's capacity.
+        size_t asciiEnd = i;
+        while (asciiEnd < text.size() && text[asciiEnd] < 0x80) {
+            ++asciiEnd;
+        }
+        if (asciiEnd > i) {
+            const size_t at = out.size();
+            out.resize(at + (asciiEnd - i));
+            char* copy = out.data() + at;
+            for (size_t k = i; k < asciiEnd; ++k) {
+                *copy++ = static_cast<char>(text[k]);
+            }
+            i = asciiEnd - 1;
+            continue;
+        }
         const char16_t c = text[i];
         if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
             const char16_t low = text[++i];

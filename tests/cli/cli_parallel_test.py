@@ -6,7 +6,10 @@ folder (it opens but cannot be read), a dangling link, a missing file, /proc
 files whose length reads 0 and one whose read fails: with many files per
 thread (several files in one kernel), with few (whole files per thread) and on
 the portable engines; and -r walks folders sorted, depth first, without
-following links into directories.
+following links into directories. A tree of thousands of small files in
+many folders, more than the threads hold at once or the worker takes in one
+run, comes out byte for byte as -j 1 prints it, in the walk's order, with the
+digests coreutils and rhash give.
 
 Usage: cli_parallel_test.py COMMAND...   (COMMAND runs tallo-cli)
 """
@@ -40,6 +43,18 @@ def make_tree(root):
     os.symlink(os.path.join(root, "f000.bin"), os.path.join(root, "b", "link-to-file"))
     os.symlink(os.path.join(root, "nowhere"), os.path.join(root, "dangling"))
     return paths
+
+
+def make_many_small(root):
+    """Files of 64 bytes and a few larger ones, many to a folder, in folders of folders."""
+    rng = random.Random(37)
+    for f in range(30):
+        folder = os.path.join(root, "d%02d" % f, "inner") if f % 4 == 0 else os.path.join(root, "d%02d" % f)
+        os.makedirs(folder)
+        for i in range(rng.randrange(60, 140)):
+            size = 64 if i % 17 else rng.randrange(0, 3 * MIB)
+            with open(os.path.join(folder, "f%04d" % i), "wb") as out:
+                out.write(rng.randbytes(size))
 
 
 def walk_order(folder):
@@ -91,6 +106,26 @@ def main():
         expected = subprocess.run(["sha256sum"] + walk_order(d), capture_output=True)
         expect("-r lists the tree sorted, depth first", (walked.returncode, walked.stdout),
                (1 if expected.returncode else 0, expected.stdout))
+    with tempfile.TemporaryDirectory(prefix="tallo-many-") as d:
+        make_many_small(d)
+        files = walk_order(d)
+        serial = subprocess.run(command + ["-j", "1", "-r", d], capture_output=True)
+        for jobs in ([], ["-j", "2"], ["-j", "7"]):
+            parallel = subprocess.run(command + jobs + ["-r", d], capture_output=True)
+            expect("%d small files: -r %s equals -j 1" % (len(files), jobs),
+                   (parallel.returncode, parallel.stdout), (serial.returncode, serial.stdout))
+        expect("%d small files: -j 1 names them in the walk's order" % len(files),
+               [line[len("Name: "):] for line in serial.stdout.decode().splitlines()
+                if line.startswith("Name: ")], files)
+        for tool, alg in (("md5sum", "md5"), ("sha1sum", "sha1")):
+            walked = subprocess.run(command + ["-r", "--sum", alg, d], capture_output=True)
+            expected = subprocess.run([tool] + files, capture_output=True)
+            expect("%d small files: -r --sum %s equals %s" % (len(files), alg, tool),
+                   (walked.returncode, walked.stdout), (expected.returncode, expected.stdout))
+        walked = subprocess.run(command + ["-r", "--sum", "crc32", d], capture_output=True)
+        expected = subprocess.run(["rhash", "--crc32", "--simple"] + files, capture_output=True)
+        expect("%d small files: -r --sum crc32 equals rhash" % len(files),
+               (walked.returncode, walked.stdout.lower()), (expected.returncode, expected.stdout))
     print("%d passed, %d failed" % (checks - failures, failures))
     return 1 if failures else 0
 

@@ -1,3 +1,4 @@
+#include "SyntheticPe.h"
 #include "engine/FileRecorder.h"
 #include "engine/HashJob.h"
 #include "support/KnownDigests.h"
@@ -77,6 +78,18 @@ TEST_F(FileRecorderTest, FailedOpenEndsTheRecordWithItsMessage) {
     EXPECT_EQ(m_record.errorCause, FileErrorCause::FileNotFound);
 }
 
+// The version comes with the first block: nothing is read of the file before
+// it, and the first bytes read tell whether the file can hold one.
+TEST_F(FileRecorderTest, VersionIsTakenFromTheFirstBlock) {
+    const std::u16string path = m_dir.Write("a.dll", BuildSyntheticPe(PeKind::Pe32, {4, 12, 0, 7}));
+    FileRecorder file(m_record, path);
+    ASSERT_TRUE(file.Open());
+    ASSERT_TRUE(file.ReadMetadata());
+    EXPECT_EQ(m_record.version, u"");
+    ASSERT_TRUE(file.ReadBlock(m_block.get()));
+    EXPECT_EQ(m_record.version, u"4.12.0.7");
+}
+
 // The views word this cause themselves, in the interface language.
 TEST_F(FileRecorderTest, NameThatIsNotAFileEndsTheRecordWithItsCause) {
 #ifdef _WIN32
@@ -89,6 +102,16 @@ TEST_F(FileRecorderTest, NameThatIsNotAFileEndsTheRecordWithItsCause) {
     EXPECT_EQ(m_record.state, ResultState::OpenFailed);
     EXPECT_EQ(m_record.errorCause, FileErrorCause::NotAFile);
     EXPECT_EQ(m_record.errorText, path + u": not a file");
+}
+
+// Whether writers are kept out while the file is open: on Windows always; on
+// POSIX by a lock that only a file longer than one read takes.
+bool KeptOutWhileOpen([[maybe_unused]] size_t size) {
+#ifdef _WIN32
+    return true;
+#else
+    return size >= SHARED_LOCK_MIN_LENGTH;
+#endif
 }
 
 // A file read to its end is let go at once, though its record waits for
@@ -104,7 +127,8 @@ TEST_F(FileRecorderTest, FileIsClosedByItsLastBlock) {
         ASSERT_TRUE(file.Open());
         ASSERT_TRUE(file.ReadMetadata());
         for (size_t read = 1; read <= c.reads; ++read) {
-            EXPECT_TRUE(WritersKeptOut(path)) << c.size << " before read " << read;
+            EXPECT_EQ(WritersKeptOut(path), KeptOutWhileOpen(c.size))
+                << c.size << " before read " << read;
             ASSERT_TRUE(file.ReadBlock(m_block.get())) << c.size;
         }
         EXPECT_FALSE(WritersKeptOut(path)) << c.size;

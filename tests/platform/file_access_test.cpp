@@ -260,7 +260,7 @@ class LockedFile {
 };
 
 TEST_F(InputFileTest, ExclusivelyLockedFileIsASharingViolation) {
-    const std::u16string path = m_dir.Write("data.bin", 10);
+    const std::u16string path = m_dir.Write("data.bin", SHARED_LOCK_MIN_LENGTH);
     const LockedFile writer(m_dir.Path() / "data.bin");
     ASSERT_TRUE(writer.TryLockExclusive());
     InputFile file(path);
@@ -270,13 +270,28 @@ TEST_F(InputFileTest, ExclusivelyLockedFileIsASharingViolation) {
 }
 
 TEST_F(InputFileTest, OpenFileKeepsExclusiveLockersOutUntilClosed) {
-    const std::u16string path = m_dir.Write("data.bin", 10);
+    const std::u16string path = m_dir.Write("data.bin", SHARED_LOCK_MIN_LENGTH);
     const LockedFile writer(m_dir.Path() / "data.bin");
     InputFile file(path);
     ASSERT_TRUE(file.Open());
     EXPECT_FALSE(writer.TryLockExclusive());
     file.Close();
     EXPECT_TRUE(writer.TryLockExclusive());
+}
+
+// A file shorter than a read block is read whole by one read: it costs no
+// lock call, so an exclusive locker neither keeps it out nor is kept out.
+TEST_F(InputFileTest, ShortFileTakesNoLock) {
+    for (const size_t size : {size_t{0}, size_t{10}, size_t{SHARED_LOCK_MIN_LENGTH - 1}}) {
+        const std::u16string path = m_dir.Write(NumberedName(size), size);
+        const LockedFile writer(m_dir.Path() / NumberedName(size));
+        ASSERT_TRUE(writer.TryLockExclusive()) << size;
+        InputFile file(path);
+        EXPECT_TRUE(file.Open()) << size;
+        uint64_t length = 0;
+        EXPECT_TRUE(file.GetLength(length));
+        EXPECT_EQ(length, size);
+    }
 }
 
 // A FIFO without a writer must not hang the open; a read of /dev/zero would

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +29,9 @@ FileErrorCause CheckReadable(int file, const struct stat& info) {
     }
     if (!S_ISREG(info.st_mode)) {
         return FileErrorCause::NotAFile;
+    }
+    if (static_cast<uint64_t>(info.st_size) < SHARED_LOCK_MIN_LENGTH) {
+        return FileErrorCause::None;
     }
     return TakeReaderLock(file);
 }
@@ -129,4 +133,12 @@ bool InputFile::Read(void* buffer, uint32_t n, uint32_t& count, FileError* error
     }
     count = static_cast<uint32_t>(done);
     return true;
+}
+
+void OpenFilesForThisThreadOnly() {
+    // The race detector takes descriptor numbers as the process's, and would
+    // see two threads' own descriptors of one number as one.
+#if defined(__linux__) && !defined(__SANITIZE_THREAD__)
+    unshare(CLONE_FILES);
+#endif
 }

@@ -92,3 +92,6 @@ size_t InputFile::ReadAt(uint64_t offset, void* buffer, size_t n) const {
     SetFilePointerEx(m_file, position, nullptr, FILE_BEGIN);
     return read ? done : 0;
 }
+
+// A process's handles are opened and closed without one lock for all threads.
+void OpenFilesForThisThreadOnly() {}
