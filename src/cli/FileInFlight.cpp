@@ -4,7 +4,7 @@
 
 bool FileInFlight::Open(const std::u16string& path, AlgorithmSet digests) {
     m_record = {};
-    m_recorder.emplace(m_record, path, digests);
+    m_recorder.emplace(m_record, path, digests, VersionRead::FromFirstBlock);
     if (!m_recorder->Open() || !m_recorder->ReadMetadata()) {
         return false;
     }

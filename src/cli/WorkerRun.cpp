@@ -12,6 +12,7 @@ std::list<FileHashResult> RunWorker(UIBridgeBase& bridge, std::vector<std::u16st
     job.digests = std::move(digests);
     job.digestHelper = digestHelper;
     job.preScan = false;
+    job.versionRead = VersionRead::FromFirstBlock;
     job.MarkStarting(upperCase);
     HashThreadProc(&job);
     return std::move(job.results);

@@ -31,8 +31,9 @@ const std::string& OnePassText(const StreamTexts& texts, const std::string& crc3
 
 } // namespace
 
-FileRecorder::FileRecorder(FileHashResult& record, const std::u16string& path, AlgorithmSet digests)
-    : m_record(record), m_file(path) {
+FileRecorder::FileRecorder(FileHashResult& record, const std::u16string& path, AlgorithmSet digests,
+                           VersionRead version)
+    : m_record(record), m_file(path), m_version(version) {
     m_record.path = path;
     m_record.state = ResultState::Named;
     m_further.Init(digests);
@@ -57,6 +58,9 @@ bool FileRecorder::ReadMetadata() {
         EndFailed(error);
         return false;
     }
+    if (m_version == VersionRead::WithMetadata) {
+        m_record.version = GetFileVersionText(m_file);
+    }
     m_record.state = ResultState::MetaReady;
     return true;
 }
@@ -68,7 +72,8 @@ std::optional<uint32_t> FileRecorder::ReadBlock(uint8_t* block) {
         EndFailed(error);
         return std::nullopt;
     }
-    if (!m_anyRead && StartsAsExecutable(block, count)) {
+    if (m_version == VersionRead::FromFirstBlock && !m_anyRead &&
+        StartsAsExecutable(block, count)) {
         m_record.version = GetFileVersionText(m_file);
     }
     m_anyRead = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/FileHashResult.h"
+#include "engine/FileRecorder.h"
 
 #include <atomic>
 #include <cstdint>
@@ -43,6 +44,10 @@ struct HashJob {
     // run's progress by bytes; callers that show no run progress turn it off
     // and save an open of every file.
     bool preScan = true;
+    // The window shows a file's metadata, its version too, before its
+    // digests; callers that print a file whole once hashed let its first
+    // block tell whether it can hold a version, with no read of its own.
+    VersionRead versionRead = VersionRead::WithMetadata;
 
     // What every starter does right before the worker runs: the job counts as
     // running from here on, so a stop asked for before the worker begins is kept.

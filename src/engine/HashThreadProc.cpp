@@ -92,7 +92,7 @@ class HashRun {
         }
         const AlgorithmSet digests = DigestsAt(i);
         FileHashResult& record = m_job.results.emplace_back();
-        FileRecorder file(record, PathAt(i), digests);
+        FileRecorder file(record, PathAt(i), digests, m_job.versionRead);
         m_bridge.ShowFileName(record);
         switch (OpenAndRead(i, digests, file, record)) {
         case ReadEnd::Stopped:

@@ -78,16 +78,24 @@ TEST_F(FileRecorderTest, FailedOpenEndsTheRecordWithItsMessage) {
     EXPECT_EQ(m_record.errorCause, FileErrorCause::FileNotFound);
 }
 
-// The version comes with the first block: nothing is read of the file before
-// it, and the first bytes read tell whether the file can hold one.
-TEST_F(FileRecorderTest, VersionIsTakenFromTheFirstBlock) {
+// For a file printed whole, the version comes with the first block: nothing
+// is read of the file before it, and the first bytes read tell whether the
+// file can hold one. For the window, whose block shows the metadata before
+// the digests, it comes with the rest of the metadata.
+TEST_F(FileRecorderTest, VersionIsTakenFromTheFirstBlockOrWithTheMetadata) {
     const std::u16string path = m_dir.Write("a.dll", BuildSyntheticPe(PeKind::Pe32, {4, 12, 0, 7}));
-    FileRecorder file(m_record, path);
+    FileRecorder file(m_record, path, {}, VersionRead::FromFirstBlock);
     ASSERT_TRUE(file.Open());
     ASSERT_TRUE(file.ReadMetadata());
     EXPECT_EQ(m_record.version, u"");
     ASSERT_TRUE(file.ReadBlock(m_block.get()));
     EXPECT_EQ(m_record.version, u"4.12.0.7");
+
+    FileHashResult shown;
+    FileRecorder window(shown, path);
+    ASSERT_TRUE(window.Open());
+    ASSERT_TRUE(window.ReadMetadata());
+    EXPECT_EQ(shown.version, u"4.12.0.7");
 }
 
 // The views word this cause themselves, in the interface language.
