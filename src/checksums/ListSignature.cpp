@@ -23,10 +23,6 @@ std::vector<ListSignature> Judged(std::vector<ListSignature> signatures, const K
     return signatures;
 }
 
-bool HasEnding(std::u16string_view file, std::u16string_view ending) {
-    return file.ends_with(ending);
-}
-
 } // namespace
 
 std::vector<ListSignature> CheckDetachedSignature(const std::u16string& file,
@@ -36,7 +32,7 @@ std::vector<ListSignature> CheckDetachedSignature(const std::u16string& file,
     const SignatureScheme* firstClaiming = nullptr;
     for (const SignatureScheme& scheme : SIGNATURE_SCHEMES) {
         if (std::ranges::none_of(scheme.endingsBeside, [&](std::u16string_view ending) {
-                return HasEnding(file, ending);
+                return file.ends_with(ending);
             })) {
             continue;
         }
