@@ -52,15 +52,11 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
     case WM_TIMER:
         OnTimer(wParam);
         return Handled();
-    case WM_UIBRIDGE: {
+    case WM_UIBRIDGE:
         // Publishing waits until the window has caught up with the notices.
-        MSG waiting;
-        const bool noticesWaiting = PeekMessageW(&waiting, m_hWnd, WM_UIBRIDGE, WM_UIBRIDGE,
-                                                 PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE);
         Apply(m_presenter->Notice(static_cast<WorkerNotice>(wParam), static_cast<int>(lParam),
-                                  GetTickCount64(), noticesWaiting));
+                                  GetTickCount64(), NoticesWaiting()));
         return Handled(0);
-    }
     case WM_LISTS_READ:
         Apply(m_presenter->ListsRead(GetTickCount64()));
         return Handled();
@@ -191,6 +187,12 @@ BOOL MainDialog::OnInitDialog() {
     return TRUE;
 }
 
+bool MainDialog::NoticesWaiting() const {
+    MSG waiting;
+    return PeekMessageW(&waiting, m_hWnd, WM_UIBRIDGE, WM_UIBRIDGE,
+                        PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE);
+}
+
 void MainDialog::OnClose() {
     if (m_presenter->RequestClose()) {
         EndDialog(IDCANCEL);
@@ -200,7 +202,7 @@ void MainDialog::OnClose() {
 void MainDialog::OnTimer(UINT_PTR id) {
     switch (id) {
     case TIMER_ELAPSED:
-        Apply(m_presenter->Tick(GetTickCount64()));
+        Apply(m_presenter->Tick(GetTickCount64(), NoticesWaiting()));
         break;
     case TIMER_DELAYED_START:
         Apply(m_presenter->DelayedStartTick(GetTickCount64()));

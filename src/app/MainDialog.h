@@ -42,6 +42,8 @@ class MainDialog : public CDialogBase {
     BOOL OnCopyData(const COPYDATASTRUCT* payload);
     void OnDropFiles(HDROP drop);
     bool OnPaintMinimized();
+    // True when worker notices wait in the queue.
+    bool NoticesWaiting() const;
 
     void OnOpen();
     void OnAbout();
