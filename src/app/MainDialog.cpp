@@ -20,6 +20,8 @@ using WindowsStrings::GetString;
 
 namespace {
 
+constexpr DWORD LISTS_READ_RETRY_MS = 50;
+
 // The template's texts are placeholders; the state-dependent captions (Clear,
 // Open/Stop, the context-menu button) are set with their state.
 constexpr Caption CAPTIONS[] = {
@@ -174,7 +176,13 @@ BOOL MainDialog::OnInitDialog() {
                     PostMessageW(window, WM_UIBRIDGE, static_cast<WPARAM>(notice),
                                  static_cast<LPARAM>(value));
                 },
-            .listsRead = [window] { PostMessageW(window, WM_LISTS_READ, 0, 0); },
+            // A full queue refuses a post: the reader, not the window, waits for room.
+            .listsRead =
+                [window] {
+                    while (!PostMessageW(window, WM_LISTS_READ, 0, 0) && IsWindow(window)) {
+                        Sleep(LISTS_READ_RETRY_MS);
+                    }
+                },
             .clipboardText = ClipboardUnicodeText},
         m_filePauseMs,
         ContextMenuButton({.machine = IsContextMenuAdded(EntryScope::Machine),
