@@ -69,6 +69,9 @@ ManifestDPIAware true
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
+; A drive's root typed in /D= is refused with its own message, not replaced by
+; the default folder in silence.
+AllowRootDirInstall true
 ; An upgrade goes where the previous version is.
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
@@ -111,21 +114,29 @@ LangString NEEDS_ADMINISTRATOR ${LANG_ENGLISH} \
 LangString NEEDS_ADMINISTRATOR ${LANG_SIMPCHINESE} \
     "安装或卸载 Tallo 需要管理员权限，请以管理员身份重新运行。"
 LangString FOLDER_HOLDS_OTHER_FILES ${LANG_ENGLISH} \
-    "Tallo cannot be installed in $\"$INSTDIR$\": the folder holds files that are not Tallo's. Outside Program Files, setup installs only into a folder that holds nothing but Tallo."
+    "Tallo cannot be installed in $\"$INSTDIR$\": the folder holds files that are not Tallo's. Except in $\"$PROGRAMFILES64\${PRODUCT}$\", setup installs only into a folder that holds nothing but Tallo."
 LangString FOLDER_HOLDS_OTHER_FILES ${LANG_SIMPCHINESE} \
-    "无法将 Tallo 安装到“$INSTDIR”：该文件夹中有不属于 Tallo 的文件。在 Program Files 之外，安装程序只安装到仅包含 Tallo 的文件夹中。"
+    "无法将 Tallo 安装到“$INSTDIR”：该文件夹中有不属于 Tallo 的文件。除“$PROGRAMFILES64\${PRODUCT}”外，安装程序只安装到仅包含 Tallo 的文件夹中。"
 LangString FOLDER_EXISTS ${LANG_ENGLISH} \
-    "Tallo cannot be installed in $\"$INSTDIR$\": the folder already exists. Outside Program Files, setup installs only into a new folder that it creates itself. Choose a folder that does not exist yet."
+    "Tallo cannot be installed in $\"$INSTDIR$\": the folder already exists. Except in $\"$PROGRAMFILES64\${PRODUCT}$\", setup installs only into a new folder that it creates itself. Choose a folder that does not exist yet."
 LangString FOLDER_EXISTS ${LANG_SIMPCHINESE} \
-    "无法将 Tallo 安装到“$INSTDIR”：该文件夹已存在。在 Program Files 之外，安装程序只安装到由它自己新建的文件夹中。请选择一个尚不存在的文件夹。"
+    "无法将 Tallo 安装到“$INSTDIR”：该文件夹已存在。除“$PROGRAMFILES64\${PRODUCT}”外，安装程序只安装到由它自己新建的文件夹中。请选择一个尚不存在的文件夹。"
 LangString PARENT_NOT_PROTECTED ${LANG_ENGLISH} \
-    "Tallo cannot be installed in $\"$INSTDIR$\": a folder above it is missing, or users other than administrators can change, rename or add to it. Outside Program Files, choose a place that only administrators can change."
+    "Tallo cannot be installed in $\"$INSTDIR$\": a folder above it is missing, or users other than administrators can change, rename or add to it. Choose a place that only administrators can change."
 LangString PARENT_NOT_PROTECTED ${LANG_SIMPCHINESE} \
-    "无法将 Tallo 安装到“$INSTDIR”：其上级文件夹不存在，或者管理员以外的用户可以更改、重命名或向其中添加内容。在 Program Files 之外，请选择只有管理员才能更改的位置。"
+    "无法将 Tallo 安装到“$INSTDIR”：其上级文件夹不存在，或者管理员以外的用户可以更改、重命名或向其中添加内容。请选择只有管理员才能更改的位置。"
 LangString PATH_HOLDS_LINK ${LANG_ENGLISH} \
     "Tallo cannot be installed in $\"$INSTDIR$\": the path leads through a link (a junction or a symbolic link). Choose a folder whose path holds no link."
 LangString PATH_HOLDS_LINK ${LANG_SIMPCHINESE} \
     "无法将 Tallo 安装到“$INSTDIR”：该路径经过一个链接（连接点或符号链接）。请选择路径中不含链接的文件夹。"
+LangString FOLDER_IS_DRIVE_ROOT ${LANG_ENGLISH} \
+    "Tallo cannot be installed in $\"$INSTDIR$\": it is a drive's root folder. Choose a folder below it."
+LangString FOLDER_IS_DRIVE_ROOT ${LANG_SIMPCHINESE} \
+    "无法将 Tallo 安装到“$INSTDIR”：这是驱动器的根文件夹。请选择其下的文件夹。"
+LangString PATH_TOO_LONG ${LANG_ENGLISH} \
+    "Tallo cannot be installed in $\"$INSTDIR$\": the path is too long, Tallo's files in it would have paths of 260 characters or more. Choose a shorter path."
+LangString PATH_TOO_LONG ${LANG_SIMPCHINESE} \
+    "无法将 Tallo 安装到“$INSTDIR”：路径太长，其中 Tallo 文件的路径将达到 260 个字符或更多。请选择更短的路径。"
 LangString FOLDER_NOT_PROTECTED ${LANG_ENGLISH} \
     "Tallo cannot be installed in $\"$INSTDIR$\": setup could not set the folder's permissions so that only administrators can change it."
 LangString FOLDER_NOT_PROTECTED ${LANG_SIMPCHINESE} \
@@ -395,7 +406,17 @@ Function ReclaimInstallFolder
     FindClose $1
 FunctionEnd
 
-; Outside Program Files a folder someone else made first could stay theirs:
+; Refuses "C:\", which $INSTDIR shows as "C:", as it shows every folder
+; without a final backslash.
+Function RefuseDriveRoot
+    StrCpy $1 $INSTDIR "" 1
+    ${If} $1 == ":"
+    ${OrIf} $1 == ":\"
+        !insertmacro RefuseFolder "$(FOLDER_IS_DRIVE_ROOT)"
+    ${EndIf}
+FunctionEnd
+
+; Anywhere but the default folder, one someone else made first could stay theirs:
 ; a handle opened before the setup changes its permissions keeps its rights,
 ; and on a second drive it inherits "Authenticated Users: Modify". Anyone
 ; who could change it could replace the library every user's Explorer loads.
@@ -404,6 +425,7 @@ FunctionEnd
 ; accepted; or, on an upgrade, the folder the last install recorded. No path
 ; through a link is accepted anywhere. $INSTDIR becomes the full path.
 Function PrepareInstallFolder
+    Call RefuseDriveRoot
     ; The system's own resolution: NSIS's GetFullPathName wants the folder to exist.
     System::Call 'kernel32::GetFullPathNameW(w "$INSTDIR", i ${NSIS_MAX_STRLEN}, w .r0, p 0) i .r1'
     ${If} $1 = 0
@@ -411,10 +433,17 @@ Function PrepareInstallFolder
         !insertmacro RefuseFolder "$(FOLDER_NOT_PROTECTED)"
     ${EndIf}
     StrCpy $INSTDIR $0
+    Call RefuseDriveRoot
+    ; The program, like Windows' list of installed programs, takes no path of
+    ; 260 characters or more; this is the longest of its files' paths.
+    StrLen $1 "$INSTDIR\${SHELL_EXT_LIBRARY}.new"
+    ${If} $1 >= 260
+        !insertmacro RefuseFolder "$(PATH_TOO_LONG)"
+    ${EndIf}
     Call RefuseLinkedPath
-    StrLen $1 "$PROGRAMFILES64\"
-    StrCpy $1 "$INSTDIR\" $1
-    ${If} $1 == "$PROGRAMFILES64\"
+    ; Only the default folder is taken as it is: another one below Program
+    ; Files may have been made, and filled, by someone else first.
+    ${If} $INSTDIR == "$PROGRAMFILES64\${PRODUCT}"
         CreateDirectory "$INSTDIR"
         Return
     ${EndIf}

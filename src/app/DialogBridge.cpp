@@ -59,11 +59,24 @@ void DialogBridge::CalcPrepared() {
 }
 
 void DialogBridge::CalcStopped() {
+    {
+        const BridgeLock lock(*this);
+        m_runEnd = WorkerNotice::Stopped;
+    }
     Tell(WorkerNotice::Stopped);
 }
 
 void DialogBridge::CalcFinished() {
+    {
+        const BridgeLock lock(*this);
+        m_runEnd = WorkerNotice::Finished;
+    }
     Tell(WorkerNotice::Finished);
+}
+
+std::optional<WorkerNotice> DialogBridge::TakeRunEnd() {
+    const BridgeLock lock(*this);
+    return std::exchange(m_runEnd, std::nullopt);
 }
 
 void DialogBridge::ShowFileName(const FileHashResult& record) {

@@ -35,6 +35,11 @@ class DialogBridge : public UIBridgeBase {
     void FileReadFinished() override;
     void FileFinished() override;
 
+    // How the worker ended its run (`Finished` or `Stopped`), once, after it
+    // said so and before its notice arrives; nothing while it has not. Only
+    // this ends a run on the window: anyone may post a notice of its number.
+    std::optional<WorkerNotice> TakeRunEnd();
+
   private:
     void ShowFinalBody(const FileHashResult& record, bool upperCase);
     void Tell(WorkerNotice notice, int value = 0) const;
@@ -46,4 +51,6 @@ class DialogBridge : public UIBridgeBase {
     size_t m_waitingLineAt = 0;
     // Where the body of the block being filled in starts in the pending text.
     std::optional<size_t> m_bodyStart;
+    // Under the result lock.
+    std::optional<WorkerNotice> m_runEnd;
 };

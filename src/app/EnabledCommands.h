@@ -14,7 +14,8 @@ struct EnabledCommands {
     // A run may start: Open's file box, drops, another process's files,
     // "Check checksum file...".
     bool intake = true;
-    // A file was hashed and no run is active: "Save checksum file..." and
+    // A file was hashed, no run is active and no lists are read (a save may
+    // need a run, which the read would refuse): "Save checksum file..." and
     // "Copy checksum lines".
     bool save = false;
     bool operator==(const EnabledCommands&) const = default;
@@ -22,5 +23,5 @@ struct EnabledCommands {
 
 // The records are read only while no run is active: the worker appends to
 // them without a lock.
-EnabledCommands EnabledCommandsFor(bool runActive, bool mayStartRun,
+EnabledCommands EnabledCommandsFor(bool runActive, bool mayStartRun, bool listsRead,
                                    const std::list<FileHashResult>& records);

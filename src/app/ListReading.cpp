@@ -1,5 +1,7 @@
 #include "app/ListReading.h"
 
+#include <utility>
+
 ListReading::~ListReading() {
     m_abandoned = true;
     if (m_thread.joinable()) {
@@ -12,6 +14,11 @@ bool ListReading::Start(std::vector<std::u16string> lists, std::function<void()>
     if (IsReading()) {
         return false;
     }
+    // The last read handed its plan over and is at most returning from `onRead`.
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+    m_reading = true;
     m_thread = std::thread(
         [this, lists = std::move(lists), onRead = std::move(onRead), keys = std::move(keys)] {
             CheckPlan plan = PlanCheckOf(lists, &m_abandoned, keys);
@@ -24,10 +31,11 @@ bool ListReading::Start(std::vector<std::u16string> lists, std::function<void()>
     return true;
 }
 
-CheckPlan ListReading::Take() {
-    m_thread.join();
+std::optional<CheckPlan> ListReading::Take() {
     const std::lock_guard<std::mutex> lock(m_lock);
-    CheckPlan plan = std::move(*m_plan);
-    m_plan.reset();
-    return plan;
+    if (!m_plan) {
+        return std::nullopt;
+    }
+    m_reading = false;
+    return std::exchange(m_plan, std::nullopt);
 }

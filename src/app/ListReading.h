@@ -24,11 +24,15 @@ class ListReading {
     // then calls `onRead` on the reader's thread; false, and nothing
     // started, while a read is in progress.
     bool Start(std::vector<std::u16string> lists, std::function<void()> onRead, KeySet keys = {});
-    bool IsReading() const { return m_thread.joinable(); }
-    // The plan of the read that called `onRead`, which ends it.
-    CheckPlan Take();
+    // From a start until its plan is taken.
+    bool IsReading() const { return m_reading; }
+    // The plan, once the reader has made it; this ends the read. Nothing while
+    // it is still reading (a notice of `onRead`'s number posted by someone
+    // else), and nothing waits for it.
+    std::optional<CheckPlan> Take();
 
   private:
+    bool m_reading = false;
     std::atomic<bool> m_abandoned = false;
     std::mutex m_lock;
     std::optional<CheckPlan> m_plan;

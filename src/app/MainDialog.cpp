@@ -21,6 +21,8 @@ using WindowsStrings::GetString;
 
 namespace {
 
+constexpr DWORD LISTS_READ_RETRY_MS = 50;
+
 // The template's texts are placeholders; the state-dependent captions (Clear,
 // Open/Stop, the context-menu button) are set with their state.
 constexpr Caption CAPTIONS[] = {
@@ -53,15 +55,11 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
     case WM_TIMER:
         OnTimer(wParam);
         return Handled();
-    case WM_UIBRIDGE: {
+    case WM_UIBRIDGE:
         // Publishing waits until the window has caught up with the notices.
-        MSG waiting;
-        const bool noticesWaiting = PeekMessageW(&waiting, m_hWnd, WM_UIBRIDGE, WM_UIBRIDGE,
-                                                 PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE);
         Apply(m_presenter->Notice(static_cast<WorkerNotice>(wParam), static_cast<int>(lParam),
-                                  GetTickCount64(), noticesWaiting));
+                                  GetTickCount64(), NoticesWaiting()));
         return Handled(0);
-    }
     case WM_LISTS_READ:
         Apply(m_presenter->ListsRead(GetTickCount64()));
         return Handled();
@@ -190,7 +188,13 @@ BOOL MainDialog::OnInitDialog() {
                     PostMessageW(window, WM_UIBRIDGE, static_cast<WPARAM>(notice),
                                  static_cast<LPARAM>(value));
                 },
-            .listsRead = [window] { PostMessageW(window, WM_LISTS_READ, 0, 0); },
+            // A full queue refuses a post: the reader, not the window, waits for room.
+            .listsRead =
+                [window] {
+                    while (!PostMessageW(window, WM_LISTS_READ, 0, 0) && IsWindow(window)) {
+                        Sleep(LISTS_READ_RETRY_MS);
+                    }
+                },
             .clipboardText = ClipboardUnicodeText},
         m_filePauseMs,
         ContextMenuButton({.machine = IsContextMenuAdded(EntryScope::Machine),
@@ -203,6 +207,12 @@ BOOL MainDialog::OnInitDialog() {
     return TRUE;
 }
 
+bool MainDialog::NoticesWaiting() const {
+    MSG waiting;
+    return PeekMessageW(&waiting, m_hWnd, WM_UIBRIDGE, WM_UIBRIDGE,
+                        PM_NOREMOVE | PM_NOYIELD | PM_QS_POSTMESSAGE);
+}
+
 void MainDialog::OnClose() {
     if (m_presenter->RequestClose()) {
         EndDialog(IDCANCEL);
@@ -212,7 +222,7 @@ void MainDialog::OnClose() {
 void MainDialog::OnTimer(UINT_PTR id) {
     switch (id) {
     case TIMER_ELAPSED:
-        Apply(m_presenter->Tick(GetTickCount64()));
+        Apply(m_presenter->Tick(GetTickCount64(), NoticesWaiting()));
         break;
     case TIMER_DELAYED_START:
         Apply(m_presenter->DelayedStartTick(GetTickCount64()));

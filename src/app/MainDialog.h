@@ -48,6 +48,8 @@ class MainDialog : public CDialogBase {
     // template's.
     void CaptureLayout();
     void OnGetMinMaxInfo(MINMAXINFO& limits) const;
+    // True when worker notices wait in the queue.
+    bool NoticesWaiting() const;
 
     void OnOpen();
     void OnAbout();

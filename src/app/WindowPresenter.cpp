@@ -67,14 +67,13 @@ ScreenUpdate WindowPresenter::DelayedStartTick(uint64_t now) {
     return update;
 }
 
+// An intake that names nothing (an empty or blank payload) is refused and
+// leaves the start-up files waiting.
 ScreenUpdate WindowPresenter::TakeFiles(std::vector<std::u16string> paths, uint64_t now) {
-    if (!m_runs.MayStartRun()) {
+    if (paths.empty() || !m_runs.MayStartRun()) {
         return Refused();
     }
     m_delayedStart.reset();
-    if (paths.empty()) {
-        return {};
-    }
     return StartRun({std::move(paths), std::nullopt}, now);
 }
 
@@ -109,7 +108,7 @@ bool WindowPresenter::StartKeyedReading(std::vector<std::u16string> lists,
 }
 
 bool WindowPresenter::StartReading(std::vector<std::u16string> lists, KeySet keys) {
-    if (!m_runs.MayStartRun() ||
+    if (lists.empty() || !m_runs.MayStartRun() ||
         !m_listReading.Start(std::move(lists), m_outlets.listsRead, std::move(keys))) {
         return false;
     }
@@ -118,20 +117,28 @@ bool WindowPresenter::StartReading(std::vector<std::u16string> lists, KeySet key
     return true;
 }
 
+// A box opened during the read keeps the check's run waiting, as it keeps
+// the start-up files, until it closes.
 ScreenUpdate WindowPresenter::ListsRead(uint64_t now) {
-    if (!m_listReading.IsReading()) {
+    std::optional<CheckPlan> plan = m_listReading.Take();
+    if (!plan) {
         return {};
     }
-    CheckPlan plan = m_listReading.Take();
     m_readingScope.reset();
-    if (!plan.files.empty()) {
-        std::vector<std::u16string> files = plan.files;
-        return StartRun({std::move(files), std::move(plan)}, now);
-    }
     ScreenUpdate update;
+    if (!plan->files.empty()) {
+        std::vector<std::u16string> files = plan->files;
+        PendingStart start{std::move(files), std::move(*plan)};
+        if (m_runs.MayStartRun()) {
+            return StartRun(std::move(start), now);
+        }
+        m_delayedStart = std::move(start);
+        update.delayedStartTimer = TimerChange::Start;
+        return Answer(std::move(update));
+    }
     {
         const std::lock_guard lock(m_resultLock);
-        update.publish = m_shown.ShowCheckReport({std::move(plan), {}, false}, m_upperCase);
+        update.publish = m_shown.ShowCheckReport({std::move(*plan), {}, false}, m_upperCase);
     }
     return Answer(std::move(update));
 }
@@ -175,9 +182,10 @@ ScreenUpdate WindowPresenter::Notice(WorkerNotice notice, int value, uint64_t no
         break;
     case WorkerNotice::Finished:
     case WorkerNotice::Stopped:
-        // Only a run's own end ends it; a stray notice while idle changes nothing.
-        if (m_runs.IsRunActive()) {
-            OnRunEnded(notice == WorkerNotice::Stopped, now, update);
+        // Only the end the worker recorded ends a run, as it recorded it: a
+        // notice someone else posts ends nothing and waits for nothing.
+        if (const std::optional<WorkerNotice> end = m_bridge.TakeRunEnd()) {
+            OnRunEnded(*end == WorkerNotice::Stopped, now, update);
         }
         break;
     case WorkerNotice::TextChanged:
@@ -245,16 +253,24 @@ void WindowPresenter::PublishWhenCaughtUp(uint64_t now, bool noticesWaiting, Scr
 
 // The tick only refreshes the display; the time comes from the clock. It
 // publishes text that no later notice did, within the throttle. A stop is
-// asked again, for a read begun just after the last request.
-ScreenUpdate WindowPresenter::Tick(uint64_t now) {
+// asked again, for a read begun just after the last request. A run whose
+// worker has ended it while no notice waits lost its end notice (a full
+// queue refuses a post), and maybe text notices too: it ends here.
+ScreenUpdate WindowPresenter::Tick(uint64_t now, bool noticesWaiting) {
     const std::optional<float> seconds = m_runs.ElapsedAtTick(now);
     if (!seconds) {
         return {};
     }
+    ScreenUpdate update;
+    if (const std::optional<WorkerNotice> end =
+            noticesWaiting ? std::nullopt : m_bridge.TakeRunEnd()) {
+        m_runs.NoteTextChanged();
+        OnRunEnded(*end == WorkerNotice::Stopped, now, update);
+        return Answer(std::move(update));
+    }
     if (m_runs.StopRequested()) {
         m_runs.RequestStop();
     }
-    ScreenUpdate update;
     update.elapsed = ElapsedText(*seconds);
     PublishWhenCaughtUp(now, false, update);
     return Answer(std::move(update));
@@ -385,7 +401,8 @@ ScreenUpdate WindowPresenter::CopyChecksumLines() {
 
 // Records are read only while no run is active, when no worker appends to them.
 EnabledCommands WindowPresenter::Enabled() {
-    return EnabledCommandsFor(m_runs.IsRunActive(), m_runs.MayStartRun(), m_runs.Results());
+    return EnabledCommandsFor(m_runs.IsRunActive(), m_runs.MayStartRun(), m_listReading.IsReading(),
+                              m_runs.Results());
 }
 
 void WindowPresenter::Painted(uint64_t costMs) {

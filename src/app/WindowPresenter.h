@@ -51,7 +51,8 @@ class WindowPresenter {
     ScreenUpdate DelayedStartTick(uint64_t now);
 
     // Intake: files to hash, or checksum lists to read and check. Refused
-    // (`accepted` false) while a run is active, a box is open or lists are read.
+    // (`accepted` false) while a run is active, a box is open or lists are
+    // read, and when it names nothing.
     ScreenUpdate TakeFiles(std::vector<std::u16string> paths, uint64_t now);
     ScreenUpdate CheckLists(std::vector<std::u16string> lists);
     // The same, with the lists' signatures checked with this key's text, or
@@ -67,8 +68,9 @@ class WindowPresenter {
 
     // A worker notice arrived; `noticesWaiting` when more are queued.
     ScreenUpdate Notice(WorkerNotice notice, int value, uint64_t now, bool noticesWaiting);
-    // The elapsed time's timer ticked.
-    ScreenUpdate Tick(uint64_t now);
+    // The elapsed time's timer ticked; `noticesWaiting` when worker notices
+    // are queued.
+    ScreenUpdate Tick(uint64_t now, bool noticesWaiting);
 
     // Open during a run: true when it asked the run to stop.
     bool StopRun();

@@ -69,10 +69,6 @@ bool AddContextMenu(EntryScope scope) {
     return AddContextMenuFor(GetProgramPath(), scope);
 }
 
-bool RemoveContextMenu(EntryScope scope) {
-    return RemoveContextMenuFor(GetProgramPath(), scope);
-}
-
 // The handler is preferred; when any step of it fails the plain verb is
 // written, even if the library already registered itself.
 bool AddContextMenuFor(const std::u16string& programPath, EntryScope scope) {
@@ -86,19 +82,15 @@ bool AddContextMenuFor(const std::u16string& programPath, EntryScope scope) {
     return RegisterShellVerb(programPath, scope);
 }
 
-bool RemoveContextMenuFor(const std::u16string& programPath, EntryScope scope) {
+bool RemoveContextMenu(EntryScope scope) {
     const UniqueRegistryKey classes = OpenClasses(scope);
     if (!classes) {
         return false;
     }
-    std::vector<int32_t> statuses;
-    if (scope == EntryScope::Machine) {
-        if (const std::optional<std::u16string> library = FindShellExtLibrary(programPath)) {
-            UnregisterShellExtLibrary(*library);
-        }
-    } else {
-        statuses.push_back(DeleteServerKeys(classes.get()));
-    }
+    // Keys only: the library beside the program is never loaded for a removal,
+    // since its folder may be one that others can change, and a removal of the
+    // machine's entry runs elevated.
+    std::vector<int32_t> statuses{DeleteServerKeys(classes.get())};
     const UniqueRegistryKey verbs = OpenRegistryKey(classes.get(), SHELL_VERBS_KEY, KEY_ALL_ACCESS);
     const UniqueRegistryKey handlers =
         OpenRegistryKey(classes.get(), CONTEXT_MENU_HANDLERS_KEY, KEY_ALL_ACCESS);

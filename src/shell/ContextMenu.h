@@ -14,16 +14,14 @@ bool IsContextMenuAdded(EntryScope scope);
 bool IsContextMenuAdded();
 // Adds the entry for the running program; true when one form was written.
 bool AddContextMenu(EntryScope scope = EntryScope::Machine);
-// Removes every form from the scope's classes; true when each deletion
-// succeeded or found nothing to delete, false when one was refused or
-// neither parent key opened.
+// Removes every form from the scope's classes, the library's class too, by
+// deleting keys alone; true when each deletion succeeded or found nothing to
+// delete, false when one was refused or neither parent key opened.
 bool RemoveContextMenu(EntryScope scope = EntryScope::Machine);
 
 // The same for a given program path (the extension library is looked for
 // beside it).
 bool AddContextMenuFor(const std::u16string& programPath, EntryScope scope = EntryScope::Machine);
-bool RemoveContextMenuFor(const std::u16string& programPath,
-                          EntryScope scope = EntryScope::Machine);
 
 // True when the verb's command line was written.
 bool RegisterShellVerb(const std::u16string& programPath, EntryScope scope = EntryScope::Machine);

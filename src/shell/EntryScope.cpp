@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
-EntryScope ChooseEntryScope(const ObjectSecurity& folder, const ObjectSecurity& parent,
+EntryScope ChooseEntryScope(const ProgramFolderSecurity& folder,
                             std::span<const ObjectSecurity> files) {
-    const bool othersCanChange = OthersHoldRights(folder, CHANGE_RIGHTS) ||
-                                 OthersHoldRights(parent, RENAME_CHILD_RIGHTS) ||
-                                 std::ranges::any_of(files, [](const ObjectSecurity& file) {
-                                     return OthersHoldRights(file, CHANGE_RIGHTS);
-                                 });
-    return othersCanChange ? EntryScope::User : EntryScope::Machine;
+    const auto othersCanChange = [](const ObjectSecurity& object) {
+        return OthersHoldRights(object, CHANGE_RIGHTS);
+    };
+    const auto othersCanRename = [](const ObjectSecurity& parent) {
+        return OthersHoldRights(parent, RENAME_CHILD_RIGHTS);
+    };
+    const bool changeable = folder.throughLink || othersCanChange(folder.folder) ||
+                            std::ranges::any_of(folder.parents, othersCanRename) ||
+                            std::ranges::any_of(files, othersCanChange);
+    return changeable ? EntryScope::User : EntryScope::Machine;
 }

@@ -50,7 +50,3 @@ std::optional<std::u16string> FindShellExtLibrary(const std::u16string& programP
 bool RegisterShellExtLibrary(const std::u16string& libraryPath) {
     return CallSelfRegistration(libraryPath, "DllRegisterServer");
 }
-
-bool UnregisterShellExtLibrary(const std::u16string& libraryPath) {
-    return CallSelfRegistration(libraryPath, "DllUnregisterServer");
-}

@@ -92,6 +92,7 @@ UIStringsBase::UIStringsBase() {
     Set(u"MAINDLG_CHECK_LIST_TOO_LARGE", u"A checksum file was too large to be read.");
     Set(u"MAINDLG_CHECK_LIST_WITHOUT_LINES", u"A checksum file holds no checksum line.");
     Set(u"MAINDLG_CHECK_MORE_NOT_UNDERSTOOD", u"%1 more lines not understood.");
+    Set(u"MAINDLG_CHECK_MORE_ENTRIES", u"%1 more lines not shown; the counts below include them.");
     Set(u"MAINDLG_SIGNATURE_GOOD", u"Signature (%1): good, key %2.");
     Set(u"MAINDLG_SIGNATURE_TRUSTED_COMMENT", u"Trusted comment: %1");
     Set(u"MAINDLG_SIGNATURE_BAD", u"Signature (%1): BAD, %2.");

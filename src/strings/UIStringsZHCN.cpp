@@ -105,6 +105,7 @@ UIStringsZHCN::UIStringsZHCN() {
     Set(u"MAINDLG_CHECK_LIST_TOO_LARGE", u"有校验和文件过大，未读取。");
     Set(u"MAINDLG_CHECK_LIST_WITHOUT_LINES", u"有校验和文件不含校验和行。");
     Set(u"MAINDLG_CHECK_MORE_NOT_UNDERSTOOD", u"另有 %1 行无法识别。");
+    Set(u"MAINDLG_CHECK_MORE_ENTRIES", u"另有 %1 行未显示，下方的计数包括它们。");
     Set(u"MAINDLG_SIGNATURE_GOOD", u"签名（%1）：有效，密钥 %2。");
     Set(u"MAINDLG_SIGNATURE_TRUSTED_COMMENT", u"可信注释：%1");
     Set(u"MAINDLG_SIGNATURE_BAD", u"签名（%1）：无效，%2。");

@@ -120,7 +120,40 @@ void RenderEntry(const CheckOutcome& outcome, size_t listIndex, size_t index, bo
     view.AppendText(u"\r\n");
 }
 
-void RenderList(const CheckOutcome& outcome, size_t index, bool upperCase, ResultSink& view) {
+// How many entry lines a report may still show, and whether matched ones too.
+struct EntryBudget {
+    bool matchedToo;
+    size_t left;
+};
+
+EntryBudget BudgetFor(const CheckOutcome& outcome) {
+    size_t entries = 0;
+    for (const ChecksumList& list : outcome.plan.lists) {
+        entries += list.entries.size();
+    }
+    return {entries <= MAX_SHOWN_ENTRIES, MAX_SHOWN_ENTRIES};
+}
+
+void RenderEntries(const CheckOutcome& outcome, size_t listIndex, bool upperCase,
+                   EntryBudget& budget, ResultSink& view) {
+    const size_t count = outcome.plan.lists[listIndex].entries.size();
+    size_t notShown = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (budget.left > 0 &&
+            (budget.matchedToo || EntryStatusIn(outcome, listIndex, i) != EntryStatus::Ok)) {
+            RenderEntry(outcome, listIndex, i, upperCase, view);
+            --budget.left;
+        } else {
+            ++notShown;
+        }
+    }
+    if (notShown > 0) {
+        view.AppendText(Counted(u"MAINDLG_CHECK_MORE_ENTRIES", notShown) + u"\r\n");
+    }
+}
+
+void RenderList(const CheckOutcome& outcome, size_t index, bool upperCase, EntryBudget& budget,
+                ResultSink& view) {
     const ChecksumList& list = outcome.plan.lists[index];
     view.AppendText(std::u16string(GetString(u"MAINDLG_CHECK_LIST")) + u" " +
                     VisibleText(list.path) + u"\r\n");
@@ -136,9 +169,7 @@ void RenderList(const CheckOutcome& outcome, size_t index, bool upperCase, Resul
             view.AppendText(VisibleText(line) + u"\r\n");
         }
     }
-    for (size_t i = 0; i < list.entries.size(); ++i) {
-        RenderEntry(outcome, index, i, upperCase, view);
-    }
+    RenderEntries(outcome, index, upperCase, budget, view);
     for (const UnderstoodNot& line : list.notUnderstood) {
         view.AppendText(Counted(u"MAINDLG_CHECK_NOT_UNDERSTOOD", line.number) + u" " +
                         VisibleText(Utf8ToUtf16(line.text)) + u"\r\n");
@@ -171,8 +202,9 @@ std::u16string CheckCountsText(const CheckCounts& counts) {
 }
 
 void RenderCheckReport(const CheckOutcome& outcome, bool upperCase, ResultSink& view) {
+    EntryBudget budget = BudgetFor(outcome);
     for (size_t list = 0; list < outcome.plan.lists.size(); ++list) {
-        RenderList(outcome, list, upperCase, view);
+        RenderList(outcome, list, upperCase, budget, view);
     }
     const CheckCounts counts = CountCheck(outcome);
     view.AppendText(CheckCountsText(counts) + u"\r\n");

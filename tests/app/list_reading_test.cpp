@@ -22,11 +22,13 @@ TEST(ListReading, ReadsOnItsOwnThreadAndHandsThePlanOverOnce) {
     EXPECT_TRUE(reading.IsReading());
     EXPECT_FALSE(reading.Start({list}, [] {})) << "one read at a time";
     EXPECT_NE(readOn.get_future().get(), std::this_thread::get_id());
-    const CheckPlan plan = reading.Take();
+    const std::optional<CheckPlan> plan = reading.Take();
     EXPECT_FALSE(reading.IsReading());
-    ASSERT_EQ(plan.lists.size(), 1u);
-    EXPECT_EQ(plan.lists[0].path, list);
-    EXPECT_EQ(plan.files, (std::vector<std::u16string>{(dir.Path() / "x").u16string()}));
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->lists.size(), 1u);
+    EXPECT_EQ(plan->lists[0].path, list);
+    EXPECT_EQ(plan->files, (std::vector<std::u16string>{(dir.Path() / "x").u16string()}));
+    EXPECT_FALSE(reading.Take()) << "handed over once";
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,6 +36,12 @@ class Outbox {
   public:
     void Post(WorkerNotice notice, int value) {
         std::unique_lock lock(m_mutex);
+        if (m_lose == notice) {
+            m_lose.reset();
+            m_lost = true;
+            m_changed.notify_all();
+            return;
+        }
         m_notices.push_back({notice, value});
         m_changed.notify_all();
         if (m_holdWorker && notice == WorkerNotice::TextChanged) {
@@ -52,6 +60,22 @@ class Outbox {
     // The next worker text notice, or the reader's post, keeps its thread.
     void HoldWorkerAtItsFirstText() { m_holdWorker = true; }
     void HoldReader() { m_holdReader = true; }
+    // The next post of this notice fails, as a full queue refuses it.
+    void LoseNext(WorkerNotice notice) { m_lose = notice; }
+    bool WaitUntilLost() {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, DEADLINE, [&] { return m_lost; });
+    }
+    // A notice already queued, or nothing.
+    std::optional<Posted> Queued() {
+        const std::lock_guard lock(m_mutex);
+        if (m_notices.empty()) {
+            return std::nullopt;
+        }
+        const Posted next = m_notices.front();
+        m_notices.pop_front();
+        return next;
+    }
     // Fails the test instead of hanging it.
     bool WaitUntilHeld() {
         std::unique_lock lock(m_mutex);
@@ -90,6 +114,8 @@ class Outbox {
     bool m_listsRead = false;
     bool m_holdWorker = false;
     bool m_holdReader = false;
+    std::optional<WorkerNotice> m_lose;
+    bool m_lost = false;
     bool m_held = false;
     bool m_released = false;
 };
@@ -129,6 +155,16 @@ class WindowPresenterTest : public ::testing::Test {
                 return update;
             }
         }
+    }
+    // The answer to a call made while the worker is held: a call that waits
+    // for the worker fails the test, which then lets the worker go.
+    ScreenUpdate AnswerWithoutWaiting(const std::function<ScreenUpdate()>& call) {
+        std::future<ScreenUpdate> answer = std::async(std::launch::async, call);
+        if (answer.wait_for(DEADLINE) != std::future_status::ready) {
+            ADD_FAILURE() << "the window waited for a worker that had not ended";
+            m_outbox.Release();
+        }
+        return answer.get();
     }
     ScreenUpdate ReadLists() {
         if (!m_outbox.WaitForListsRead()) {
@@ -239,14 +275,14 @@ TEST_F(WindowPresenterTest, TheTickPublishesOnlyWhenTheThrottleAllows) {
         ADD_FAILURE() << "no text notice";
     };
     handleUpToText(1000);
-    EXPECT_TRUE(m_presenter.Tick(1000).publish);
+    EXPECT_TRUE(m_presenter.Tick(1000, true).publish);
     m_presenter.Painted(100);
     m_outbox.Release();
     handleUpToText(1100);
-    EXPECT_FALSE(m_presenter.Tick(1100).publish);
-    EXPECT_FALSE(m_presenter.Tick(1499).publish);
-    EXPECT_TRUE(m_presenter.Tick(1500).publish);
-    EXPECT_FALSE(m_presenter.Tick(2100).publish) << "nothing new";
+    EXPECT_FALSE(m_presenter.Tick(1100, true).publish);
+    EXPECT_FALSE(m_presenter.Tick(1499, true).publish);
+    EXPECT_TRUE(m_presenter.Tick(1500, true).publish);
+    EXPECT_FALSE(m_presenter.Tick(2100, true).publish) << "nothing new";
     RunToEnd();
 }
 
@@ -494,6 +530,125 @@ TEST_F(WindowPresenterTest, AnEndNoticeWithoutARunChangesNothing) {
         EXPECT_FALSE(update.publish);
     }
     EXPECT_EQ(Text(), u"hint");
+}
+
+// Anyone may post a message of the notices' number: a forged end neither
+// ends the run nor waits for its worker, and Stop still stops the run.
+TEST_F(WindowPresenterTest, AForgedEndNoticeNeitherEndsTheRunNorWaitsForItsWorker) {
+    m_outbox.HoldWorkerAtItsFirstText();
+    ASSERT_TRUE(
+        m_presenter.TakeFiles({FileOf("a.txt", "a"), FileOf("b.txt", "b")}, m_now).accepted);
+    ASSERT_TRUE(m_outbox.WaitUntilHeld());
+    const ScreenUpdate forged = AnswerWithoutWaiting(
+        [&] { return m_presenter.Notice(WorkerNotice::Finished, 0, m_now, false); });
+    EXPECT_FALSE(forged.elapsed);
+    EXPECT_FALSE(forged.progress);
+    EXPECT_FALSE(m_presenter.Enabled().idle) << "the run goes on";
+    EXPECT_TRUE(m_presenter.StopRun());
+    m_outbox.Release();
+    const ScreenUpdate ended = RunToEnd();
+    EXPECT_EQ(ended.elapsed, u"") << "stopped";
+    EXPECT_EQ(ended.progress, 0);
+    EXPECT_TRUE(m_presenter.Enabled().idle);
+}
+
+// A forged "stopped" during the run a save waits for drops nothing: the file
+// is written at the run's real end.
+TEST_F(WindowPresenterTest, AForgedStopDuringASavesRunKeepsTheSave) {
+    ASSERT_TRUE(m_presenter.TakeFiles({FileOf("abc.txt", "abc")}, m_now).accepted);
+    RunToEnd();
+    std::vector<std::string> written;
+    const auto write = [&](const std::u16string&, const std::string& bytes) {
+        written.push_back(bytes);
+        return true;
+    };
+    m_outbox.HoldWorkerAtItsFirstText();
+    const std::u16string target = (m_dir.Path() / "sums.sha512").u16string();
+    ASSERT_TRUE(m_presenter.SaveChecksumFile(target, 0, write, m_now).runStarted);
+    ASSERT_TRUE(m_outbox.WaitUntilHeld());
+    const ScreenUpdate forged = AnswerWithoutWaiting(
+        [&] { return m_presenter.Notice(WorkerNotice::Stopped, 0, m_now, false); });
+    EXPECT_FALSE(forged.status);
+    m_outbox.Release();
+    EXPECT_EQ(RunToEnd().status, u"Saved sums.sha512 (lines: 1).");
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0], ABC_SHA512_ASCII "  abc.txt\r\n");
+}
+
+// A full queue refuses a post: a run whose end notice was lost ends at the
+// next tick that finds no notice waiting, with its text and its time.
+TEST_F(WindowPresenterTest, ARunWhoseEndNoticeWasLostEndsAtTheNextTick) {
+    m_outbox.LoseNext(WorkerNotice::Finished);
+    ASSERT_TRUE(m_presenter.TakeFiles({FileOf("abc.txt", "abc")}, m_now).accepted);
+    ASSERT_TRUE(m_outbox.WaitUntilLost());
+    EXPECT_FALSE(m_presenter.Tick(m_now + 50, true).elapsedTimer == TimerChange::Stop)
+        << "notices still wait";
+    while (const std::optional<Posted> queued = m_outbox.Queued()) {
+        m_presenter.Notice(queued->notice, queued->value, m_now + 60, true);
+    }
+    const ScreenUpdate ended = m_presenter.Tick(m_now + 100, false);
+    EXPECT_EQ(ended.elapsedTimer, TimerChange::Stop);
+    EXPECT_EQ(ended.progress, 99);
+    EXPECT_TRUE(m_presenter.Enabled().idle);
+    EXPECT_NE(Text().find(ABC_MD5_LOWER), std::u16string::npos);
+}
+
+// The About box opened while Explorer's lists are read: the check's run waits
+// for the box and starts once it has closed.
+TEST_F(WindowPresenterTest, AChecksRunWaitsForABoxOpenedDuringTheReadAndStartsWhenItCloses) {
+    FileOf("abc.txt", "abc");
+    const std::string line = std::string(ABC_SHA256_ASCII) + "  abc.txt\n";
+    ASSERT_TRUE(m_presenter.CheckLists({FileOf("abc.sha256", line)}).accepted);
+    {
+        const auto box = m_presenter.BoxOpen();
+        const ScreenUpdate read = ReadLists();
+        EXPECT_FALSE(read.runStarted);
+        EXPECT_EQ(read.delayedStartTimer, TimerChange::Start);
+        EXPECT_FALSE(m_presenter.DelayedStartTick(m_now).runStarted);
+    }
+    const ScreenUpdate tick = m_presenter.DelayedStartTick(m_now);
+    EXPECT_TRUE(tick.runStarted);
+    EXPECT_EQ(tick.delayedStartTimer, TimerChange::Stop);
+    RunToEnd();
+    EXPECT_NE(Text().find(u"OK  abc.txt"), std::u16string::npos);
+}
+
+// While lists are read no run may start, so no save may need one: Save is
+// refused and the records and the view stay.
+TEST_F(WindowPresenterTest, SaveIsRefusedWhileListsAreRead) {
+    ASSERT_TRUE(m_presenter.TakeFiles({FileOf("abc.txt", "abc")}, m_now).accepted);
+    RunToEnd();
+    const std::u16string shown = Text();
+    m_outbox.HoldReader();
+    const std::string line = std::string(ABC_SHA256_ASCII) + "  abc.txt\n";
+    ASSERT_TRUE(m_presenter.CheckLists({FileOf("abc.sha256", line)}).accepted);
+    ASSERT_TRUE(m_outbox.WaitUntilHeld());
+    EXPECT_FALSE(m_presenter.Enabled().save);
+    EXPECT_FALSE(m_presenter.ProposedChecksumFile());
+    bool written = false;
+    const auto write = [&](const std::u16string&, const std::string&) { return written = true; };
+    const ScreenUpdate refused =
+        m_presenter.SaveChecksumFile((m_dir.Path() / "sums.sha512").u16string(), 0, write, m_now);
+    EXPECT_FALSE(refused.runStarted);
+    EXPECT_FALSE(refused.publish);
+    EXPECT_EQ(Text(), shown);
+    m_outbox.Release();
+    EXPECT_TRUE(ReadLists().runStarted);
+    RunToEnd();
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(m_presenter.Enabled().save);
+}
+
+// An empty or blank payload names nothing: it is refused and the start-up
+// files still start.
+TEST_F(WindowPresenterTest, AnIntakeThatNamesNothingIsRefusedAndKeepsTheStartupFiles) {
+    Start(u"hint", {false, {FileOf("startup.txt", "abc")}});
+    EXPECT_FALSE(m_presenter.TakeFiles({}, m_now).accepted);
+    EXPECT_FALSE(m_presenter.CheckLists({}).accepted);
+    EXPECT_TRUE(m_presenter.Enabled().intake);
+    EXPECT_TRUE(m_presenter.DelayedStartTick(m_now).runStarted);
+    RunToEnd();
+    EXPECT_NE(Text().find(u"startup.txt"), std::u16string::npos);
 }
 
 } // namespace

@@ -19,10 +19,11 @@ Scenarios:
   held     the library held as Explorer holds it: the upgrade replaces it and
            the uninstaller removes it at the next restart (wineboot -r),
            saying so with exit status 3010.
-  folder   /D= outside Program Files: a folder that exists, one whose
-           parents others can change (under Wine every folder reads back as
-           its user's), a path through a link (in Program Files too) and a
-           recorded folder holding others' files are refused, each with its
+  folder   /D= other than the default folder: a folder that exists (below
+           Program Files too), one whose parents others can change (under
+           Wine every folder reads back as its user's), a path through a link
+           (in Program Files too), a recorded folder holding others' files, a
+           drive's root and a path too long for the program are refused, each with its
            text in both languages, exit status 2 and nothing changed;
            uninstalling takes away what was installed, with both verb keys
            the program's own button writes, and leaves a user's file and its
@@ -564,13 +565,25 @@ FOLDER_REFUSALS = [
      "该路径经过一个链接（连接点或符号链接）。"),
     ("recorded folder holding a file not Tallo's", r"C:\Tools\Recorded",
      "the folder holds files that are not Tallo's.", "该文件夹中有不属于 Tallo 的文件。"),
+    ("existing folder below Program Files holding others' files", r"C:\Program Files\Other\Tallo",
+     "the folder already exists.", "该文件夹已存在。"),
+    ("a drive's root", "C:\\",
+     "it is a drive's root folder.", "这是驱动器的根文件夹。"),
+    ("a path of 263 characters below Program Files", "C:\\Program Files\\" + "T" * 246,
+     "the path is too long, Tallo's files in it would have paths of 260 characters or more.",
+     "路径太长，其中 Tallo 文件的路径将达到 260 个字符或更多。"),
 ]
 
 
 def prepare_refused_folders(t):
     """The places the refusals need: a folder with a user's file, an empty
-    one, a symbolic link in Program Files to a folder of the host, and a
-    folder the uninstall entry names as Tallo's that holds a planted library."""
+    one, a symbolic link in Program Files to a folder of the host, a folder
+    the uninstall entry names as Tallo's that holds a planted library, and one
+    below Program Files made beforehand with a planted library and a file."""
+    other = t.prefix.drive_c(r"C:\Program Files\Other\Tallo")
+    other.mkdir(parents=True)
+    (other / "version.dll").write_bytes(b"planted")
+    (other / "readme.txt").write_bytes(b"someone else's")
     tools = t.prefix.drive_c(r"C:\Tools")
     (tools / "Empty").mkdir(parents=True)
     (tools / "shared.txt").write_bytes(b"not Tallo's")
@@ -614,7 +627,8 @@ def check_folders_refused(t):
         t.prefix.wait()
         check_nothing_left(t.prefix, before)
         check(not any(target.iterdir()), f"{case}: written through the link: {list(target.iterdir())}")
-        folder = str(PureWindowsPath(typed)).replace("\\Program Files\\..", "")
+        # Shown without a final backslash, a drive's root too.
+        folder = str(PureWindowsPath(typed)).replace("\\Program Files\\..", "").rstrip("\\")
         for locale, opening, text in [
                 ("en_US.UTF-8", f'Tallo cannot be installed in "{folder}": ', english),
                 ("zh_CN.UTF-8", f"无法将 Tallo 安装到“{folder}”：", chinese)]:
@@ -624,7 +638,7 @@ def check_folders_refused(t):
 
 def scenario_folder(t):
     check_folders_refused(t)
-    for name in ["Program Files\\Linked", "Tools", "Missing"]:
+    for name in ["Program Files\\Linked", "Program Files\\Other", "Tools", "Missing"]:
         path = t.prefix.drive_c("C:\\" + name)
         path.unlink() if path.is_symlink() else shutil.rmtree(path, ignore_errors=True)
     command_status(t.prefix, t.work, f'reg delete "HKLM\\{UNINSTALL_KEY}\\Tallo" /f')

@@ -176,7 +176,7 @@ TEST_F(ContextMenuRegistry, AddPrefersTheExtensionLibrary) {
     EXPECT_FALSE(classes.KeyExists(ENGLISH_COMMAND));
     EXPECT_FALSE(classes.KeyExists(CHINESE_COMMAND));
 
-    EXPECT_TRUE(RemoveContextMenuFor(program));
+    EXPECT_TRUE(RemoveContextMenu());
     EXPECT_FALSE(classes.KeyExists(EXTENSION_CLASS));
     EXPECT_FALSE(classes.KeyExists(HANDLER));
 }
@@ -221,7 +221,7 @@ TEST_F(ContextMenuRegistry, RemoveTakesTheEntryOfItsScopeOnly) {
         classes.CreateKey(ENGLISH_COMMAND, scope);
         classes.CreateKey(EXTENSION_CLASS + u"\\InprocServer32", scope);
     }
-    EXPECT_TRUE(RemoveContextMenuFor(program, EntryScope::User));
+    EXPECT_TRUE(RemoveContextMenu(EntryScope::User));
     EXPECT_FALSE(classes.KeyExists(HANDLER, EntryScope::User));
     EXPECT_FALSE(classes.KeyExists(ENGLISH_COMMAND, EntryScope::User));
     EXPECT_FALSE(classes.KeyExists(EXTENSION_CLASS, EntryScope::User));
@@ -229,7 +229,7 @@ TEST_F(ContextMenuRegistry, RemoveTakesTheEntryOfItsScopeOnly) {
     EXPECT_TRUE(classes.KeyExists(ENGLISH_COMMAND));
     EXPECT_TRUE(IsContextMenuAdded());
 
-    EXPECT_TRUE(RemoveContextMenuFor(program, EntryScope::Machine));
+    EXPECT_TRUE(RemoveContextMenu(EntryScope::Machine));
     EXPECT_FALSE(classes.KeyExists(HANDLER));
     EXPECT_FALSE(classes.KeyExists(EXTENSION_CLASS));
     EXPECT_FALSE(IsContextMenuAdded());
@@ -262,7 +262,6 @@ TEST(ShellExtLibrary, SelfRegistrationFailsWithoutALibraryOrItsExport) {
     const std::u16string kernel32 =
         std::u16string(reinterpret_cast<const char16_t*>(system)) + u"\\kernel32.dll";
     EXPECT_FALSE(RegisterShellExtLibrary(kernel32));
-    EXPECT_FALSE(UnregisterShellExtLibrary(kernel32));
     EXPECT_FALSE(RegisterShellExtLibrary(ThisProgramsDirectory() + u"\\missing\\none.dll"));
 }
 

@@ -119,6 +119,9 @@ struct ScopeCase {
     ObjectSecurity parent;
     std::vector<ObjectSecurity> files;
     EntryScope scope;
+    // The folders above the parent, and whether a link leads there.
+    std::vector<ObjectSecurity> aboveParent = {};
+    bool throughLink = false;
 };
 
 void PrintTo(const ScopeCase& c, std::ostream* os) {
@@ -128,8 +131,11 @@ void PrintTo(const ScopeCase& c, std::ostream* os) {
 class EntryScopeChoice : public testing::TestWithParam<ScopeCase> {};
 
 TEST_P(EntryScopeChoice, IsMachineWideOnlyWhereOnlyAdministratorsCanChangeTheFiles) {
-    EXPECT_EQ(ChooseEntryScope(GetParam().folder, GetParam().parent, GetParam().files),
-              GetParam().scope);
+    const ScopeCase& c = GetParam();
+    ProgramFolderSecurity folder{
+        .folder = c.folder, .parents = {c.parent}, .throughLink = c.throughLink};
+    folder.parents.insert(folder.parents.end(), c.aboveParent.begin(), c.aboveParent.end());
+    EXPECT_EQ(ChooseEntryScope(folder, c.files), c.scope);
 }
 
 const ScopeCase SCOPES[] = {
@@ -171,6 +177,39 @@ const ScopeCase SCOPES[] = {
      {AdministratorsOnly({}, A_USER)},
      EntryScope::User},
     {"AnUnreadableParent", AdministratorsOnly(), ObjectSecurity{}, {}, EntryScope::User},
+    {"EveryFolderAboveClosed",
+     AdministratorsOnly(),
+     AdministratorsOnly(),
+     {AdministratorsOnly()},
+     EntryScope::Machine,
+     {AdministratorsOnly(), AdministratorsOnly()}},
+    // Whoever can rename a folder higher up can put a folder of their own in
+    // its place, with their own program and library.
+    {"AGrandparentUsersCanRename",
+     AdministratorsOnly(),
+     AdministratorsOnly(),
+     {AdministratorsOnly()},
+     EntryScope::User,
+     {AdministratorsOnly({Allow(USERS, DELETE_CHILD)}), AdministratorsOnly()}},
+    {"TheRootUsersHoldFullControlOf",
+     AdministratorsOnly(),
+     AdministratorsOnly(),
+     {AdministratorsOnly()},
+     EntryScope::User,
+     {AdministratorsOnly(), AdministratorsOnly({Allow(AUTHENTICATED_USERS, FULL_CONTROL)})}},
+    {"AnUnreadableGrandparent",
+     AdministratorsOnly(),
+     AdministratorsOnly(),
+     {},
+     EntryScope::User,
+     {ObjectSecurity{}}},
+    {"APathThroughALink",
+     AdministratorsOnly(),
+     AdministratorsOnly(),
+     {AdministratorsOnly()},
+     EntryScope::User,
+     {AdministratorsOnly()},
+     true},
 };
 INSTANTIATE_TEST_SUITE_P(Folders, EntryScopeChoice, testing::ValuesIn(SCOPES),
                          [](const auto& info) { return std::string(info.param.name); });

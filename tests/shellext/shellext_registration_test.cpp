@@ -92,7 +92,7 @@ TEST_F(SelfRegistration, TheProgramRegistersTheLibraryBesideItAndWritesItsHandle
     EXPECT_EQ(RegistryTree(classes.Root()), expected);
     EXPECT_TRUE(IsContextMenuAdded());
 
-    EXPECT_TRUE(RemoveContextMenuFor(ProgramPath()));
+    EXPECT_TRUE(RemoveContextMenu());
     EXPECT_EQ(RegistryTree(classes.Root()),
               (std::vector<std::u16string>{u"*", u"*\\shellex", u"*\\shellex\\ContextMenuHandlers",
                                            u"CLSID"}));

@@ -140,6 +140,8 @@ const std::vector<Row>& Rows() {
          u"有校验和文件不含校验和行。"},
         {u"MAINDLG_CHECK_MORE_NOT_UNDERSTOOD", u"%1 more lines not understood.",
          u"另有 %1 行无法识别。"},
+        {u"MAINDLG_CHECK_MORE_ENTRIES", u"%1 more lines not shown; the counts below include them.",
+         u"另有 %1 行未显示，下方的计数包括它们。"},
         {u"MAINDLG_SIGNATURE_GOOD", u"Signature (%1): good, key %2.",
          u"签名（%1）：有效，密钥 %2。"},
         {u"MAINDLG_SIGNATURE_TRUSTED_COMMENT", u"Trusted comment: %1", u"可信注释：%1"},

@@ -323,4 +323,35 @@ TEST_F(CheckReportTest, AListTooLargeIsNamedAndNoSuccess) {
                   Counts(0, 0, 0, 0) + u"\r\n" + Expected().listTooLarge + u"\r\n");
 }
 
+// A list of more lines than a report shows: only the line that did not match
+// is shown, with a line for the rest; the counts still count every line.
+TEST_F(CheckReportTest, AReportOfManyLinesShowsOnlyTheMismatchesAndSaysHowManyMore) {
+    const size_t matching = 5001;
+    ASSERT_GT(matching, MAX_SHOWN_ENTRIES);
+    std::string bytes;
+    // Tagged: untagged under this list's name, the lines would be tried as
+    // every algorithm of 64 digits.
+    for (size_t i = 0; i < matching; ++i) {
+        bytes += "SHA256 (abc.txt) = " + std::string(ABC_SHA256_ASCII) + "\n";
+    }
+    bytes += "SHA256 (abc.txt) = " + CHANGED_SHA256 + "\n";
+    const ChecksumList list = ParseChecksumList(LIST_PATH, bytes);
+    const std::u16string report = Report({PlanCheck({list}), {AbcRecord(u"abc.txt")}, false});
+    const std::u16string more =
+        Chinese() ? u"另有 5001 行未显示，下方的计数包括它们。\r\n"
+                  : u"5001 more lines not shown; the counts below include them.\r\n";
+    EXPECT_NE(report.find(more), std::u16string::npos);
+    EXPECT_NE(report.find(Wide(CHANGED_SHA256)), std::u16string::npos) << "the mismatch is shown";
+    const std::u16string counts = Chinese()
+                                      ? u"5001 个正确，1 个失败，0 个缺失，0 行无法识别\r\n"
+                                      : u"5001 OK, 1 FAILED, 0 missing, 0 lines not understood\r\n";
+    EXPECT_NE(report.find(counts), std::u16string::npos);
+    size_t lines = 0;
+    for (size_t at = report.find(u"\r\n"); at != std::u16string::npos;
+         at = report.find(u"\r\n", at + 1)) {
+        ++lines;
+    }
+    EXPECT_LT(lines, 10u);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "HeldRead.h"
 #include "TestFiles.h"
 #include "WindowProbe.h"
+#include "app/MainDialog.h"
 #include "engine/HashJob.h"
 #include "platform/win/WideText.h"
 #include "res/resource.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -549,6 +551,76 @@ TEST_F(ChecksumsTest, TheWindowAnswersWhileAListIsRead) {
     DWORD_PTR ignored = 0;
     EXPECT_NE(SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &ignored), 0);
     held.Release();
+    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    EXPECT_EQ(ViewText(dialog), AllMatchReport(list, OkLine(u"abc.txt", ABC_SHA256_ASCII), 1));
+}
+
+// Anyone may post a message of the reader's notice's number: while the list
+// is still read it hands nothing over and the window keeps answering.
+TEST_F(ChecksumsTest, AForgedListsReadNoticeNeitherWaitsNorEndsTheRead) {
+    m_files.Write(u"abc.txt", "abc");
+    const std::u16string list =
+        m_files.Write(u"abc.sha256", std::string(ABC_SHA256_ASCII) + "  abc.txt\n");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    const HeldRead held(0, list);
+    ASSERT_EQ(SendFiles(dialog, QuotedList({list}), COPYDATA_CHECK_LISTS), TRUE);
+    ASSERT_TRUE(held.WaitUntilHeld(RUN_TIMEOUT_MS));
+    DWORD_PTR ignored = 0;
+    EXPECT_NE(
+        SendMessageTimeoutW(dialog, WM_LISTS_READ, 0, 0, SMTO_NORMAL, WINDOW_TIMEOUT_MS, &ignored),
+        0)
+        << "the window waited for the reader";
+    held.Release();
+    ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
+    EXPECT_EQ(ViewText(dialog), AllMatchReport(list, OkLine(u"abc.txt", ABC_SHA256_ASCII), 1));
+}
+
+// Sees the dialog thread take the reader's notice from its queue, also in a
+// box's loop.
+class ListsReadWatcher {
+  public:
+    explicit ListsReadWatcher(DWORD threadId)
+        : m_hook(SetWindowsHookExW(WH_GETMESSAGE, &Watch, nullptr, threadId)) {
+        s_taken = false;
+    }
+    ~ListsReadWatcher() { UnhookWindowsHookEx(m_hook); }
+    ListsReadWatcher(const ListsReadWatcher&) = delete;
+    ListsReadWatcher& operator=(const ListsReadWatcher&) = delete;
+    bool Taken() const { return s_taken; }
+
+  private:
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HC_ACTION && wParam == PM_REMOVE &&
+            reinterpret_cast<const MSG*>(lParam)->message == WM_LISTS_READ) {
+            s_taken = true;
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline std::atomic<bool> s_taken = false;
+    HHOOK m_hook;
+};
+
+// Explorer's lists, then the About box while they are read: the read ends
+// under the box, and the check runs once the box has closed.
+TEST_F(ChecksumsTest, AListReadEndingUnderABoxIsCheckedOnceTheBoxHasClosed) {
+    m_files.Write(u"abc.txt", "abc");
+    const std::u16string list =
+        m_files.Write(u"abc.sha256", std::string(ABC_SHA256_ASCII) + "  abc.txt\n");
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    const ListsReadWatcher watcher(running.ThreadId());
+    const HeldRead held(0, list);
+    ASSERT_EQ(SendFiles(dialog, QuotedList({list}), COPYDATA_CHECK_LISTS), TRUE);
+    ASSERT_TRUE(held.WaitUntilHeld(RUN_TIMEOUT_MS));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDC_ABOUT, BN_CLICKED), 0);
+    const HWND about = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
+    ASSERT_NE(about, nullptr) << "the About box did not open";
+    held.Release();
+    ASSERT_TRUE(WaitUntil([&] { return watcher.Taken(); }, RUN_TIMEOUT_MS));
+    Settle(dialog);
+    PostMessageW(about, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitUntil([&] { return ShowsCheckReport(dialog); }, RUN_TIMEOUT_MS));
     EXPECT_EQ(ViewText(dialog), AllMatchReport(list, OkLine(u"abc.txt", ABC_SHA256_ASCII), 1));
 }

@@ -251,6 +251,44 @@ TEST_F(MainDialogTest, StopMidFileEndsTheTextWithAnEmptyLineAndEmptiesTheDisplay
     EXPECT_TRUE(IsWindow(dialog));
 }
 
+// Anyone may post a message of the worker's notices' number: a forged end
+// neither ends the run nor keeps the window waiting for the worker, and Stop
+// still stops the run.
+TEST_F(MainDialogTest, AForgedEndNoticeLeavesTheRunGoingAndTheWindowAnswering) {
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    const HeldRead held;
+    StartLongRun(dialog, held);
+    DWORD_PTR ignored = 0;
+    const bool answered =
+        SendMessageTimeoutW(dialog, WM_UIBRIDGE, static_cast<WPARAM>(WorkerNotice::Finished), 0,
+                            SMTO_NORMAL, 30000, &ignored);
+    if (!answered) {
+        held.Release();
+    }
+    ASSERT_TRUE(answered) << "the window waited for the worker";
+    EXPECT_EQ(ItemText(dialog, IDC_OPEN), StopCaption());
+
+    SendMessageW(dialog, WM_COMMAND, IDC_OPEN, 0);
+    held.Release();
+    ASSERT_TRUE(WaitUntil([&] { return IsIdle(dialog); }, RUN_TIMEOUT_MS));
+    EXPECT_EQ(ItemText(dialog, IDC_TIME_VALUE), u"") << "stopped";
+    EXPECT_EQ(ViewText(dialog).find(u"MD5: "), std::u16string::npos);
+}
+
+// A payload that names nothing is refused, and the start-up files still run.
+TEST_F(MainDialogTest, AnEmptyOrBlankCopyDataIsRefused) {
+    const std::u16string abc = m_files.Write(u"abc.txt", "abc");
+    const RunningDialog running(QuotedList({abc}));
+    const HWND dialog = running.Window();
+    COPYDATASTRUCT empty{0, 0, nullptr};
+    EXPECT_EQ(SendMessageW(dialog, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&empty)), FALSE);
+    EXPECT_EQ(SendFiles(dialog, u""), FALSE);
+    EXPECT_EQ(SendFiles(dialog, u" \t\r\n "), FALSE);
+    ASSERT_TRUE(WaitUntil([&] { return IsRunFinished(dialog); }, RUN_TIMEOUT_MS));
+    EXPECT_EQ(Count(ViewText(dialog), ABC_DIGESTS), 1u);
+}
+
 // KillTimer leaves a tick that was already posted in the queue: it arrives
 // after the stop has emptied the time display and must leave it empty.
 TEST_F(MainDialogTest, ATickArrivingAfterAStopLeavesTheTimeEmpty) {
@@ -362,7 +400,7 @@ TEST_F(MainDialogTest, CopiedDataThatIsNotAFileListStartsNothing) {
     const RunningDialog running;
     const HWND dialog = running.Window();
     EXPECT_EQ(SendFiles(dialog, u"\"C:\\a.txt\"", 1), FALSE);
-    EXPECT_EQ(SendFiles(dialog, u" \t\r\n  ", 0), TRUE);
+    EXPECT_EQ(SendFiles(dialog, u" \t\r\n  ", 0), FALSE) << "names nothing";
     EXPECT_EQ(ViewText(dialog), HintText());
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_CLEAR)));
 }
