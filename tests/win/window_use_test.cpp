@@ -338,12 +338,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, DigestMenuFromTheKeyboard,
 // context menu's answers and a saved list's name.
 std::vector<std::u16string> LongestStatusTexts() {
     if (ExpectChinese()) {
-        return {u"不是 minisign 或 signify 公钥：未进行校验。",
+        return {u"不是 minisign、signify 或 OpenPGP 公钥：未进行校验。",
                 u"剪贴板中的哈希值与本次计算的任何文件都不匹配",
                 u"剪贴板与 setup-x64-3.0.0.exe 的 SHA-256 一致", u"仅为当前用户添加",
                 u"已保存 C:\\Users\\me\\Downloads\\SHA256SUMS（12 行，未写入 3 个失败的文件）。"};
     }
-    return {u"Not a minisign or signify public key: nothing was checked.",
+    return {u"Not a minisign, signify or OpenPGP public key: nothing was checked.",
             u"Clipboard digest matches no file of this run",
             u"Clipboard matches the SHA-256 of setup-x64-3.0.0.exe", u"Added for you only",
             u"Saved C:\\Users\\me\\Downloads\\SHA256SUMS (lines: 12; failed files left out: 3)."};
