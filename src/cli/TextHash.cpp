@@ -34,8 +34,8 @@ int HashText(const std::u16string& text, bool upperCase) {
             return 2;
         }
         if (input->size() > MAX_TEXT_BYTES) {
-            WriteDiagnostic("standard input: larger than " +
-                            std::to_string(MAX_TEXT_BYTES >> 20) + " MB, not hashed");
+            WriteDiagnostic("standard input: larger than " + std::to_string(MAX_TEXT_BYTES >> 20) +
+                            " MB, not hashed");
             return 2;
         }
         bytes = std::move(*input);

@@ -128,8 +128,8 @@ CompareVerdict CompareRecords(const std::vector<FileHashResult>& records) {
         AddGroupLines(hashed, verdict);
     }
     if (unread.empty()) {
-        verdict.result = GroupsOf(hashed).size() == 1 ? CompareResult::Identical
-                                                      : CompareResult::Different;
+        verdict.result =
+            GroupsOf(hashed).size() == 1 ? CompareResult::Identical : CompareResult::Different;
     }
     return verdict;
 }

@@ -85,9 +85,9 @@ std::u16string LineEndsAsLf(const std::u16string& text) {
 
 void RenderTextBlock(const HashedText& text, bool upperCase, ResultSink& view) {
     view.AppendText(std::u16string(GetString(u"TEXT_STRING")) + u" " + text.start + u"\r\n");
-    view.AppendText(FillIn(GetString(u"TEXT_LENGTH"),
-                           {Decimal(text.characters), Decimal(text.utf8Bytes)}) +
-                    u"\r\n");
+    view.AppendText(
+        FillIn(GetString(u"TEXT_LENGTH"), {Decimal(text.characters), Decimal(text.utf8Bytes)}) +
+        u"\r\n");
     for (const Algorithm& algorithm : RECORDED_ALGORITHMS) {
         const std::u16string& digest = text.digests[static_cast<size_t>(algorithm.id)];
         view.AppendText(Utf8ToUtf16(std::string(algorithm.tag)) + u": ");

@@ -37,13 +37,21 @@ TEST_F(CompareVerdictTest, SaysWhatTheRecordsHoldInCommon) {
     const std::u16string identical =
         u" have the same size and the same MD5, SHA-1, SHA-256 and CRC-32.";
     const Case cases[] = {
-        {"same", {AbcRecord(u"A"), AbcRecord(u"B")}, CompareResult::Identical,
+        {"same",
+         {AbcRecord(u"A"), AbcRecord(u"B")},
+         CompareResult::Identical,
          {u"Identical: A and B" + identical}},
-        {"size", {AbcRecord(u"A"), EmptyRecord(u"B")}, CompareResult::Different,
+        {"size",
+         {AbcRecord(u"A"), EmptyRecord(u"B")},
+         CompareResult::Different,
          {u"Different: A and B differ in size."}},
-        {"some digests", {AbcRecord(u"A"), SameCrcOnly(u"B")}, CompareResult::Different,
+        {"some digests",
+         {AbcRecord(u"A"), SameCrcOnly(u"B")},
+         CompareResult::Different,
          {u"Different: A and B differ in MD5, SHA-1 and SHA-256."}},
-        {"unread", {AbcRecord(u"A"), Unread(u"B")}, CompareResult::NotCompared,
+        {"unread",
+         {AbcRecord(u"A"), Unread(u"B")},
+         CompareResult::NotCompared,
          {u"Not compared: B could not be read to its end."}},
         // Two files read are still compared beside the one that was not.
         {"unread and two read",
@@ -56,7 +64,9 @@ TEST_F(CompareVerdictTest, SaysWhatTheRecordsHoldInCommon) {
          CompareResult::Different,
          {u"Different: A, B, C, D and E are not all the same.", u"Identical: A and C" + identical,
           u"Identical: B and E" + identical, u"Like no other file: D."}},
-        {"control character", {AbcRecord(u"A\nB"), AbcRecord(u"C")}, CompareResult::Identical,
+        {"control character",
+         {AbcRecord(u"A\nB"), AbcRecord(u"C")},
+         CompareResult::Identical,
          {u"Identical: A\\x0AB and C" + identical}},
     };
     for (const Case& c : cases) {
