@@ -43,7 +43,7 @@ class Checks:
         return done.returncode, done.stdout.decode("utf-8").replace("\r\n", "\n")
 
     def compare_pair(self, a, b, different_text):
-        status, out = self.run(["--compare", a, b])
+        status, out = self.run(["--compare", self.shown(a), self.shown(b)])
         want_status = cmp_status(a, b)
         self.expect("status of %s %s" % (a, b), status, want_status)
         names = "%s and %s" % (self.shown(a), self.shown(b))
@@ -83,12 +83,12 @@ def main():
         checks.compare_pair(files["empty"], files["a"], size)
 
         missing = os.path.join(d, "missing")
-        status, out = checks.run(["--compare", files["a"], missing])
+        status, out = checks.run(["--compare", shown(files["a"]), shown(missing)])
         checks.expect("status with a missing file", status, 2)
         checks.expect("verdict with a missing file", out,
                       "Not compared: %s could not be read to its end.\n" % shown(missing))
 
-        status, out = checks.run(["--compare", files["a"], files["longer"], files["a-copy"]])
+        status, out = checks.run(["--compare"] + [shown(files[n]) for n in ("a", "longer", "a-copy")])
         checks.expect("status of three", status, 1)
         checks.expect("groups of three", out,
                       "Different: %s, %s and %s are not all the same.\n" %
