@@ -162,4 +162,34 @@ INSTANTIATE_TEST_SUITE_P(
                  u"CRC32: b73be3f4\r\n\r\n"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
+// A megabyte pasted, past the edit control's usual limit, is hashed whole.
+// Expected digests: md5sum, sha1sum, sha256sum and zlib's crc32 of 16384
+// lines of 62 "a" and CR LF.
+TEST(HashLongText, AMegabytePastedIsHashedWhole) {
+    const RunningDialog running;
+    const HWND dialog = running.Window();
+    std::u16string text;
+    for (int line = 0; line < 16384; ++line) {
+        text += std::u16string(62, u'a') + u"\r\n";
+    }
+    ASSERT_TRUE(PutOnClipboard(text));
+    PostMessageW(dialog, WM_COMMAND, ID_VIEWMENU_HASH_TEXT, 0);
+    const HWND box = WaitForThreadWindow(running.ThreadId(), dialog, L"#32770");
+    ASSERT_NE(box, nullptr) << "the box did not open";
+    SendMessageW(GetDlgItem(box, IDC_HASH_TEXT), WM_PASTE, 0, 0);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    const std::u16string length = ExpectChinese()
+                                      ? u"长度: 1048576 个字符，UTF-8 编码 1048576 字节\r\n"
+                                      : u"Length: 1048576 characters, 1048576 bytes in UTF-8\r\n";
+    EXPECT_TRUE(ShowsAtEnd(
+        dialog,
+        std::u16string(40, u'a') + u"...\r\n" + length +
+            u"MD5: 771bfc245580c020a8dbc73ba2177215\r\n"
+            u"SHA1: 7d15731055759dcb9145b1e9a79dff9dded1db3a\r\n"
+            u"SHA256: 5e3516c8a4fa9069958bbdf4dfcae6b7b7fecbf004d1df3961f06ad0914035ac\r\n"
+            u"CRC32: 8105e475\r\n\r\n",
+        false))
+        << Utf16ToUtf8(ViewText(dialog)).substr(0, 400);
+}
+
 } // namespace
