@@ -63,6 +63,9 @@ CDialogBase::MessageResult MainDialog::HandleMessage(UINT message, WPARAM wParam
     case WM_LISTS_READ:
         Apply(m_presenter->ListsRead(GetTickCount64()));
         return Handled();
+    case WM_TEXT_HASHED:
+        Apply(m_presenter->TextHashed());
+        return Handled();
     case WM_COPYDATA:
         return Handled(OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam)));
     case WM_DROPFILES:
@@ -146,6 +149,8 @@ void MainDialog::OnCommand(int id, int code) {
         {ID_VIEWMENU_SAVE, [](MainDialog& d) { d.OnSaveChecksumFile(); }},
         {ID_VIEWMENU_COPY_LINES,
          [](MainDialog& d) { d.Apply(d.m_presenter->CopyChecksumLines()); }},
+        {ID_VIEWMENU_COMPARE, [](MainDialog& d) { d.OnCompareFiles(); }},
+        {ID_VIEWMENU_HASH_TEXT, [](MainDialog& d) { d.OnHashText(); }},
     };
     for (const auto& command : COMMANDS) {
         if (command.id == id) {
@@ -195,7 +200,8 @@ BOOL MainDialog::OnInitDialog() {
                         Sleep(LISTS_READ_RETRY_MS);
                     }
                 },
-            .clipboardText = ClipboardUnicodeText},
+            .clipboardText = ClipboardUnicodeText,
+            .textHashed = [window] { PostMessageW(window, WM_TEXT_HASHED, 0, 0); }},
         m_filePauseMs,
         ContextMenuButton({.machine = IsContextMenuAdded(EntryScope::Machine),
                            .user = IsContextMenuAdded(EntryScope::User)},

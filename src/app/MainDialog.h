@@ -22,6 +22,8 @@ constexpr UINT DELAYED_START_MS = 50;
 constexpr UINT WM_UIBRIDGE = WM_APP + 1;
 // Posted by the list reader's thread when a check's plan is ready.
 constexpr UINT WM_LISTS_READ = WM_USER + 18;
+// Posted by the text's hashing thread when its block is ready.
+constexpr UINT WM_TEXT_HASHED = WM_USER + 19;
 
 // The program's main window: binds the controls, turns messages into the
 // presenter's intents, runs the boxes, the clipboard and the file writes, and
@@ -64,6 +66,8 @@ class MainDialog : public CDialogBase {
     // Chooses lists to check, with the key of `keySource`.
     void OnCheckChecksumFile(KeySource keySource);
     void OnSaveChecksumFile();
+    void OnCompareFiles();
+    void OnHashText();
 
     // The one place where the presenter's answers reach the controls.
     void Apply(const ScreenUpdate& update);

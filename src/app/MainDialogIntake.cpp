@@ -7,13 +7,16 @@
 
 BOOL MainDialog::OnCopyData(const COPYDATASTRUCT* payload) {
     if (!payload ||
-        (payload->dwData != COPYDATA_HASH_FILES && payload->dwData != COPYDATA_CHECK_LISTS)) {
+        (payload->dwData != COPYDATA_HASH_FILES && payload->dwData != COPYDATA_CHECK_LISTS &&
+         payload->dwData != COPYDATA_COMPARE_FILES)) {
         return FALSE;
     }
     SetForegroundWindow(m_hWnd);
     std::vector<std::u16string> paths = CopyDataPaths(payload->lpData, payload->cbData);
     const ScreenUpdate update = payload->dwData == COPYDATA_CHECK_LISTS
                                     ? m_presenter->CheckLists(std::move(paths))
+                                : payload->dwData == COPYDATA_COMPARE_FILES
+                                    ? m_presenter->CompareFiles(std::move(paths), GetTickCount64())
                                     : m_presenter->TakeFiles(std::move(paths), GetTickCount64());
     Apply(update);
     return update.accepted;

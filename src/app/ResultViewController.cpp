@@ -1,5 +1,6 @@
 #include "app/ResultViewController.h"
 
+#include "report/CompareVerdict.h"
 #include "report/ResultRenderer.h"
 #include "verify/CheckReport.h"
 #include "verify/FindInResults.h"
@@ -24,6 +25,39 @@ void ResultViewController::OnRunStarted(std::optional<CheckPlan> check) {
     m_report = nullptr;
     m_beside = nullptr;
     m_check = std::move(check);
+    m_compare = false;
+}
+
+void ResultViewController::OnCompareStarted() {
+    OnRunStarted();
+    m_compare = true;
+}
+
+ViewScroll ResultViewController::ShowTextBlock(HashedText text, bool upperCase) {
+    if (std::exchange(m_showsHint, false)) {
+        m_pending.ClearText();
+    }
+    const auto shown = std::make_shared<const HashedText>(std::move(text));
+    return Follow([shown](bool upper, ResultSink& view) { RenderTextBlock(*shown, upper, view); },
+                  upperCase);
+}
+
+ViewScroll ResultViewController::Follow(std::function<void(bool, ResultSink&)> tail,
+                                        bool upperCase) {
+    Report before = std::move(m_report);
+    m_report = [before, tail](const Records& records, bool upper, ResultSink& view) {
+        if (before) {
+            before(records, upper, view);
+        } else {
+            for (const FileHashResult& record : records) {
+                RenderResultText(record, upper, view);
+            }
+        }
+        tail(upper, view);
+    };
+    tail(upperCase, m_pending);
+    m_pending.Settle();
+    return ViewScroll::ToEnd;
 }
 
 void ResultViewController::StartOver() {
@@ -31,11 +65,23 @@ void ResultViewController::StartOver() {
     m_report = nullptr;
     m_beside = nullptr;
     m_check.reset();
+    m_compare = false;
     m_pending.ClearText();
 }
 
 std::optional<ViewScroll> ResultViewController::OnRunEnded(RecordRange run, bool stopped,
                                                            bool upperCase) {
+    if (std::exchange(m_compare, false) && !stopped) {
+        const auto verdict = std::make_shared<const CompareVerdict>(
+            CompareRecords(std::vector<FileHashResult>(run.begin(), run.end())));
+        return Follow(
+            [verdict](bool, ResultSink& view) {
+                for (const std::u16string& line : verdict->lines) {
+                    view.AppendText(line + u"\r\n");
+                }
+            },
+            upperCase);
+    }
     if (!m_check) {
         return stopped ? std::optional(OnRunStopped()) : std::nullopt;
     }

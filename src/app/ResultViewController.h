@@ -3,6 +3,7 @@
 #include "engine/FileHashResult.h"
 #include "engine/RecordRange.h"
 #include "report/ResultSink.h"
+#include "report/TextBlock.h"
 #include "view/HashTextBuffer.h"
 #include "view/ViewScroll.h"
 
@@ -35,6 +36,10 @@ class ResultViewController {
     // the blocks follow it, but Clear no longer takes it back. A check's run
     // comes with its plan.
     void OnRunStarted(std::optional<CheckPlan> check = std::nullopt);
+    // A compare's run: at its end, unless stopped, its verdict follows the blocks.
+    void OnCompareStarted();
+    // A text's block follows what is shown.
+    ViewScroll ShowTextBlock(HashedText text, bool upperCase);
     // A save that hashes every file again: the text starts empty, as the
     // records do, and the run's blocks take its place.
     void StartOver();
@@ -70,6 +75,9 @@ class ResultViewController {
     using Report = std::function<void(const Records& records, bool upperCase, ResultSink& view)>;
 
     ViewScroll ShowReport(Report report, const Records& records, bool upperCase);
+    // Appends `tail` to what is shown; a case switch renders both again,
+    // and Clear takes the tail back.
+    ViewScroll Follow(std::function<void(bool upperCase, ResultSink& view)> tail, bool upperCase);
     void Render(const Records& records, bool upperCase);
 
     HashTextBuffer m_pending;
@@ -79,6 +87,8 @@ class ResultViewController {
     Report m_beside;
     // The plan of the check that the current run is.
     std::optional<CheckPlan> m_check;
+    // Whether the current run compares its files.
+    bool m_compare = false;
     // Known by what was shown, not by the text: a file's block could read the same.
     bool m_showsHint = false;
 };

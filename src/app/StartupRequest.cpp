@@ -3,6 +3,10 @@
 #include "strings/AsciiCase.h"
 
 StartupRequest StartupRequestOf(std::vector<std::u16string> arguments) {
+    if (!arguments.empty() && AsciiLowerCopy(arguments.front()) == u"/compare") {
+        arguments.erase(arguments.begin());
+        return {false, std::move(arguments), std::nullopt, true};
+    }
     if (arguments.empty() || AsciiLowerCopy(arguments.front()) != u"/check") {
         return {false, std::move(arguments)};
     }

@@ -29,6 +29,9 @@ constexpr Item ITEMS[] = {
      EnabledBy::Intake},
     {ID_VIEWMENU_SAVE, u"MAINDLG_VIEW_MENU_SAVE", EnabledBy::Save},
     {ID_VIEWMENU_COPY_LINES, u"MAINDLG_VIEW_MENU_COPY_LINES", EnabledBy::Save},
+    {0, nullptr, EnabledBy::Always},
+    {ID_VIEWMENU_COMPARE, u"MAINDLG_VIEW_MENU_COMPARE", EnabledBy::Intake},
+    {ID_VIEWMENU_HASH_TEXT, u"MAINDLG_VIEW_MENU_HASH_TEXT", EnabledBy::Intake},
 };
 
 bool IsEnabled(EnabledBy by, const EnabledCommands& enabled, bool hasSelection) {

@@ -46,7 +46,7 @@ ScreenUpdate WindowPresenter::Start(const std::u16string& hint, StartupRequest s
                                                           KeysFrom(*startup.key), update)
                                       : StartReading(std::move(startup.paths));
     } else if (!startup.paths.empty()) {
-        m_delayedStart = PendingStart{std::move(startup.paths), std::nullopt};
+        m_delayedStart = PendingStart{std::move(startup.paths), std::nullopt, {}, startup.compare};
         update.delayedStartTimer = TimerChange::Start;
     }
     return Answer(std::move(update));
@@ -75,6 +75,43 @@ ScreenUpdate WindowPresenter::TakeFiles(std::vector<std::u16string> paths, uint6
     }
     m_delayedStart.reset();
     return StartRun({std::move(paths), std::nullopt}, now);
+}
+
+ScreenUpdate WindowPresenter::CompareFiles(std::vector<std::u16string> paths, uint64_t now) {
+    if (!m_runs.MayStartRun()) {
+        return Refused();
+    }
+    if (paths.size() < 2) {
+        ScreenUpdate update;
+        update.status = GetString(u"COMPARE_CHOOSE_TWO");
+        return update;
+    }
+    m_delayedStart.reset();
+    return StartRun({std::move(paths), std::nullopt, {}, true}, now);
+}
+
+// While the text is hashed no run starts, as while a box is open.
+ScreenUpdate WindowPresenter::HashText(std::u16string text, bool lineEndsAsLf) {
+    if (!m_runs.MayStartRun() ||
+        !m_textHashing.Start(std::move(text), lineEndsAsLf, m_outlets.textHashed)) {
+        return Refused();
+    }
+    m_readingScope.emplace(m_runs);
+    return Answer({});
+}
+
+ScreenUpdate WindowPresenter::TextHashed() {
+    if (!m_textHashing.IsHashing()) {
+        return {};
+    }
+    HashedText hashed = m_textHashing.Take();
+    m_readingScope.reset();
+    ScreenUpdate update;
+    {
+        const std::lock_guard lock(m_resultLock);
+        update.publish = m_shown.ShowTextBlock(std::move(hashed), m_upperCase);
+    }
+    return Answer(std::move(update));
 }
 
 // A list comes from anyone and may be large: it is read on a thread of its
@@ -160,7 +197,11 @@ ScreenUpdate WindowPresenter::StartRun(PendingStart start, uint64_t now) {
     }
     {
         const std::lock_guard lock(m_resultLock);
-        m_shown.OnRunStarted(std::move(start.check));
+        if (start.compare) {
+            m_shown.OnCompareStarted();
+        } else {
+            m_shown.OnRunStarted(std::move(start.check));
+        }
     }
     ScreenUpdate update;
     update.progress = 0;

@@ -7,6 +7,7 @@
 #include "app/ScreenUpdate.h"
 #include "app/StartupRequest.h"
 #include "app/StatusLabel.h"
+#include "app/TextHashing.h"
 #include "app/WorkerNotice.h"
 #include "checksums/CheckPlan.h"
 #include "checksums/ChecksumFile.h"
@@ -36,6 +37,8 @@ class WindowPresenter {
         std::function<void()> listsRead;
         // The clipboard's text, read at a run's end.
         std::function<std::optional<std::u16string>()> clipboardText;
+        // Called on the text's hashing thread once its block is ready.
+        std::function<void()> textHashed;
     };
     // Writes a checksum file's bytes whole; false when it could not.
     using FileWriter = std::function<bool(const std::u16string& path, const std::string& bytes)>;
@@ -55,6 +58,13 @@ class WindowPresenter {
     // read, and when it names nothing.
     ScreenUpdate TakeFiles(std::vector<std::u16string> paths, uint64_t now);
     ScreenUpdate CheckLists(std::vector<std::u16string> lists);
+    // Files to hash and then compare: their verdict follows their blocks.
+    // Fewer than two start nothing, and the status line says so.
+    ScreenUpdate CompareFiles(std::vector<std::u16string> paths, uint64_t now);
+    // A text to hash, off the window's thread; its block follows what is
+    // shown once `textHashed` arrived and TextHashed is called.
+    ScreenUpdate HashText(std::u16string text, bool lineEndsAsLf);
+    ScreenUpdate TextHashed();
     // The same, with the lists' signatures checked with this key's text, or
     // the key of the .pub file it names; nothing starts when it holds no key,
     // and the status line says so.
@@ -110,6 +120,7 @@ class WindowPresenter {
         std::optional<CheckPlan> check;
         // Beyond the four, for every file: what a save waits for.
         AlgorithmSet further{};
+        bool compare = false;
     };
     // A checksum file to write once the records hold its digest.
     struct PendingSave {
@@ -139,6 +150,7 @@ class WindowPresenter {
     DialogBridge m_bridge;
     RunController m_runs;
     ListReading m_listReading;
+    TextHashing m_textHashing;
     // While lists are read no other intake starts, as while a box is open.
     std::optional<RunController::ModalScope> m_readingScope;
     std::optional<PendingStart> m_delayedStart;

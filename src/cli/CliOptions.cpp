@@ -41,6 +41,7 @@ class Parser {
         bool tag = false;
         bool sfv = false;
         bool check = false;
+        bool compare = false;
         for (m_at = 0; m_at < m_args.size() && m_options.error.empty(); ++m_at) {
             const std::string arg = Utf16ToUtf8(m_args[m_at]);
             if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
@@ -55,6 +56,10 @@ class Parser {
                 sfv = true;
             } else if (arg == "-c" || arg == "--check") {
                 check = true;
+            } else if (arg == "--compare") {
+                compare = true;
+            } else if (IsValued(arg, "--text")) {
+                m_options.text = Utf8ToUtf16(ValueOf(arg, "--text"));
             } else if (arg == "--quiet") {
                 m_options.quiet = true;
             } else if (arg == "--strict") {
@@ -73,7 +78,10 @@ class Parser {
                 Fail("unknown option '" + arg + "'");
             }
         }
-        if (m_options.error.empty()) {
+        if (m_options.error.empty() && (compare || m_options.text)) {
+            SettleCompareOrText(compare,
+                                tag || sfv || check || !m_options.keys.empty() || m_options.strict);
+        } else if (m_options.error.empty()) {
             SettleMode(tag, sfv, check);
         }
         return m_options;
@@ -145,6 +153,24 @@ class Parser {
         }
     }
 
+    // Compare and text each stand alone: no list is written or checked.
+    void SettleCompareOrText(bool compare, bool listForm) {
+        if (listForm || !m_options.sums.empty() || (compare && m_options.text)) {
+            return Fail("--compare and --text go with no other mode");
+        }
+        if (compare) {
+            m_options.mode = CliMode::Compare;
+            if (m_options.files.size() < 2) {
+                Fail("--compare needs two or more files");
+            }
+        } else {
+            m_options.mode = CliMode::Text;
+            if (!m_options.files.empty()) {
+                Fail("--text takes no files");
+            }
+        }
+    }
+
     void Fail(const std::string& error) {
         if (m_options.error.empty()) {
             m_options.error = error;
@@ -181,6 +207,10 @@ std::string CliUsage() {
            "                      else the file it names (.pub, .asc, .gpg, a keyring,\n"
            "                      KEYS); may repeat. Then any line not understood that\n"
            "                      names a file fails the check too\n"
+           "  --compare           compare the files: exit 0 when all are identical, 1 when\n"
+           "                      not, 2 when one could not be read, as cmp does\n"
+           "  --text STRING       hash the text's UTF-8 bytes instead of files (- reads\n"
+           "                      standard input)\n"
            "  -r, --recursive     hash the files inside directories given, sorted\n"
            "  -j N, --jobs N      hash N files at once (default: one per core)\n";
 }

@@ -6,12 +6,13 @@
 #include <vector>
 
 // What tallo-cli is asked to do with its arguments.
-enum class CliMode { Blocks, Sums, Check };
+enum class CliMode { Blocks, Sums, Check, Compare, Text };
 
 // What the command line asks for.
 struct CliOptions {
-    std::vector<std::u16string> files; // files, or checksum lists for --check
-    std::vector<std::u16string> keys;  // --key, as often as given: a public key's text or file
+    std::vector<std::u16string> files;  // files, or checksum lists for --check
+    std::vector<std::u16string> keys;   // --key, as often as given: a public key's text or file
+    std::optional<std::u16string> text; // --text: the text to hash, "-" standard input
     CliMode mode = CliMode::Blocks;
     std::vector<AlgorithmId> sums; // in the order given
     SumForm sumForm = SumForm::Coreutils;

@@ -3,7 +3,9 @@
 #include "cli/CliOptions.h"
 #include "cli/Console.h"
 #include "cli/DirectoryWalk.h"
+#include "cli/FileCompare.h"
 #include "cli/SumWriter.h"
+#include "cli/TextHash.h"
 #include "platform/TextConversion.h"
 #include "strings/UIStrings.h"
 
@@ -61,6 +63,12 @@ int Run(const std::vector<std::u16string>& args) {
         return 2;
     }
     RegisterUIStrings();
+    if (options.mode == CliMode::Compare) {
+        return CompareFiles(options.files, JobsWanted(options));
+    }
+    if (options.mode == CliMode::Text) {
+        return HashText(*options.text, !options.lowerCase);
+    }
     if (options.mode == CliMode::Check) {
         KeySet keys;
         for (const std::u16string& key : options.keys) {

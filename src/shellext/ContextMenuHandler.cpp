@@ -32,9 +32,16 @@ struct MenuItem {
 constexpr MenuItem ITEMS[] = {
     {u"SHELLEXT_MENU_ITEM", u"SHELLEXT_MENU_HELP", COPYDATA_HASH_FILES},
     {u"SHELLEXT_CHECK_ITEM", u"SHELLEXT_CHECK_HELP", COPYDATA_CHECK_LISTS},
+    {u"SHELLEXT_COMPARE_ITEM", u"SHELLEXT_COMPARE_HELP", COPYDATA_COMPARE_FILES},
 };
-constexpr const char* VERBS[] = {"HashWithTallo", "CheckWithTallo"};
+constexpr const char* VERBS[] = {"HashWithTallo", "CheckWithTallo", "CompareWithTallo"};
 static_assert(std::size(ITEMS) == std::size(VERBS));
+static_assert(std::size(ITEMS) == ContextMenuHandler::MAX_ITEMS);
+constexpr size_t CHECK_ITEM = 1;
+constexpr size_t COMPARE_ITEM = 2;
+
+// Exactly two items, read no further than a third; what they are is not
+// asked on Explorer's thread, and a folder is named as not compared.
 
 // One pass over the list that ends at the first item that is not a list.
 bool AllChecksumLists(const Selection& selection) {
@@ -46,6 +53,10 @@ bool AllChecksumLists(const Selection& selection) {
         return all;
     });
     return any && all;
+}
+
+bool TwoItems(const Selection& selection) {
+    return ReadDropList(selection->data(), selection->size(), 3).size() == 2;
 }
 
 HRESULT CountOfItems(USHORT count) {
@@ -111,7 +122,7 @@ STDMETHODIMP ContextMenuHandler::Initialize(PCIDLIST_ABSOLUTE, IDataObject* data
         if (m_selection && ReadDropList(m_selection->data(), m_selection->size(), 1).empty()) {
             m_selection.reset();
         }
-        m_allChecksumLists = m_selection && AllChecksumLists(m_selection);
+        OfferItems();
         return m_selection ? S_OK : E_FAIL;
     });
 }
@@ -133,7 +144,8 @@ STDMETHODIMP ContextMenuHandler::QueryContextMenu(HMENU menu, UINT index, UINT f
             item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | (m_bitmap ? MIIM_BITMAP : 0);
             item.fType = MFT_STRING;
             item.wID = firstId + static_cast<UINT>(offset);
-            item.dwTypeData = const_cast<wchar_t*>(Wide(ShellExtText(ITEMS[offset].textKey)));
+            item.dwTypeData =
+                const_cast<wchar_t*>(Wide(ShellExtText(ITEMS[m_offered[offset]].textKey)));
             item.hbmpItem = m_bitmap.get();
             if (!InsertMenuItemW(menu, index + static_cast<UINT>(offset), TRUE, &item)) {
                 return HRESULT_FROM_WIN32(GetLastError());
@@ -143,8 +155,23 @@ STDMETHODIMP ContextMenuHandler::QueryContextMenu(HMENU menu, UINT index, UINT f
     });
 }
 
+void ContextMenuHandler::OfferItems() {
+    m_offered[0] = 0;
+    m_verbs[0] = VERBS[0];
+    m_offeredCount = 1;
+    if (!m_selection) {
+        return;
+    }
+    for (const size_t item : {CHECK_ITEM, COMPARE_ITEM}) {
+        if (item == CHECK_ITEM ? AllChecksumLists(m_selection) : TwoItems(m_selection)) {
+            m_offered[m_offeredCount] = item;
+            m_verbs[m_offeredCount++] = VERBS[item];
+        }
+    }
+}
+
 size_t ContextMenuHandler::ItemCount() const {
-    return m_allChecksumLists ? 2 : 1;
+    return m_offeredCount;
 }
 
 STDMETHODIMP ContextMenuHandler::GetCommandString(UINT_PTR offset, UINT type, UINT*, CHAR* name,
@@ -153,8 +180,8 @@ STDMETHODIMP ContextMenuHandler::GetCommandString(UINT_PTR offset, UINT type, UI
         if (offset >= ItemCount()) {
             return E_INVALIDARG;
         }
-        const char16_t* help = ShellExtText(ITEMS[offset].helpKey);
-        const char* verb = VERBS[offset];
+        const char16_t* help = ShellExtText(ITEMS[m_offered[offset]].helpKey);
+        const char* verb = m_verbs[offset];
         switch (type) {
         case GCS_VERBA:
             return CopyTruncated(name, capacity, verb);
@@ -180,8 +207,9 @@ STDMETHODIMP ContextMenuHandler::GetCommandString(UINT_PTR offset, UINT type, UI
 STDMETHODIMP ContextMenuHandler::InvokeCommand(CMINVOKECOMMANDINFO* invocation) {
     return Guarded([&] {
         const std::optional<size_t> chosen =
-            invocation == nullptr ? std::nullopt
-                                  : InvokedItem(*invocation, std::span(VERBS, ItemCount()));
+            invocation == nullptr
+                ? std::nullopt
+                : InvokedItem(*invocation, std::span(m_verbs.data(), ItemCount()));
         if (!chosen) {
             return E_INVALIDARG;
         }
@@ -194,7 +222,7 @@ STDMETHODIMP ContextMenuHandler::InvokeCommand(CMINVOKECOMMANDINFO* invocation) 
             TellFailure(invoker, u"SHELLEXT_NOT_SET_UP", {});
             return REGDB_E_KEYMISSING;
         }
-        const uintptr_t listKind = ITEMS[*chosen].listKind;
+        const uintptr_t listKind = ITEMS[m_offered[*chosen]].listKind;
         return invoker.synchronous ? HandOverAndTell(*program, m_selection, listKind, invoker)
                                    : StartHandOver(*program, m_selection, listKind, invoker);
     });

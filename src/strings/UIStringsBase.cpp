@@ -179,4 +179,23 @@ UIStringsBase::UIStringsBase() {
     Set(u"SHELLEXT_CHECK_ITEM", u"Check with Tallo");
     Set(u"SHELLEXT_CHECK_HELP",
         u"Checks the files named in the selected checksum files in one Tallo window.");
+    Set(u"COMPARE_IDENTICAL",
+        u"Identical: %1 have the same size and the same MD5, SHA-1, SHA-256 and CRC-32.");
+    Set(u"COMPARE_DIFFERENT_SIZE", u"Different: %1 differ in size.");
+    Set(u"COMPARE_DIFFERENT_DIGESTS", u"Different: %1 differ in every digest.");
+    Set(u"COMPARE_DIFFERENT_SOME", u"Different: %1 differ in %2.");
+    Set(u"COMPARE_NOT_ALL_SAME", u"Different: %1 are not all the same.");
+    Set(u"COMPARE_ALONE", u"Like no other file: %1.");
+    Set(u"COMPARE_UNREADABLE", u"Not compared: %1 could not be read to its end.");
+    Set(u"COMPARE_AND", u"%1 and %2");
+    Set(u"COMPARE_SEPARATOR", u", ");
+    Set(u"COMPARE_CHOOSE_TWO", u"Choose two or more files to compare.");
+    Set(u"MAINDLG_VIEW_MENU_COMPARE", u"Compare files...");
+    Set(u"MAINDLG_VIEW_MENU_HASH_TEXT", u"Hash text...");
+    Set(u"TEXT_STRING", u"Text:");
+    Set(u"TEXT_LENGTH", u"Length: %1 characters, %2 bytes in UTF-8");
+    Set(u"HASH_TEXT_TITLE", u"Hash text");
+    Set(u"HASH_TEXT_LINE_ENDS_LF", u"Line ends as LF");
+    Set(u"SHELLEXT_COMPARE_ITEM", u"Compare with Tallo");
+    Set(u"SHELLEXT_COMPARE_HELP", u"Compares the two selected files in one Tallo window.");
 }

@@ -183,4 +183,22 @@ UIStringsZHCN::UIStringsZHCN() {
                               u"中打开这些项目，或以非管理员身份运行 Tallo。");
     Set(u"SHELLEXT_CHECK_ITEM", u"使用 Tallo 校验");
     Set(u"SHELLEXT_CHECK_HELP", u"在一个 Tallo 窗口中校验所选校验和文件列出的文件。");
+    Set(u"COMPARE_IDENTICAL", u"相同：%1 的大小相同，MD5、SHA-1、SHA-256 和 CRC-32 也相同。");
+    Set(u"COMPARE_DIFFERENT_SIZE", u"不同：%1 的大小不同。");
+    Set(u"COMPARE_DIFFERENT_DIGESTS", u"不同：%1 的每个摘要都不同。");
+    Set(u"COMPARE_DIFFERENT_SOME", u"不同：%1 的 %2 不同。");
+    Set(u"COMPARE_NOT_ALL_SAME", u"不同：%1 并非全都相同。");
+    Set(u"COMPARE_ALONE", u"与其他文件都不同：%1。");
+    Set(u"COMPARE_UNREADABLE", u"未比较：%1 未能读完。");
+    Set(u"COMPARE_AND", u"%1 和 %2");
+    Set(u"COMPARE_SEPARATOR", u"、");
+    Set(u"COMPARE_CHOOSE_TWO", u"请选择两个或更多文件进行比较。");
+    Set(u"MAINDLG_VIEW_MENU_COMPARE", u"比较文件...");
+    Set(u"MAINDLG_VIEW_MENU_HASH_TEXT", u"计算文本哈希...");
+    Set(u"TEXT_STRING", u"文本:");
+    Set(u"TEXT_LENGTH", u"长度: %1 个字符，UTF-8 编码 %2 字节");
+    Set(u"HASH_TEXT_TITLE", u"计算文本哈希");
+    Set(u"HASH_TEXT_LINE_ENDS_LF", u"换行符按 LF 计算");
+    Set(u"SHELLEXT_COMPARE_ITEM", u"使用 Tallo 比较");
+    Set(u"SHELLEXT_COMPARE_HELP", u"在一个 Tallo 窗口中比较所选的两个文件。");
 }

@@ -43,4 +43,15 @@ TEST(StartupRequest, AKeyGoesWithACheck) {
     EXPECT_EQ(last.key, std::nullopt);
 }
 
+// "/compare" first makes the rest files to compare; later it is a file.
+TEST(StartupRequest, CompareFirstMakesTheRestFilesToCompare) {
+    const StartupRequest compare = StartupRequestOf({u"/Compare", u"a.exe", u"b.exe"});
+    EXPECT_TRUE(compare.compare);
+    EXPECT_FALSE(compare.check);
+    EXPECT_EQ(compare.paths, (Paths{u"a.exe", u"b.exe"}));
+    const StartupRequest files = StartupRequestOf({u"a.exe", u"/compare"});
+    EXPECT_FALSE(files.compare);
+    EXPECT_EQ(files.paths, (Paths{u"a.exe", u"/compare"}));
+}
+
 } // namespace

@@ -166,6 +166,14 @@ class WindowPresenterTest : public ::testing::Test {
         }
         return answer.get();
     }
+    ScreenUpdate HashText(const std::u16string& text, bool lineEndsAsLf) {
+        EXPECT_TRUE(m_presenter.HashText(text, lineEndsAsLf).accepted);
+        if (!m_outbox.WaitForListsRead()) {
+            ADD_FAILURE() << "the text was not hashed";
+            return {};
+        }
+        return m_presenter.TextHashed();
+    }
     ScreenUpdate ReadLists() {
         if (!m_outbox.WaitForListsRead()) {
             ADD_FAILURE() << "the lists were not read";
@@ -182,7 +190,9 @@ class WindowPresenterTest : public ::testing::Test {
     WindowPresenter m_presenter{
         {.workerNotice = [this](WorkerNotice notice, int value) { m_outbox.Post(notice, value); },
          .listsRead = [this] { m_outbox.ListsRead(); },
-         .clipboardText = [this] { return m_clipboard; }},
+         .clipboardText = [this] { return m_clipboard; },
+         // The text's hashing thread posts as the list reader does.
+         .textHashed = [this] { m_outbox.ListsRead(); }},
         0,
         ContextMenuButton()};
 };
@@ -649,6 +659,85 @@ TEST_F(WindowPresenterTest, AnIntakeThatNamesNothingIsRefusedAndKeepsTheStartupF
     EXPECT_TRUE(m_presenter.DelayedStartTick(m_now).runStarted);
     RunToEnd();
     EXPECT_NE(Text().find(u"startup.txt"), std::u16string::npos);
+}
+
+constexpr char16_t IDENTICAL[] =
+    u" have the same size and the same MD5, SHA-1, SHA-256 and CRC-32.\r\n";
+
+// The verdict follows the blocks; a case switch keeps it and Clear takes it back.
+TEST_F(WindowPresenterTest, ACompareEndsWithItsVerdictAfterTheBlocks) {
+    const std::u16string a = FileOf("a.txt", "abc");
+    const std::u16string b = FileOf("b.txt", "abc");
+    ASSERT_TRUE(m_presenter.CompareFiles({a, b}, m_now).runStarted);
+    EXPECT_TRUE(RunToEnd().publish);
+    const std::u16string verdict = u"Identical: " + a + u" and " + b + IDENTICAL;
+    const std::u16string shown = Text();
+    ASSERT_GE(shown.size(), verdict.size());
+    EXPECT_EQ(shown.substr(shown.size() - verdict.size()), verdict);
+    EXPECT_NE(shown.find(ABC_MD5_LOWER), std::u16string::npos);
+
+    m_presenter.SwitchCase();
+    EXPECT_NE(Text().find(ABC_MD5), std::u16string::npos);
+    EXPECT_NE(Text().find(verdict), std::u16string::npos);
+    m_presenter.Clear();
+    EXPECT_EQ(Text().find(u"Identical:"), std::u16string::npos);
+    EXPECT_NE(Text().find(ABC_MD5), std::u16string::npos);
+}
+
+TEST_F(WindowPresenterTest, ACompareNamesTheFileNotReadAndNeverSaysIdentical) {
+    const std::u16string a = FileOf("a.txt", "abc");
+    const std::u16string missing = (m_dir.Path() / "missing.txt").u16string();
+    ASSERT_TRUE(m_presenter.CompareFiles({a, missing, a}, m_now).runStarted);
+    RunToEnd();
+    const std::u16string shown = Text();
+    EXPECT_NE(shown.find(u"Not compared: " + missing + u" could not be read to its end.\r\n"),
+              std::u16string::npos);
+    EXPECT_NE(shown.find(u"Identical: " + a + u" and " + a + IDENTICAL), std::u16string::npos);
+    EXPECT_EQ(shown.find(u"Identical: " + a + u" and " + missing), std::u16string::npos);
+}
+
+TEST_F(WindowPresenterTest, AStoppedCompareGivesNoVerdict) {
+    m_outbox.HoldWorkerAtItsFirstText();
+    ASSERT_TRUE(m_presenter.CompareFiles({FileOf("a.txt", "abc"), FileOf("b.txt", "abc")}, m_now)
+                    .runStarted);
+    ASSERT_TRUE(m_outbox.WaitUntilHeld());
+    EXPECT_TRUE(m_presenter.StopRun());
+    m_outbox.Release();
+    RunToEnd();
+    EXPECT_EQ(Text().find(u"Identical"), std::u16string::npos);
+    EXPECT_EQ(Text().find(u"Different"), std::u16string::npos);
+}
+
+TEST_F(WindowPresenterTest, ACompareOfOneFileStartsNothingAndSaysWhy) {
+    const ScreenUpdate update = m_presenter.CompareFiles({FileOf("a.txt", "abc")}, m_now);
+    EXPECT_FALSE(update.runStarted);
+    EXPECT_EQ(update.status, u"Choose two or more files to compare.");
+}
+
+// Expected digests: md5sum, sha1sum, sha256sum and zlib's crc32 of the bytes.
+TEST_F(WindowPresenterTest, AHashedTextsBlockFollowsWithTheDigestsOfItsLineEnds) {
+    Start(u"hint", {});
+    EXPECT_EQ(HashText(u"abc\r\ndef", false).publish, ViewScroll::ToEnd);
+    const std::u16string crLf = u"Text: abc\\r\\ndef\r\n"
+                                u"Length: 8 characters, 8 bytes in UTF-8\r\n"
+                                u"MD5: ef48aeb68d58e89d00b438129a28326b\r\n"
+                                u"SHA1: 19862c49e75a59361967326a651bf2fb9121e24b\r\n"
+                                u"SHA256: d944691f910b45cafdf345c361e39164c64312de491914221691092c"
+                                u"847e45c9\r\n"
+                                u"CRC32: 8f8243d2\r\n\r\n";
+    EXPECT_EQ(Text(), crLf) << "the hint gave way";
+    HashText(u"abc\r\ndef", true);
+    const std::u16string lf = u"Text: abc\\ndef\r\n"
+                              u"Length: 7 characters, 7 bytes in UTF-8\r\n"
+                              u"MD5: 4a64fcaa8e6f841c27b1b8d4614f13e4\r\n"
+                              u"SHA1: 6a07139fd8d155df8e5455dc2ea4cecab6ace17e\r\n"
+                              u"SHA256: d53d6b91af7caf8fe3d8021f116270137c0079d579a1e16965da80c2ed"
+                              u"138ffb\r\n"
+                              u"CRC32: b73be3f4\r\n\r\n";
+    EXPECT_EQ(Text(), crLf + lf);
+    m_presenter.SwitchCase();
+    EXPECT_NE(Text().find(u"MD5: EF48AEB68D58E89D00B438129A28326B\r\n"), std::u16string::npos);
+    EXPECT_NE(Text().find(u"MD5: 4A64FCAA8E6F841C27B1B8D4614F13E4\r\n"), std::u16string::npos);
 }
 
 } // namespace

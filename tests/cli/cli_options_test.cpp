@@ -71,3 +71,31 @@ TEST(CliOptions, HelpNeedsNoFiles) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CliOptions, CompareAndTextStandAlone) {
+    const CliOptions compare = ParseCliOptions({u"--compare", u"a", u"b", u"c"});
+    EXPECT_EQ(compare.mode, CliMode::Compare);
+    EXPECT_EQ(compare.files, (Args{u"a", u"b", u"c"}));
+    const CliOptions text = ParseCliOptions({u"--text", u"--lower"});
+    EXPECT_EQ(text.mode, CliMode::Text);
+    EXPECT_EQ(text.text, u"--lower") << "the value is taken whatever it looks like";
+    EXPECT_EQ(ParseCliOptions({u"--text=-"}).text, u"-");
+    struct Case {
+        Args args;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{{u"--compare", u"a"}, "--compare needs two or more files"},
+          Case{{u"--text", u"x", u"a"}, "--text takes no files"},
+          Case{{u"--compare", u"-c", u"a", u"b"}, "--compare and --text go with no other mode"},
+          Case{{u"--text", u"x", u"--sum", u"md5"}, "--compare and --text go with no other mode"},
+          Case{{u"--compare", u"--text", u"x", u"a", u"b"},
+               "--compare and --text go with no other mode"},
+          Case{{u"--text"}, "option '--text' needs a value"}}) {
+        EXPECT_EQ(ParseCliOptions(c.args).error, c.error);
+    }
+}
+
+} // namespace

@@ -141,6 +141,18 @@ TEST_F(HandOver, CheckWithTalloShowsTheListsReportInOneWindow) {
                   u"2 OK, 0 FAILED, 0 missing, 0 lines not understood\r\nAll files match.\r\n");
 }
 
+// With two files the second item compares them: their blocks, then the verdict.
+TEST_F(HandOver, CompareWithTalloEndsWithTheVerdictInOneWindow) {
+    const std::u16string a = files.Write(u"setup.exe", "abc");
+    const std::u16string b = files.Write(u"快速的狐狸.exe", "abc");
+    const std::u16string text = InvokeAndReadResult({a, b}, 1);
+    EXPECT_EQ(BlocksByPath(text).size(), 2u);
+    const std::u16string verdict = u"Identical: " + a + u" and " + b +
+                                   u" have the same size and the same MD5, SHA-1, SHA-256 and "
+                                   u"CRC-32.\r\n";
+    EXPECT_TRUE(EndsWith(text, verdict));
+}
+
 // Far more than a command line could carry (32,767 characters).
 TEST_F(HandOver, TwoThousandPathsReachOneWindowComplete) {
     std::vector<std::u16string> paths;

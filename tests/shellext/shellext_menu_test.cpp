@@ -29,6 +29,8 @@ struct Texts {
     std::u16string help;
     std::u16string checkItem;
     std::u16string checkHelp;
+    std::u16string compareItem;
+    std::u16string compareHelp;
     std::u16string notSetUp;
     std::u16string startFailed;
     std::u16string notAnswering;
@@ -40,6 +42,8 @@ const Texts& Expected() {
         u"Calculates the hashes of the selected items in one Tallo window.",
         u"Check with Tallo",
         u"Checks the files named in the selected checksum files in one Tallo window.",
+        u"Compare with Tallo",
+        u"Compares the two selected files in one Tallo window.",
         u"Tallo's context-menu entry is incomplete. Open Tallo and add the context menu again.",
         u"Tallo could not be started:",
         u"Tallo did not answer in time, so the selected items were not handed to it."};
@@ -47,6 +51,8 @@ const Texts& Expected() {
                                u"在一个 Tallo 窗口中计算所选项目的哈希值。",
                                u"使用 Tallo 校验",
                                u"在一个 Tallo 窗口中校验所选校验和文件列出的文件。",
+                               u"使用 Tallo 比较",
+                               u"在一个 Tallo 窗口中比较所选的两个文件。",
                                u"Tallo 的右键菜单不完整，请打开 Tallo 重新添加右键菜单。",
                                u"无法启动 Tallo:",
                                u"Tallo 没有及时响应，所选项目没有交给它。"};
@@ -331,12 +337,39 @@ TEST_P(SecondItem, OnlyWhenEverySelectedItemIsAListAndItHasAnId) {
 
 const SecondItemCase SECOND_ITEM[] = {
     {"AllLists", LISTS, 200, 2},
-    {"OneListAmongFiles", {LISTS[0], u"C:\\users\\Public\\setup.exe"}, 200, 1},
+    {"OneListAmongFiles",
+     {LISTS[0], u"C:\\users\\Public\\setup.exe", u"C:\\users\\Public\\tool.dll"},
+     200,
+     1},
+    // Two lists may be checked or compared.
+    {"TwoLists", {LISTS[0], LISTS[1]}, 200, 3},
+    {"TwoListsTwoIds", {LISTS[0], LISTS[1]}, 101, 2},
     {"FilesOnly", SELECTION, 200, 1},
     {"OnlyOneIdLeft", LISTS, 100, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, SecondItem, testing::ValuesIn(SECOND_ITEM),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Exactly two items are offered to compare, after the item to hash.
+TEST(TwoFiles, GetASecondItemToCompareThem) {
+    const UniqueCom<IContextMenu> handler = CreateHandlerFor({SELECTION[0], SELECTION[1]});
+    ASSERT_NE(handler, nullptr);
+    const UniqueMenu menu(CreatePopupMenu());
+    EXPECT_EQ(handler->QueryContextMenu(menu.get(), 0, 100, 200, CMF_NORMAL),
+              MAKE_HRESULT(SEVERITY_SUCCESS, 0, 2));
+    ASSERT_EQ(GetMenuItemCount(menu.get()), 2);
+    EXPECT_EQ(MenuItemText(menu.get(), 0), Expected().item);
+    EXPECT_EQ(MenuItemText(menu.get(), 1), Expected().compareItem);
+    EXPECT_EQ(GetMenuItemID(menu.get(), 1), 101u);
+
+    wchar_t wide[256] = {};
+    auto* wideAsChar = reinterpret_cast<CHAR*>(wide);
+    EXPECT_EQ(handler->GetCommandString(1, GCS_VERBW, nullptr, wideAsChar, 256), S_OK);
+    EXPECT_EQ(std::wstring(wide), L"CompareWithTallo");
+    EXPECT_EQ(handler->GetCommandString(1, GCS_HELPTEXTW, nullptr, wideAsChar, 256), S_OK);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(wide)), Expected().compareHelp);
+    EXPECT_EQ(handler->GetCommandString(2, GCS_VERBW, nullptr, wideAsChar, 256), E_INVALIDARG);
+}
 
 // Accepted by its verb, the command goes on to look for the program; with no
 // handler key it stops there, before anything is started.

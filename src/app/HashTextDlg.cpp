@@ -1,0 +1,55 @@
+#include "app/HashTextDlg.h"
+
+#include "res/resource.h"
+#include "strings/WindowsStrings.h"
+#include "win/Controls.h"
+
+using WindowsStrings::GetString;
+
+CHashTextDlg::CHashTextDlg() : CDialogBase(IDD_HASH_TEXT_DIALOG) {}
+
+CDialogBase::MessageResult CHashTextDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        return Handled(OnInitDialog());
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            OnOK();
+            return Handled();
+        }
+        if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(IDCANCEL);
+            return Handled();
+        }
+        return NotHandled();
+    default:
+        return NotHandled();
+    }
+}
+
+BOOL CHashTextDlg::OnInitDialog() {
+    struct Caption {
+        int id;
+        const char16_t* key;
+    };
+    static constexpr Caption CAPTIONS[] = {
+        {IDC_HASH_TEXT_LF, u"HASH_TEXT_LINE_ENDS_LF"},
+        {IDOK, u"BUTTON_OK"},
+        {IDCANCEL, u"BUTTON_CANCEL"},
+    };
+    CWindowRef(m_hWnd).SetText(GetString(u"HASH_TEXT_TITLE"));
+    for (const Caption& caption : CAPTIONS) {
+        CWindowRef(Item(caption.id)).SetText(GetString(caption.key));
+    }
+    // The box refuses nothing a user can type or paste: no length limit.
+    SendMessageW(Item(IDC_HASH_TEXT), EM_SETLIMITTEXT, 0, 0);
+    return TRUE;
+}
+
+void CHashTextDlg::OnOK() {
+    m_text = CWindowRef(Item(IDC_HASH_TEXT)).GetText();
+    CButtonRef lf;
+    lf.Attach(Item(IDC_HASH_TEXT_LF));
+    m_lineEndsAsLf = lf.IsChecked();
+    EndDialog(IDOK);
+}
