@@ -23,7 +23,6 @@ void ResultViewController::OnRunStarted(std::optional<CheckPlan> check) {
         m_pending.ClearText();
     }
     m_report = nullptr;
-    m_beside = nullptr;
     m_check = std::move(check);
     m_compare = false;
 }
@@ -63,7 +62,6 @@ ViewScroll ResultViewController::Follow(std::function<void(bool, ResultSink&)> t
 void ResultViewController::StartOver() {
     m_showsHint = false;
     m_report = nullptr;
-    m_beside = nullptr;
     m_check.reset();
     m_compare = false;
     m_pending.ClearText();
@@ -101,12 +99,8 @@ ViewScroll ResultViewController::ShowCheckReport(CheckOutcome outcome, bool uppe
 
 ViewScroll ResultViewController::ShowBesideReport(CheckOutcome outcome, bool upperCase) {
     const auto shown = std::make_shared<const CheckOutcome>(std::move(outcome));
-    m_beside = [shown](const Records&, bool upper, ResultSink& view) {
-        RenderCheckReport(*shown, upper, view);
-    };
-    m_beside({}, upperCase, m_pending);
-    m_pending.Settle();
-    return ViewScroll::ToEnd;
+    return Follow([shown](bool upper, ResultSink& view) { RenderCheckReport(*shown, upper, view); },
+                  upperCase);
 }
 
 ViewScroll ResultViewController::OnRunStopped() {
@@ -122,7 +116,6 @@ ResultViewController::Cleared ResultViewController::Clear(const Records& records
         return {false, ViewScroll::ToEnd};
     }
     m_showsHint = false;
-    m_beside = nullptr;
     m_pending.ClearText();
     return {true, ViewScroll::None};
 }
@@ -160,9 +153,6 @@ void ResultViewController::Render(const Records& records, bool upperCase) {
     } else {
         for (const FileHashResult& record : records) {
             RenderResultText(record, upperCase, m_pending);
-        }
-        if (m_beside) {
-            m_beside(records, upperCase, m_pending);
         }
     }
     m_pending.Settle();

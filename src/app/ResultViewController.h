@@ -49,9 +49,8 @@ class ResultViewController {
     std::optional<ViewScroll> OnRunEnded(RecordRange run, bool stopped, bool upperCase);
     // A check with no file to hash: its report at once.
     ViewScroll ShowCheckReport(CheckOutcome outcome, bool upperCase);
-    // The check of the run's files by the lists beside them follows the
-    // blocks, and follows them again whenever they are rendered again, until
-    // the next run or an emptying Clear.
+    // The check of the run's files by the lists beside them follows what is
+    // shown, as a compare's verdict does.
     ViewScroll ShowBesideReport(CheckOutcome outcome, bool upperCase);
     // A stopped run's text ends with one more line break.
     ViewScroll OnRunStopped();
@@ -83,8 +82,6 @@ class ResultViewController {
     HashTextBuffer m_pending;
     // Empty while the view shows the records' blocks.
     Report m_report;
-    // What follows the blocks: the report of the lists beside the files.
-    Report m_beside;
     // The plan of the check that the current run is.
     std::optional<CheckPlan> m_check;
     // Whether the current run compares its files.
