@@ -6,26 +6,7 @@
 
 using WindowsStrings::GetString;
 
-CHashTextDlg::CHashTextDlg() : CDialogBase(IDD_HASH_TEXT_DIALOG) {}
-
-CDialogBase::MessageResult CHashTextDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
-    switch (message) {
-    case WM_INITDIALOG:
-        return Handled(OnInitDialog());
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
-            OnOK();
-            return Handled();
-        }
-        if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(IDCANCEL);
-            return Handled();
-        }
-        return NotHandled();
-    default:
-        return NotHandled();
-    }
-}
+CHashTextDlg::CHashTextDlg() : CInputDialog(IDD_HASH_TEXT_DIALOG) {}
 
 BOOL CHashTextDlg::OnInitDialog() {
     struct Caption {

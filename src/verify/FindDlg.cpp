@@ -6,26 +6,7 @@
 
 using WindowsStrings::GetString;
 
-CFindDlg::CFindDlg() : CDialogBase(IDD_FIND_DIALOG) {}
-
-CDialogBase::MessageResult CFindDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
-    switch (message) {
-    case WM_INITDIALOG:
-        return Handled(OnInitDialog());
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
-            OnOK();
-            return Handled();
-        }
-        if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(IDCANCEL);
-            return Handled();
-        }
-        return NotHandled();
-    default:
-        return NotHandled();
-    }
-}
+CFindDlg::CFindDlg() : CInputDialog(IDD_FIND_DIALOG) {}
 
 BOOL CFindDlg::OnInitDialog() {
     CWindowRef(m_hWnd).SetText(GetString(u"FINDDLG_TITLE"));

@@ -1,22 +1,19 @@
 #pragma once
-#include "win/DialogBase.h"
+#include "win/InputDialog.h"
 
 #include <string>
 
 // The Verify input box: one edit line for the digest to look for.
-class CFindDlg : public CDialogBase {
+class CFindDlg : public CInputDialog {
   public:
     CFindDlg();
 
     void SetHash(std::u16string hash) { m_hash = std::move(hash); }
     const std::u16string& GetHash() const { return m_hash; }
 
-  protected:
-    MessageResult HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-
   private:
-    BOOL OnInitDialog();
-    void OnOK();
+    BOOL OnInitDialog() override;
+    void OnOK() override;
 
     std::u16string m_hash;
 };
