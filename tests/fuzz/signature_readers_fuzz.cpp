@@ -13,9 +13,11 @@ namespace {
 constexpr char KEY[] = "untrusted comment: minisign public key C8D2E7027564CFA3\n"
                        "RWSjz2R1AufSyCTYBaiRjk9fbYtu6hRKmQl/nwmzd2RQp2MWcKnqJWYi\n";
 
-void ExpectNotGood(const ListSignature& signature) {
-    if (signature.verdict == SignatureVerdict::Good) {
-        std::abort();
+void ExpectNotGood(const std::vector<ListSignature>& signatures) {
+    for (const ListSignature& signature : signatures) {
+        if (signature.verdict == SignatureVerdict::Good) {
+            std::abort();
+        }
     }
 }
 
@@ -27,9 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadKeys(bytes);
     const ChecksumList list =
         ParseSignedChecksumList(u"/fuzz/SHA256SUMS", bytes, keys, SignaturesBeside::None);
-    for (const ListSignature& signature : list.signatures) {
-        ExpectNotGood(signature);
-    }
+    ExpectNotGood(list.signatures);
     if (SigningOf(list) == ListSigning::Signed) {
         std::abort();
     }
