@@ -22,6 +22,10 @@ ManifestDPIAware true
 !define SHELL_EXT_LIBRARY "KelvoShellExt64.dll"
 !define NOTICES "NOTICES.txt"
 !define SHELL_EXT_CLASS_ID "{2B1ADB34-87ED-40E4-84E2-012D298F5370}"
+; The machine's own classes: HKCR would merge the administrator's own classes
+; over them, and a value written there lands in the administrator's key
+; whenever one of that name exists.
+!define MACHINE_CLASSES "Software\Classes"
 !define HANDLER_KEY "*\shellex\ContextMenuHandlers\KelvoShellExt"
 !define ENGLISH_VERB_KEY "*\shell\Hash it with Tallo"
 !define CHINESE_VERB_KEY "*\shell\使用 Tallo 计算哈希"
@@ -506,9 +510,9 @@ FunctionEnd
 ; The entries of the program's own "Add to Context Menu" and the verb keys it
 ; writes when the library is missing.
 !macro RemoveContextMenuKeys
-    DeleteRegKey HKCR "${ENGLISH_VERB_KEY}"
-    DeleteRegKey HKCR "${CHINESE_VERB_KEY}"
-    DeleteRegKey HKCR "${HANDLER_KEY}"
+    DeleteRegKey HKLM "${MACHINE_CLASSES}\${ENGLISH_VERB_KEY}"
+    DeleteRegKey HKLM "${MACHINE_CLASSES}\${CHINESE_VERB_KEY}"
+    DeleteRegKey HKLM "${MACHINE_CLASSES}\${HANDLER_KEY}"
 !macroend
 
 ; LogicLib test: ${If} ${IsBlank} $x holds for the characters the program
@@ -600,12 +604,12 @@ Section "$(SECTION_CONTEXT_MENU)" SectionContextMenu
         ${EndIf}
     ${EndIf}
     ${If} $0 = 1
-        WriteRegStr HKCR "${HANDLER_KEY}" "" "${SHELL_EXT_CLASS_ID}"
-        WriteRegStr HKCR "${HANDLER_KEY}" "KelvoPath" "$INSTDIR\${PROGRAM}"
+        WriteRegStr HKLM "${MACHINE_CLASSES}\${HANDLER_KEY}" "" "${SHELL_EXT_CLASS_ID}"
+        WriteRegStr HKLM "${MACHINE_CLASSES}\${HANDLER_KEY}" "KelvoPath" "$INSTDIR\${PROGRAM}"
     ${ElseIf} $LANGUAGE = ${CHINESE_SIMPLIFIED}
-        WriteRegStr HKCR "${CHINESE_VERB_KEY}\command" "" '"$INSTDIR\${PROGRAM}" "%1"'
+        WriteRegStr HKLM "${MACHINE_CLASSES}\${CHINESE_VERB_KEY}\command" "" '"$INSTDIR\${PROGRAM}" "%1"'
     ${Else}
-        WriteRegStr HKCR "${ENGLISH_VERB_KEY}\command" "" '"$INSTDIR\${PROGRAM}" "%1"'
+        WriteRegStr HKLM "${MACHINE_CLASSES}\${ENGLISH_VERB_KEY}\command" "" '"$INSTDIR\${PROGRAM}" "%1"'
     ${EndIf}
 SectionEnd
 
@@ -633,7 +637,7 @@ Section "Uninstall"
     ; The library's own unregistration first; the class key goes explicitly as
     ; well, in case the library cannot be loaded.
     UnRegDLL "$INSTDIR\${SHELL_EXT_LIBRARY}"
-    DeleteRegKey HKCR "CLSID\${SHELL_EXT_CLASS_ID}"
+    DeleteRegKey HKLM "${MACHINE_CLASSES}\CLSID\${SHELL_EXT_CLASS_ID}"
     !insertmacro RemoveContextMenuKeys
 
     Delete /REBOOTOK "$INSTDIR\${PROGRAM}"

@@ -5,6 +5,7 @@
 #include "shell/DeleteKeyTree.h"
 #include "shell/ProgramPath.h"
 #include "shell/RemovalResult.h"
+#include "shell/ScopeClasses.h"
 #include "shell/ServerKeys.h"
 #include "shell/ShellExtLibrary.h"
 #include "strings/WindowsStrings.h"
@@ -13,21 +14,9 @@
 
 namespace {
 
-constexpr char16_t USER_CLASSES_KEY[] = u"Software\\Classes";
-
-// The scope's classes: the machine's through the classes root, the current
-// user's own below HKEY_CURRENT_USER, created for an add.
-UniqueRegistryKey OpenClasses(EntryScope scope, bool create = false) {
-    if (scope == EntryScope::Machine) {
-        return OpenRegistryKey(HKEY_CLASSES_ROOT, u"", KEY_READ);
-    }
-    return create ? CreateRegistryKey(HKEY_CURRENT_USER, USER_CLASSES_KEY, KEY_READ)
-                  : OpenRegistryKey(HKEY_CURRENT_USER, USER_CLASSES_KEY, KEY_READ);
-}
-
 // Created with read and write access, then reopened with full access.
 UniqueRegistryKey CreateEntryKey(EntryScope scope, const std::u16string& path) {
-    const UniqueRegistryKey classes = OpenClasses(scope, true);
+    const UniqueRegistryKey classes = CreateScopeClasses(scope, KEY_READ | KEY_WRITE);
     if (!classes || !CreateRegistryKey(classes.get(), path, KEY_READ | KEY_WRITE)) {
         return nullptr;
     }
@@ -44,14 +33,14 @@ bool RegisterLibrary(const std::u16string& library, EntryScope scope) {
     if (scope == EntryScope::Machine) {
         return RegisterShellExtLibrary(library);
     }
-    const UniqueRegistryKey classes = OpenClasses(scope, true);
+    const UniqueRegistryKey classes = CreateScopeClasses(scope, KEY_READ | KEY_WRITE);
     return classes && WriteServerKeys(classes.get(), library);
 }
 
 } // namespace
 
 bool IsContextMenuAdded(EntryScope scope) {
-    const UniqueRegistryKey classes = OpenClasses(scope);
+    const UniqueRegistryKey classes = OpenScopeClasses(scope, KEY_READ);
     if (!classes) {
         return false;
     }
@@ -83,7 +72,7 @@ bool AddContextMenuFor(const std::u16string& programPath, EntryScope scope) {
 }
 
 bool RemoveContextMenu(EntryScope scope) {
-    const UniqueRegistryKey classes = OpenClasses(scope);
+    const UniqueRegistryKey classes = OpenScopeClasses(scope, KEY_READ);
     if (!classes) {
         return false;
     }

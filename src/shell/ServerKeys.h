@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 // The extension class's registration under a classes root: "CLSID\{...}"
@@ -10,3 +11,5 @@
 bool WriteServerKeys(HKEY classes, const std::u16string& libraryPath);
 // The platform status: 0 when deleted, ERROR_FILE_NOT_FOUND when not there.
 LSTATUS DeleteServerKeys(HKEY classes);
+// The library path the registration names; none when there is none.
+std::optional<std::u16string> ReadServerLibrary(HKEY classes);

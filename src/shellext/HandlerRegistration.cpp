@@ -1,37 +1,38 @@
 #include "shellext/HandlerRegistration.h"
 
-#include "platform/win/WideText.h"
 #include "shell/ContextMenuLayout.h"
+#include "shell/ScopeClasses.h"
+#include "shell/ServerKeys.h"
+#include "shellext/ShellExtModule.h"
 
 #include <windows.h>
 
 namespace {
 
-// A few reads at most, in case the value grows between them.
-constexpr int READ_ATTEMPTS = 3;
+bool SamePath(const std::u16string& a, const std::u16string& b) {
+    return CompareStringOrdinal(reinterpret_cast<const wchar_t*>(a.data()),
+                                static_cast<int>(a.size()),
+                                reinterpret_cast<const wchar_t*>(b.data()),
+                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
 
 } // namespace
 
-// A path stored as REG_EXPAND_SZ comes back expanded, and its expanded size is
-// known only once it has been read: a read that finds the buffer too short is
-// made again at the size it asked for.
+// The scope that registered this very library names the program. The
+// machine's is asked first: an elevated Explorer loads the machine's library,
+// which must never start a program named by the user's own classes, writable
+// without elevation, even when they register the same library.
 std::optional<std::u16string> ReadRegisteredProgramPath() {
-    const std::u16string key = ShellExtHandlerKey();
-    std::u16string path;
-    DWORD bytes = 0;
-    LSTATUS status = ERROR_MORE_DATA;
-    for (int attempt = 0; attempt < READ_ATTEMPTS && status == ERROR_MORE_DATA; ++attempt) {
-        path.assign(bytes / sizeof(char16_t) + 1, u'\0');
-        bytes = static_cast<DWORD>(path.size() * sizeof(char16_t));
-        status = RegGetValueW(HKEY_CLASSES_ROOT, Wide(key), Wide(SHELL_EXT_PROGRAM_PATH_VALUE),
-                              RRF_RT_REG_SZ, nullptr, path.data(), &bytes);
+    const std::u16string library = ShellExtModule::Path();
+    for (const EntryScope scope : {EntryScope::Machine, EntryScope::User}) {
+        const UniqueRegistryKey classes = OpenScopeClasses(scope, KEY_READ);
+        const std::optional<std::u16string> server =
+            classes ? ReadServerLibrary(classes.get()) : std::nullopt;
+        if (!library.empty() && server && SamePath(*server, library)) {
+            std::optional<std::u16string> program = ReadRegistryString(
+                classes.get(), ShellExtHandlerKey(), SHELL_EXT_PROGRAM_PATH_VALUE);
+            return program && !program->empty() ? program : std::nullopt;
+        }
     }
-    if (status != ERROR_SUCCESS) {
-        return std::nullopt;
-    }
-    path.resize(path.find(u'\0'));
-    if (path.empty()) {
-        return std::nullopt;
-    }
-    return path;
+    return std::nullopt;
 }

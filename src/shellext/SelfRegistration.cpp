@@ -1,35 +1,17 @@
 #include "shellext/SelfRegistration.h"
 
+#include "shell/ScopeClasses.h"
 #include "shell/ServerKeys.h"
 #include "shellext/ShellExtModule.h"
 
 #include <string>
 
-namespace {
-
-// The library's full path, however long.
-std::u16string ModulePath() {
-    std::u16string path(MAX_PATH, u'\0');
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(ShellExtModule::Handle(), reinterpret_cast<wchar_t*>(path.data()),
-                               static_cast<DWORD>(path.size()));
-        if (length == 0) {
-            return {};
-        }
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
-} // namespace
-
+// Self-registration is the machine-wide form: the program writes a single
+// user's keys itself.
 bool RegisterServer() {
-    const std::u16string modulePath = ModulePath();
-    if (!modulePath.empty() && WriteServerKeys(HKEY_CLASSES_ROOT, modulePath)) {
+    const std::u16string modulePath = ShellExtModule::Path();
+    const UniqueRegistryKey classes = OpenScopeClasses(EntryScope::Machine, KEY_READ | KEY_WRITE);
+    if (!modulePath.empty() && classes && WriteServerKeys(classes.get(), modulePath)) {
         return true;
     }
     UnregisterServer();
@@ -37,6 +19,10 @@ bool RegisterServer() {
 }
 
 bool UnregisterServer() {
-    const LSTATUS status = DeleteServerKeys(HKEY_CLASSES_ROOT);
+    const UniqueRegistryKey classes = OpenScopeClasses(EntryScope::Machine, KEY_READ);
+    if (!classes) {
+        return false;
+    }
+    const LSTATUS status = DeleteServerKeys(classes.get());
     return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }

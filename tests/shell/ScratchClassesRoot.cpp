@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 
 constexpr char16_t TEST_KEY[] = u"Software\\TalloTest";
-constexpr char16_t USER_CLASSES[] = u"Software\\Classes\\";
+constexpr char16_t CLASSES[] = u"Software\\Classes";
+constexpr char16_t ENVIRONMENT[] =
+    u"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
+constexpr char16_t ARCHITECTURE[] = u"PROCESSOR_ARCHITECTURE";
 
 std::u16string UniqueName() {
     const std::string name =
@@ -28,20 +32,30 @@ UniqueRegistryKey CreateChild(HKEY parent, const std::u16string& name, DWORD opt
 
 ScratchClassesRoot::ScratchClassesRoot(Kind kind)
     : m_name(std::u16string(TEST_KEY) + u"\\" + UniqueName()),
-      m_scratch(CreateChild(HKEY_CURRENT_USER, m_name, REG_OPTION_NON_VOLATILE)),
-      m_root(CreateChild(m_scratch.get(), u"classes",
-                         kind == Kind::Writable ? REG_OPTION_NON_VOLATILE : REG_OPTION_VOLATILE)),
-      m_user(CreateChild(m_scratch.get(), u"user",
-                         kind == Kind::Writable ? REG_OPTION_NON_VOLATILE : REG_OPTION_VOLATILE)) {
-    EXPECT_EQ(RegOverridePredefKey(HKEY_CLASSES_ROOT, m_root.get()), ERROR_SUCCESS);
+      m_scratch(CreateChild(HKEY_CURRENT_USER, m_name, REG_OPTION_NON_VOLATILE)) {
+    const DWORD options = kind == Kind::Writable ? REG_OPTION_NON_VOLATILE : REG_OPTION_VOLATILE;
+    m_machine = CreateChild(m_scratch.get(), u"machine", options);
+    m_machineClasses = CreateChild(m_machine.get(), CLASSES, options);
+    m_user = CreateChild(m_scratch.get(), u"user", options);
+    m_merged = CreateChild(m_scratch.get(), u"merged", options);
+    const std::optional<std::u16string> architecture =
+        ReadRegistryString(HKEY_LOCAL_MACHINE, ENVIRONMENT, ARCHITECTURE);
+    const UniqueRegistryKey environment = CreateChild(m_machine.get(), ENVIRONMENT, options);
+    EXPECT_TRUE(architecture && environment &&
+                SetRegistryString(environment.get(), ARCHITECTURE, *architecture));
+    EXPECT_EQ(RegOverridePredefKey(HKEY_LOCAL_MACHINE, m_machine.get()), ERROR_SUCCESS);
     EXPECT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, m_user.get()), ERROR_SUCCESS);
+    EXPECT_EQ(RegOverridePredefKey(HKEY_CLASSES_ROOT, m_merged.get()), ERROR_SUCCESS);
 }
 
 ScratchClassesRoot::~ScratchClassesRoot() {
-    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
     RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
-    m_root.reset();
+    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+    RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
+    m_merged.reset();
     m_user.reset();
+    m_machineClasses.reset();
+    m_machine.reset();
     m_scratch.reset();
     RegDeleteTreeW(HKEY_CURRENT_USER, Wide(m_name));
     RegDeleteKeyW(HKEY_CURRENT_USER, Wide(m_name));
@@ -50,11 +64,11 @@ ScratchClassesRoot::~ScratchClassesRoot() {
 }
 
 HKEY ScratchClassesRoot::Base(EntryScope scope) const {
-    return scope == EntryScope::Machine ? Root() : m_user.get();
+    return scope == EntryScope::Machine ? m_machineClasses.get() : m_user.get();
 }
 
 std::u16string ScratchClassesRoot::Below(EntryScope scope, const std::u16string& path) {
-    return scope == EntryScope::Machine ? path : USER_CLASSES + path;
+    return scope == EntryScope::Machine ? path : std::u16string(CLASSES) + u"\\" + path;
 }
 
 void ScratchClassesRoot::CreateKey(const std::u16string& path, EntryScope scope) const {
@@ -66,13 +80,15 @@ bool ScratchClassesRoot::KeyExists(const std::u16string& path, EntryScope scope)
 }
 
 bool ScratchClassesRoot::HasSubkeys() const {
-    DWORD subkeys = 0;
-    DWORD userSubkeys = 0;
-    RegQueryInfoKeyW(Root(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr,
-                     nullptr, nullptr, nullptr, nullptr);
-    RegQueryInfoKeyW(m_user.get(), nullptr, nullptr, nullptr, &userSubkeys, nullptr, nullptr,
-                     nullptr, nullptr, nullptr, nullptr, nullptr);
-    return subkeys != 0 || userSubkeys != 0;
+    for (const HKEY key : {m_machineClasses.get(), m_user.get(), m_merged.get()}) {
+        DWORD subkeys = 0;
+        RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, nullptr, nullptr);
+        if (subkeys != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ScratchClassesRoot::ReadString(const std::u16string& path, const std::u16string& valueName,

@@ -108,6 +108,34 @@ TEST_F(ContextMenuRegistry, AddAfterRemoveLeavesOneForm) {
     EXPECT_FALSE(classes.KeyExists(HANDLER));
 }
 
+// Windows' classes root shows the user's keys over the machine's: a user's
+// entry seen there is not the machine's, and the machine's entry is written
+// and removed in the machine's own classes, even where the root shows a
+// user's key of the same name.
+TEST_F(ContextMenuRegistry, EachScopeIsReadAndWrittenAsItselfNotThroughTheClassesRoot) {
+    const UniqueRegistryKey shown = CreateRegistryKey(classes.MergedView(), HANDLER, KEY_READ);
+    classes.CreateKey(HANDLER, EntryScope::User);
+    EXPECT_FALSE(IsContextMenuAdded(EntryScope::Machine));
+    EXPECT_TRUE(IsContextMenuAdded(EntryScope::User));
+
+    const std::u16string program = u"C:\\Program Files\\Tallo\\Tallo.exe";
+    ASSERT_TRUE(RegisterShellExt(program, EntryScope::Machine));
+    std::u16string written;
+    DWORD bytes = 0;
+    ASSERT_TRUE(classes.ReadString(HANDLER, u"KelvoPath", written, bytes, EntryScope::Machine));
+    EXPECT_EQ(written, program);
+    EXPECT_FALSE(classes.ReadString(HANDLER, u"KelvoPath", written, bytes, EntryScope::User));
+    DWORD valuesShown = 1;
+    RegQueryInfoKeyW(shown.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                     &valuesShown, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(valuesShown, 0u);
+
+    EXPECT_TRUE(RemoveContextMenu(EntryScope::Machine));
+    EXPECT_FALSE(classes.KeyExists(HANDLER, EntryScope::Machine));
+    EXPECT_TRUE(classes.KeyExists(HANDLER, EntryScope::User));
+    EXPECT_TRUE(OpenRegistryKey(classes.MergedView(), HANDLER, KEY_READ));
+}
+
 struct PresenceCase {
     const char* name;
     std::vector<std::u16string> keys;

@@ -1,11 +1,11 @@
 // Stands in for the product's Explorer extension library: its self-
-// registration writes and removes its class key under the classes root, which
+// registration writes and removes its class key in the machine's classes, which
 // the tests redirect to a scratch key. Built once failing, once succeeding.
 #include <windows.h>
 
 namespace {
 
-constexpr wchar_t CLASS_KEY[] = L"CLSID\\{2B1ADB34-87ED-40E4-84E2-012D298F5370}";
+constexpr wchar_t CLASS_KEY[] = L"Software\\Classes\\CLSID\\{2B1ADB34-87ED-40E4-84E2-012D298F5370}";
 
 } // namespace
 
@@ -14,7 +14,7 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllRegisterServer() {
     return E_FAIL;
 #else
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, CLASS_KEY, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, CLASS_KEY, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
                         nullptr) != ERROR_SUCCESS) {
         return E_FAIL;
     }
@@ -24,5 +24,5 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllRegisterServer() {
 }
 
 extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE DllUnregisterServer() {
-    return RegDeleteTreeW(HKEY_CLASSES_ROOT, CLASS_KEY) == ERROR_SUCCESS ? S_OK : E_FAIL;
+    return RegDeleteTreeW(HKEY_LOCAL_MACHINE, CLASS_KEY) == ERROR_SUCCESS ? S_OK : E_FAIL;
 }

@@ -2,6 +2,8 @@
 
 #include "SelectionDataObject.h"
 #include "WindowProbe.h"
+#include "shell/ContextMenuLayout.h"
+#include "shell/ServerKeys.h"
 #include "shellext/ShellExtClassId.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,11 @@ std::u16string ProgramPath() {
 
 std::u16string LibraryPath() {
     return ProgramFolder() + u"\\KelvoShellExt64.dll";
+}
+
+UniqueRegistryKey WriteEntryKeys(HKEY classes, const std::u16string& library) {
+    EXPECT_TRUE(WriteServerKeys(classes, library));
+    return CreateRegistryKey(classes, ShellExtHandlerKey(), KEY_WRITE);
 }
 
 LoadedShellExt::LoadedShellExt() : m_module(LoadLibraryW(Wide(LibraryPath()))) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/win/RegistryKey.h"
 #include "win/ComLifetime.h"
 
 #include <windows.h>
@@ -14,6 +15,11 @@
 std::u16string ProgramFolder();
 std::u16string ProgramPath();
 std::u16string LibraryPath();
+
+// A scope's entry as the program writes it into that scope's classes: the
+// class registration naming a library, the built one unless told, and the
+// handler key, returned for the caller to name the program in.
+UniqueRegistryKey WriteEntryKeys(HKEY classes, const std::u16string& library = LibraryPath());
 
 // The library loaded by its full path, with the exports the program and
 // Explorer call.

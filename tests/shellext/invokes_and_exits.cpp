@@ -1,7 +1,7 @@
 // Stands in for a caller that asks for a synchronous invoke and ends as soon
 // as it returns (a script, ShellExecuteEx with SEE_MASK_NOASYNC, a small
 // host). Arguments: the key below HKEY_CURRENT_USER that stands for the
-// classes root (where the handler key names the program), the library's path,
+// machine's hive (whose classes name the library and the program), the library's path,
 // then the selected paths. Makes a handler for them from the library, invokes
 // its first item with CMIC_MASK_NOASYNC and ends the process at once, with the
 // invoke's answer as its exit code, releasing nothing.
@@ -52,7 +52,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     HKEY root = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, argv[1], 0, KEY_READ, &root) != ERROR_SUCCESS ||
-        RegOverridePredefKey(HKEY_CLASSES_ROOT, root) != ERROR_SUCCESS) {
+        RegOverridePredefKey(HKEY_LOCAL_MACHINE, root) != ERROR_SUCCESS) {
         return E_FAIL;
     }
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -61,9 +61,8 @@ std::map<std::u16string, std::u16string> BlocksByPath(const std::u16string& text
 class HandOver : public testing::Test {
   protected:
     HandOver() {
-        const UniqueRegistryKey key =
-            CreateRegistryKey(HKEY_CLASSES_ROOT, ShellExtHandlerKey(), KEY_WRITE);
-        SetRegistryString(key.get(), SHELL_EXT_PROGRAM_PATH_VALUE, ProgramPath());
+        SetRegistryString(WriteEntryKeys(classes.Root()).get(), SHELL_EXT_PROGRAM_PATH_VALUE,
+                          ProgramPath());
     }
     ~HandOver() override {
         for (const HWND window : TalloWindows()) {
@@ -185,9 +184,8 @@ class HeldProgram : public testing::Test {
     HeldProgram() {
         SetEnvironmentVariableW(L"TALLO_TEST_START_EVENT", START_EVENT);
         SetEnvironmentVariableW(L"TALLO_TEST_RECEIVED_LIST", Wide(ReceivedListPath()));
-        const UniqueRegistryKey key =
-            CreateRegistryKey(HKEY_CLASSES_ROOT, ShellExtHandlerKey(), KEY_WRITE);
-        SetRegistryString(key.get(), SHELL_EXT_PROGRAM_PATH_VALUE, HeldProgramPath());
+        SetRegistryString(WriteEntryKeys(classes.Root()).get(), SHELL_EXT_PROGRAM_PATH_VALUE,
+                          HeldProgramPath());
     }
 
     static std::u16string HeldProgramPath() {
@@ -245,18 +243,19 @@ TEST_F(HeldProgram, TheInvokeReturnsAtOnceAndTheWholeListArrivesOnceTheWindowIsT
     EXPECT_EQ(ReadReceivedList(), expected);
 }
 
-// The classes root of a caller in a process of its own, where it finds the
-// handler key: a key below the test's scratch keys, which the caller reaches
+// The machine's hive of a caller in a process of its own, whose classes hold
+// the entry: a key below the test's scratch keys, which the caller reaches
 // through the real HKEY_CURRENT_USER (this process's own is a scratch one),
-// gone with them.
+// gone with them. The real machine's classes register the library too, for
+// the component model, but name no program.
 class CallerClassesRoot {
   public:
     CallerClassesRoot(const ScratchClassesRoot& scratch, const std::u16string& programPath)
         : m_name(scratch.Name() + u"\\" + CALLER_KEY) {
-        const UniqueRegistryKey key =
-            CreateRegistryKey(scratch.Scratch(),
-                              std::u16string(CALLER_KEY) + u"\\" + ShellExtHandlerKey(), KEY_WRITE);
-        SetRegistryString(key.get(), SHELL_EXT_PROGRAM_PATH_VALUE, programPath);
+        const UniqueRegistryKey classes = CreateRegistryKey(
+            scratch.Scratch(), std::u16string(CALLER_KEY) + u"\\Software\\Classes", KEY_ALL_ACCESS);
+        SetRegistryString(WriteEntryKeys(classes.get()).get(), SHELL_EXT_PROGRAM_PATH_VALUE,
+                          programPath);
     }
 
     const std::u16string& Name() const { return m_name; }
@@ -285,8 +284,12 @@ HRESULT RunCaller(const std::vector<std::u16string>& arguments) {
     const UniqueHandle process(started.hProcess);
     const UniqueHandle thread(started.hThread);
     DWORD exitCode = 0;
-    if (WaitForSingleObject(process.get(), TIMEOUT_MS) != WAIT_OBJECT_0 ||
-        !GetExitCodeProcess(process.get(), &exitCode)) {
+    if (WaitForSingleObject(process.get(), TIMEOUT_MS) != WAIT_OBJECT_0) {
+        // Held by a box it shows, say: it would outlive the test.
+        TerminateProcess(process.get(), static_cast<UINT>(E_ABORT));
+        return E_ABORT;
+    }
+    if (!GetExitCodeProcess(process.get(), &exitCode)) {
         return E_ABORT;
     }
     return static_cast<HRESULT>(exitCode);

@@ -390,7 +390,9 @@ TEST(HandlerByVerb, IsAcceptedInEitherWidthAndAnyCase) {
               REGDB_E_KEYMISSING);
 }
 
-// The handler key on a private classes root; KelvoPath as the case needs it.
+// The entry in the machine's private classes, KelvoPath as the case needs it,
+// and for some cases the user's entry too. The library takes the program from
+// the scope whose class registration names it, the machine's first.
 // A failure found before anything is started is told on the caller's thread
 // and answered by the invoke; one found while the program starts is told from
 // the hand-over's thread, and the invoke has returned S_OK long before,
@@ -403,6 +405,11 @@ struct FailureCase {
     HRESULT synchronousResult;
     std::u16string Texts::*message;
     std::u16string detail;
+    // The library the machine's registration names; the built one when empty.
+    std::u16string machineLibrary = {};
+    // When not empty, the user's classes register the built library and name
+    // this program.
+    std::u16string userProgram = {};
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
@@ -417,9 +424,15 @@ class InvokeFailure : public testing::TestWithParam<FailureCase> {
     InvokeFailure() {
         SetEnvironmentVariableW(FOLDER_VARIABLE, Wide(ProgramFolder()));
         const FailureCase& c = GetParam();
+        if (!c.userProgram.empty()) {
+            const UniqueRegistryKey classesOfUser =
+                CreateRegistryKey(HKEY_CURRENT_USER, u"Software\\Classes", KEY_ALL_ACCESS);
+            SetRegistryString(WriteEntryKeys(classesOfUser.get()).get(),
+                              SHELL_EXT_PROGRAM_PATH_VALUE, c.userProgram);
+        }
         if (c.storedType != REG_NONE) {
-            const UniqueRegistryKey key =
-                CreateRegistryKey(HKEY_CLASSES_ROOT, ShellExtHandlerKey(), KEY_WRITE);
+            const UniqueRegistryKey key = WriteEntryKeys(
+                classes.Root(), c.machineLibrary.empty() ? LibraryPath() : c.machineLibrary);
             RegSetValueExW(key.get(), Wide(SHELL_EXT_PROGRAM_PATH_VALUE), 0, c.storedType,
                            reinterpret_cast<const BYTE*>(c.storedPath.c_str()),
                            static_cast<DWORD>((c.storedPath.size() + 1) * sizeof(char16_t)));
@@ -481,6 +494,7 @@ TEST_P(InvokeFailure, ShowsNothingOnASynchronousInvokeWhenTheCallerWantsNoInterf
 }
 
 const std::u16string MISSING_PROGRAM = ProgramFolder() + u"\\missing\\Tallo.exe";
+const std::u16string USER_PROGRAM = ProgramFolder() + u"\\users own\\Tallo.exe";
 
 const FailureCase FAILURES[] = {
     {"NoHandlerKey", REG_NONE, u"", REGDB_E_KEYMISSING, REGDB_E_KEYMISSING, &Texts::notSetUp, u""},
@@ -495,6 +509,15 @@ const FailureCase FAILURES[] = {
     // A program that ends at once never shows the window the list is for.
     {"ProgramShowsNoWindow", REG_SZ, ProgramFolder() + u"\\" EXITS_AT_ONCE_FROM_PROGRAM_FOLDER,
      S_OK, E_FAIL, &Texts::notAnswering, u""},
+    // The entry is another library's: this one was not set up by it.
+    {"AnotherLibrarysEntry", REG_SZ, MISSING_PROGRAM, REGDB_E_KEYMISSING, REGDB_E_KEYMISSING,
+     &Texts::notSetUp, u"", ProgramFolder() + u"\\elsewhere\\KelvoShellExt64.dll"},
+    // The user's classes, writable without elevation, never name the program
+    // for a library the machine's classes register.
+    {"MachineEntryBeforeTheUsers", REG_SZ, MISSING_PROGRAM, S_OK, E_FAIL, &Texts::startFailed,
+     MISSING_PROGRAM, u"", USER_PROGRAM},
+    {"UsersEntryAlone", REG_NONE, u"", S_OK, E_FAIL, &Texts::startFailed, USER_PROGRAM, u"",
+     USER_PROGRAM},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, InvokeFailure, testing::ValuesIn(FAILURES),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,5 @@
 // The library's self-registration and the program's add and remove with the
-// real library beside it, on a private classes root.
+// real library beside it, in private classes.
 #include "BuiltShellExt.h"
 #include "RegistryTree.h"
 #include "shell/ContextMenu.h"
@@ -48,6 +48,7 @@ TEST_F(SelfRegistration, WritesExactlyTheClassWithTheLibrarysOwnPath) {
     ASSERT_TRUE(library.IsLoaded());
     EXPECT_EQ(library.Register(), S_OK);
     EXPECT_EQ(RegistryTree(classes.Root()), ClassRegistration());
+    EXPECT_TRUE(RegistryTree(classes.MergedView()).empty());
 }
 
 TEST_F(SelfRegistration, TwiceIsHarmless) {

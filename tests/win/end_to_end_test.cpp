@@ -243,10 +243,10 @@ HWND WaitForBox(HWND dialog) {
 constexpr char16_t HANDLER_KEY[] = u"*\\shellex\\ContextMenuHandlers\\KelvoShellExt";
 constexpr char16_t SERVER_KEY[] = u"CLSID\\{2B1ADB34-87ED-40E4-84E2-012D298F5370}\\InprocServer32";
 
-// A value under the machine's classes or the current user's own.
+// A value in the machine's classes or the current user's own.
 std::optional<std::u16string> ClassesString(HKEY root, const std::u16string& key,
                                             const std::u16string& value) {
-    const std::u16string path = root == HKEY_CURRENT_USER ? u"Software\\Classes\\" + key : key;
+    const std::u16string path = u"Software\\Classes\\" + key;
     wchar_t text[1024] = {};
     DWORD bytes = sizeof text;
     if (RegGetValueW(root, reinterpret_cast<const wchar_t*>(path.c_str()),
@@ -309,10 +309,8 @@ TEST(EndToEnd, VerifyCopyContextMenuAndAboutInTheRunningProgram) {
     EXPECT_EQ(ClassesString(user, HANDLER_KEY, u"KelvoPath"), WorkingFolder() + u"\\Tallo.exe");
     EXPECT_EQ(ClassesString(user, HANDLER_KEY, u""), u"{2B1ADB34-87ED-40E4-84E2-012D298F5370}");
     EXPECT_EQ(ClassesString(user, SERVER_KEY, u""), WorkingFolder() + u"\\KelvoShellExt64.dll");
-    EXPECT_EQ(ClassesString(HKEY_CLASSES_ROOT, HANDLER_KEY, u"KelvoPath"), std::nullopt);
-    EXPECT_EQ(
-        ClassesString(HKEY_LOCAL_MACHINE, u"Software\\Classes\\" + std::u16string(SERVER_KEY), u""),
-        std::nullopt);
+    EXPECT_EQ(ClassesString(HKEY_LOCAL_MACHINE, HANDLER_KEY, u"KelvoPath"), std::nullopt);
+    EXPECT_EQ(ClassesString(HKEY_LOCAL_MACHINE, SERVER_KEY, u""), std::nullopt);
     Press(dialog, IDC_CONTEXT_MENU);
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_STATUS), u"Remove Succeeded");
     EXPECT_EQ(ItemText(dialog, IDC_CONTEXT_MENU), u"Add to Context Menu");

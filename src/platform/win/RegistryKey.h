@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -19,3 +20,7 @@ UniqueRegistryKey CreateRegistryKey(HKEY root, const std::u16string& path, REGSA
 
 // Writes a REG_SZ value, its terminating NUL included in the data size.
 bool SetRegistryString(HKEY key, const std::u16string& valueName, const std::u16string& text);
+// A string value below `root`; a REG_EXPAND_SZ comes back expanded. None when
+// the key or value is missing or holds no string.
+std::optional<std::u16string> ReadRegistryString(HKEY root, const std::u16string& path,
+                                                 const std::u16string& valueName);
