@@ -241,7 +241,9 @@ HWND WaitForBox(HWND dialog) {
 }
 
 constexpr char16_t HANDLER_KEY[] = u"*\\shellex\\ContextMenuHandlers\\KelvoShellExt";
+constexpr char16_t CLASS_KEY[] = u"CLSID\\{2B1ADB34-87ED-40E4-84E2-012D298F5370}";
 constexpr char16_t SERVER_KEY[] = u"CLSID\\{2B1ADB34-87ED-40E4-84E2-012D298F5370}\\InprocServer32";
+constexpr char16_t ENGLISH_VERB_KEY[] = u"*\\shell\\Hash it with Tallo";
 
 // A value in the machine's classes or the current user's own.
 std::optional<std::u16string> ClassesString(HKEY root, const std::u16string& key,
@@ -256,6 +258,18 @@ std::optional<std::u16string> ClassesString(HKEY root, const std::u16string& key
     }
     return std::u16string(reinterpret_cast<const char16_t*>(text));
 }
+
+// Takes the user's entry back however the test ends: a run that stopped
+// halfway would leave it for every later run in the same prefix.
+struct UserEntryRemoval {
+    ~UserEntryRemoval() {
+        for (const char16_t* key : {HANDLER_KEY, CLASS_KEY, ENGLISH_VERB_KEY}) {
+            RegDeleteTreeW(HKEY_CURRENT_USER,
+                           reinterpret_cast<const wchar_t*>(
+                               (u"Software\\Classes\\" + std::u16string(key)).c_str()));
+        }
+    }
+};
 
 // ctest starts this test in Tallo's folder.
 std::u16string WorkingFolder() {
@@ -297,6 +311,7 @@ TEST(EndToEnd, VerifyCopyContextMenuAndAboutInTheRunningProgram) {
     Press(dialog, IDC_COPY);
     EXPECT_EQ(ClipboardText(), report);
 
+    const UserEntryRemoval removal;
     // Wine keeps no access list: the program's folder reads back as its
     // user's, whom it lets change it, so the entry is added for this user
     // alone, and the status line says so. The handler key names the program,
