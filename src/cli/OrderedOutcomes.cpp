@@ -56,6 +56,13 @@ void OrderedOutcomes::Put(size_t index, FileOutcome&& outcome, const DeliverOutc
     Slot& slot = m_slots[index % m_window];
     slot.outcome = std::move(outcome);
     slot.ready = true;
+    // Only the next outcome in order can start a delivery: a later one is
+    // delivered by whoever delivers that one, and one put while another
+    // thread delivers is left to it, which looks once more before it stops.
+    // Most puts so end here without writing to what every thread shares.
+    if (index != m_delivered || m_delivering) {
+        return;
+    }
     DeliverReady(deliver);
 }
 

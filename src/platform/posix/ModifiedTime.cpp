@@ -19,7 +19,24 @@ bool InputFile::GetModifiedTime(const std::u16string& path, int64_t& time) {
     return true;
 }
 
+namespace {
+
+// The last time a thread formatted, and its text. Files written together
+// share their second, and the zone's conversion takes a lock that every
+// hashing thread would otherwise wait for on every file.
+struct FormattedTime {
+    int64_t time = 0;
+    std::u16string text;
+    bool known = false;
+};
+
+} // namespace
+
 std::u16string FormatModifiedTime(int64_t time) {
+    thread_local FormattedTime last;
+    if (last.known && last.time == time) {
+        return last.text;
+    }
     const auto value = static_cast<time_t>(time);
     struct tm local {};
     // The zone is read once per process: tzset() on every call would read the
@@ -29,5 +46,6 @@ std::u16string FormatModifiedTime(int64_t time) {
     }
     char text[128];
     const size_t length = strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return std::u16string(text, text + length);
+    last = {time, std::u16string(text, text + length), true};
+    return last.text;
 }
