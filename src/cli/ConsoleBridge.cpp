@@ -56,7 +56,7 @@ void ConsoleBridge::ClearProgress() {
     m_progressWanted = false;
 }
 
-void ConsoleBridge::AppendText(const std::u16string& text) {
+void ConsoleBridge::AppendText(std::u16string_view text) {
     m_pending += text;
 }
 

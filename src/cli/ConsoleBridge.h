@@ -23,8 +23,8 @@ class ConsoleBridge : public QuietBridge, private ResultSink {
     void FileReadFinished() override;
 
   private:
-    void AppendText(const std::u16string& text) override;
-    void AppendHash(const std::u16string& text) override { AppendText(text); }
+    void AppendText(std::u16string_view text) override;
+    void AppendHash(std::u16string_view text) override { AppendText(text); }
     void WriteFinalBody(const FileHashResult& record, bool upperCase);
     void Flush();
     void ClearProgress();

@@ -15,8 +15,8 @@ constexpr size_t MAX_TEXT_BYTES = size_t{256} << 20;
 
 class PlainText : public ResultSink {
   public:
-    void AppendText(const std::u16string& text) override { m_text += text; }
-    void AppendHash(const std::u16string& text) override { m_text += text; }
+    void AppendText(std::u16string_view text) override { m_text += text; }
+    void AppendHash(std::u16string_view text) override { m_text += text; }
     const std::u16string& Text() const { return m_text; }
 
   private:

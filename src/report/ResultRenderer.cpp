@@ -6,6 +6,8 @@
 #include "strings/AsciiCase.h"
 #include "strings/WindowsStrings.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -16,9 +18,34 @@ namespace {
 constexpr char16_t LINE_END[] = u"\r\n";
 constexpr char16_t BLANK[] = u" ";
 
-// Digests are plain hexadecimal, so only A to F change.
-std::u16string InCase(const std::u16string& digest, bool upperCase) {
-    return upperCase ? AsciiUpperCopy(digest) : AsciiLowerCopy(digest);
+// The longest recorded digest, SHA-256's, in hexadecimal.
+constexpr size_t LONGEST_DIGEST_TEXT = 64;
+
+// Digests are plain hexadecimal, so only A to F change. Turned in a buffer
+// of the stack: four copies on the heap for every file would cost more than
+// the rest of a small file's block.
+void AppendDigestInCase(const std::u16string& digest, bool upperCase, ResultSink& view) {
+    if (digest.size() > LONGEST_DIGEST_TEXT) {
+        view.AppendHash(upperCase ? AsciiUpperCopy(digest) : AsciiLowerCopy(digest));
+        return;
+    }
+    std::array<char16_t, LONGEST_DIGEST_TEXT> cased{};
+    std::ranges::transform(digest, cased.begin(), [upperCase](char16_t c) {
+        return upperCase ? AsciiUpper(c) : AsciiLower(c);
+    });
+    view.AppendHash(std::u16string_view(cased.data(), digest.size()));
+}
+
+// "SHA256: " and the like, made once rather than for every file.
+const std::u16string& DigestLabel(size_t recorded) {
+    static const auto labels = [] {
+        std::array<std::u16string, RECORDED_COUNT> made;
+        for (size_t i = 0; i < RECORDED_COUNT; ++i) {
+            made[i] = Utf8ToUtf16(std::string(RECORDED_ALGORITHMS[i].tag)) + u": ";
+        }
+        return made;
+    }();
+    return labels[recorded];
 }
 
 void AppendSizeLine(const FileHashResult& record, ResultSink& view) {
@@ -38,8 +65,8 @@ void AppendSizeLine(const FileHashResult& record, ResultSink& view) {
 // Links are text like any other here.
 class PlainText : public ResultSink {
   public:
-    void AppendText(const std::u16string& text) override { m_text += text; }
-    void AppendHash(const std::u16string& text) override { m_text += text; }
+    void AppendText(std::u16string_view text) override { m_text += text; }
+    void AppendHash(std::u16string_view text) override { m_text += text; }
     std::u16string Take() { return std::move(m_text); }
 
   private:
@@ -71,9 +98,9 @@ void RenderMetaText(const FileHashResult& record, ResultSink& view) {
 }
 
 void RenderHashText(const FileHashResult& record, bool upperCase, ResultSink& view) {
-    for (const Algorithm& algorithm : RECORDED_ALGORITHMS) {
-        view.AppendText(Utf8ToUtf16(std::string(algorithm.tag)) + u": ");
-        view.AppendHash(InCase(record.Digest(algorithm.id), upperCase));
+    for (size_t i = 0; i < RECORDED_COUNT; ++i) {
+        view.AppendText(DigestLabel(i));
+        AppendDigestInCase(record.Digest(RECORDED_ALGORITHMS[i].id), upperCase, view);
         view.AppendText(LINE_END);
     }
     view.AppendText(LINE_END);

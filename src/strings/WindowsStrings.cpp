@@ -36,7 +36,7 @@ const char16_t* WindowsStringsMap::Find(const char16_t* key) const {
     if (key == nullptr) {
         return nullptr;
     }
-    const auto found = m_strings.find(key);
+    const auto found = m_strings.find(std::u16string_view(key));
     return found == m_strings.end() ? nullptr : found->second.c_str();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace WindowsStrings {
 
@@ -21,7 +24,14 @@ class WindowsStringsMap {
     void Set(const char16_t* key, const char16_t* text) { m_strings.insert_or_assign(key, text); }
 
   private:
-    std::map<std::u16string, std::u16string> m_strings;
+    // Looked up by the key's text as given, with no string made for it.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view key) const {
+            return std::hash<std::u16string_view>{}(key);
+        }
+    };
+    std::unordered_map<std::u16string, std::u16string, KeyHash, std::equal_to<>> m_strings;
 };
 
 // Owns one table per language id; the default table is every lookup's fallback.

@@ -1,13 +1,13 @@
 #include "view/HashTextBuffer.h"
 
-void HashTextBuffer::AppendText(const std::u16string& text) {
+void HashTextBuffer::AppendText(std::u16string_view text) {
     ChangedFrom(GetTextLength());
     m_text += text;
 }
 
 // The link covers exactly the characters just appended, counted in UTF-16
 // code units as the edit control counts them.
-void HashTextBuffer::AppendHash(const std::u16string& text) {
+void HashTextBuffer::AppendHash(std::u16string_view text) {
     const size_t start = GetTextLength();
     AppendText(text);
     const LinkRange range{static_cast<int32_t>(start),

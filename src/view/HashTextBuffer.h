@@ -31,8 +31,8 @@ struct TextChange {
 // still change, so a long run costs no second copy of its text.
 class HashTextBuffer : public ResultSink {
   public:
-    void AppendText(const std::u16string& text) override;
-    void AppendHash(const std::u16string& text) override;
+    void AppendText(std::u16string_view text) override;
+    void AppendHash(std::u16string_view text) override;
     void ClearText();
     // Cuts the text back to its first `length` code units (if longer, and
     // never into settled text) and drops the links that do not lie wholly

@@ -1,6 +1,6 @@
 #include "engine/digest/Crc32.h"
 
-#include <cstdio>
+#include "engine/digest/HexText.h"
 
 void CCRC32::Init() {
     m_update = ActiveDigestKernels().crc32.fn;
@@ -17,8 +17,10 @@ void CCRC32::Final() {
     m_value = ~m_register;
 }
 
+// Big-endian, as CRC-32 is written: the most significant digit first.
 std::string CCRC32::Text() const {
-    char text[9];
-    std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(m_value));
-    return text;
+    const uint8_t bytes[] = {static_cast<uint8_t>(m_value >> 24),
+                             static_cast<uint8_t>(m_value >> 16),
+                             static_cast<uint8_t>(m_value >> 8), static_cast<uint8_t>(m_value)};
+    return HexText(bytes, sizeof bytes);
 }
