@@ -55,7 +55,7 @@ bool WriteBlocks(const NextPath& nextPath, bool upperCase, unsigned jobs) {
     }
     bool allHashed = true;
     BufferedOut out;
-    HashFilesInOrder(paths, AlgorithmSet::Recorded(), jobs, upperCase,
+    HashFilesInOrder(paths, AlgorithmSet::Recorded(), jobs, OutcomeForm{true, upperCase},
                      [&](size_t, FileOutcome& outcome) {
                          out.Add(outcome.blockText);
                          allHashed = allHashed && outcome.record.state == ResultState::Hashed;

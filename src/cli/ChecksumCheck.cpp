@@ -80,7 +80,7 @@ class CheckRun {
 
     void HashAndReport(unsigned jobs) {
         m_outcome.records.resize(m_outcome.plan.files.size());
-        HashFilesInOrder(m_outcome.plan.files, m_outcome.plan.digestsOf, jobs, true,
+        HashFilesInOrder(m_outcome.plan.files, m_outcome.plan.digestsOf, jobs, OutcomeForm{},
                          [&](size_t index, FileOutcome& outcome) {
                              m_outcome.records[index] = std::move(outcome.record);
                              // Lines name files in the order they were first listed, so every

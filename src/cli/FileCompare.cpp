@@ -8,7 +8,7 @@
 
 int CompareFiles(const std::vector<std::u16string>& files, unsigned jobs) {
     std::vector<FileHashResult> records(files.size());
-    HashFilesInOrder(files, {}, jobs, true, [&](size_t index, FileOutcome& outcome) {
+    HashFilesInOrder(files, {}, jobs, OutcomeForm{}, [&](size_t index, FileOutcome& outcome) {
         if (outcome.record.state != ResultState::Hashed) {
             WriteDiagnostic(Utf16ToUtf8(ErrorText(outcome.record)));
         }

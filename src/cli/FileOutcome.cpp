@@ -7,16 +7,20 @@
 #include <list>
 #include <utility>
 
-FileOutcome OutcomeOf(FileHashResult record, bool upperCase) {
-    std::u16string blockText = ResultBlockText(record, upperCase);
-    return {std::move(blockText), std::move(record)};
+FileOutcome OutcomeOf(FileHashResult record, OutcomeForm form) {
+    if (!form.block) {
+        return {{}, std::move(record)};
+    }
+    FileOutcome outcome{ResultBlockText(record, form.upperCase), {}};
+    outcome.record.state = record.state;
+    return outcome;
 }
 
-FileOutcome HashOneFile(const std::u16string& path, AlgorithmSet digests, bool upperCase,
+FileOutcome HashOneFile(const std::u16string& path, AlgorithmSet digests, OutcomeForm form,
                         bool digestHelper) {
     QuietBridge quiet;
     std::list<FileHashResult> records =
-        RunWorker(quiet, {path}, upperCase, digestHelper, std::vector<AlgorithmSet>{digests});
+        RunWorker(quiet, {path}, form.upperCase, digestHelper, std::vector<AlgorithmSet>{digests});
     // A run cut short by a lack of memory may have made no record.
-    return OutcomeOf(records.empty() ? FileHashResult{} : std::move(records.back()), upperCase);
+    return OutcomeOf(records.empty() ? FileHashResult{} : std::move(records.back()), form);
 }

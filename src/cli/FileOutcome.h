@@ -5,19 +5,27 @@
 #include <span>
 #include <string>
 
-// One file's run: the window's text block for it and its final record.
-struct FileOutcome {
-    std::u16string blockText; // with CR LF line ends
-    FileHashResult record;
+// What a run's deliverer reads of each file: its final record, or the text
+// block the window shows for it, in the case asked for, and whether it was
+// hashed. A block run keeps nothing else of the record, so an outcome that
+// waits for its turn holds one string, and a record run makes no block.
+struct OutcomeForm {
+    bool block = false;
+    bool upperCase = true;
 };
 
-// The outcome of a record the worker is done with, however it was hashed:
-// the block is the record's as the window renders it.
-FileOutcome OutcomeOf(FileHashResult record, bool upperCase);
+// One file's run, in the form asked for.
+struct FileOutcome {
+    std::u16string blockText; // with CR LF line ends; only in the block form
+    FileHashResult record;    // in the block form, only its state
+};
+
+// The outcome of a record the worker is done with, however it was hashed.
+FileOutcome OutcomeOf(FileHashResult record, OutcomeForm form);
 
 // Hashes one file on the calling thread through the same worker as the
 // window, with the digests asked for.
-FileOutcome HashOneFile(const std::u16string& path, AlgorithmSet digests, bool upperCase,
+FileOutcome HashOneFile(const std::u16string& path, AlgorithmSet digests, OutcomeForm form,
                         bool digestHelper);
 
 // The digests of file `index`: `digests` holds one set per file, or none,

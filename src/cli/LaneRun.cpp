@@ -11,9 +11,9 @@ namespace {
 
 class LaneRun {
   public:
-    LaneRun(OrderedOutcomes& outcomes, const DigestsWanted& digests, bool upperCase,
+    LaneRun(OrderedOutcomes& outcomes, const DigestsWanted& digests, OutcomeForm form,
             size_t filesAtOnce, size_t perTake, const DeliverOutcome& deliver)
-        : m_outcomes(outcomes), m_digests(digests), m_upperCase(upperCase), m_perTake(perTake),
+        : m_outcomes(outcomes), m_digests(digests), m_form(form), m_perTake(perTake),
           m_deliver(deliver), m_lanes(MakeMultiStreamDigests()),
           m_files(std::min(filesAtOnce, m_lanes->LaneCount())), m_indexes(m_files.size()) {}
 
@@ -96,13 +96,13 @@ class LaneRun {
 
     // The block is the final record's, as for a file the worker hashed.
     void Deliver(size_t lane) {
-        m_outcomes.Put(m_indexes[lane], OutcomeOf(std::move(m_files[lane].Record()), m_upperCase),
+        m_outcomes.Put(m_indexes[lane], OutcomeOf(std::move(m_files[lane].Record()), m_form),
                        m_deliver);
     }
 
     OrderedOutcomes& m_outcomes;
     const DigestsWanted& m_digests;
-    const bool m_upperCase;
+    const OutcomeForm m_form;
     const size_t m_perTake;
     const DeliverOutcome& m_deliver;
     std::unique_ptr<MultiStreamDigests> m_lanes;
@@ -114,7 +114,7 @@ class LaneRun {
 
 } // namespace
 
-void HashFilesInLanes(OrderedOutcomes& outcomes, const DigestsWanted& digests, bool upperCase,
+void HashFilesInLanes(OrderedOutcomes& outcomes, const DigestsWanted& digests, OutcomeForm form,
                       size_t filesAtOnce, size_t perTake, const DeliverOutcome& deliver) {
-    LaneRun(outcomes, digests, upperCase, filesAtOnce, perTake, deliver).Run();
+    LaneRun(outcomes, digests, form, filesAtOnce, perTake, deliver).Run();
 }

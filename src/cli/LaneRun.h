@@ -11,6 +11,6 @@
 // read and to a lane of its own in the engine, and a file whose lane runs dry
 // is read on at once, so the lanes stay full. A file that asks for none of
 // the four is read through at once, for its further digests alone. Outcomes
-// go to `outcomes` as files complete.
-void HashFilesInLanes(OrderedOutcomes& outcomes, const DigestsWanted& digests, bool upperCase,
+// go to `outcomes` as files complete, in `form`.
+void HashFilesInLanes(OrderedOutcomes& outcomes, const DigestsWanted& digests, OutcomeForm form,
                       size_t filesAtOnce, size_t perTake, const DeliverOutcome& deliver);

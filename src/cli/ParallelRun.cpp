@@ -69,37 +69,37 @@ class PathsAhead {
     bool m_ended = false;
 };
 
-void HashInTurn(PathsAhead& paths, const DigestsWanted& digests, bool upperCase,
+void HashInTurn(PathsAhead& paths, const DigestsWanted& digests, OutcomeForm form,
                 const DeliverOutcome& deliver) {
     // One file alone may use the MD5 helper; several keep the cores busy themselves.
     const bool digestHelper = paths.AllAhead() && paths.CountAtLeast() == 1;
     size_t index = 0;
     while (std::optional<std::u16string> path = paths.Next()) {
-        FileOutcome outcome = HashOneFile(*path, digests.Of(index), upperCase, digestHelper);
+        FileOutcome outcome = HashOneFile(*path, digests.Of(index), form, digestHelper);
         deliver(index++, outcome);
     }
 }
 
-void HashWholeFiles(OrderedOutcomes& outcomes, const DigestsWanted& digests, bool upperCase,
+void HashWholeFiles(OrderedOutcomes& outcomes, const DigestsWanted& digests, OutcomeForm form,
                     const DeliverOutcome& deliver) {
     FileBatch batch;
     while (outcomes.Take(FILES_PER_TAKE_WHOLE, batch)) {
         for (size_t i = 0; i < batch.paths.size(); ++i) {
             const size_t index = batch.first + i;
-            outcomes.Put(index, HashOneFile(batch.paths[i], digests.Of(index), upperCase, false),
+            outcomes.Put(index, HashOneFile(batch.paths[i], digests.Of(index), form, false),
                          deliver);
         }
     }
 }
 
 void HashInOrder(const NextPath& nextPath, const DigestsWanted& digests, unsigned jobs,
-                 bool upperCase, const DeliverOutcome& deliver) {
+                 OutcomeForm form, const DeliverOutcome& deliver) {
     const std::unique_ptr<MultiStreamDigests> engine = MakeMultiStreamDigests();
     const size_t threadsWanted = std::max(jobs, 1u);
     // Enough paths to choose as for a known number of files.
     PathsAhead paths(nextPath, threadsWanted * (engine ? engine->LaneCount() : 1) + 1);
     if (threadsWanted == 1 || paths.CountAtLeast() <= 1) {
-        HashInTurn(paths, digests, upperCase, deliver);
+        HashInTurn(paths, digests, form, deliver);
         return;
     }
     const size_t threadCount = std::min(threadsWanted, paths.CountAtLeast());
@@ -111,9 +111,9 @@ void HashInOrder(const NextPath& nextPath, const DigestsWanted& digests, unsigne
     const auto hashUntilAllTaken = [&] {
         OpenFilesForThisThreadOnly();
         if (laneFiles != 0) {
-            HashFilesInLanes(outcomes, digests, upperCase, laneFiles, perTake, deliver);
+            HashFilesInLanes(outcomes, digests, form, laneFiles, perTake, deliver);
         } else {
-            HashWholeFiles(outcomes, digests, upperCase, deliver);
+            HashWholeFiles(outcomes, digests, form, deliver);
         }
     };
     // The calling thread is one of the hashing threads.
@@ -126,18 +126,18 @@ void HashInOrder(const NextPath& nextPath, const DigestsWanted& digests, unsigne
 
 } // namespace
 
-void HashFilesInOrder(const NextPath& nextPath, AlgorithmSet digests, unsigned jobs, bool upperCase,
-                      const DeliverOutcome& deliver) {
-    HashInOrder(nextPath, {{}, digests}, jobs, upperCase, deliver);
+void HashFilesInOrder(const NextPath& nextPath, AlgorithmSet digests, unsigned jobs,
+                      OutcomeForm form, const DeliverOutcome& deliver) {
+    HashInOrder(nextPath, {{}, digests}, jobs, form, deliver);
 }
 
 void HashFilesInOrder(const std::vector<std::u16string>& paths,
-                      std::span<const AlgorithmSet> digests, unsigned jobs, bool upperCase,
+                      std::span<const AlgorithmSet> digests, unsigned jobs, OutcomeForm form,
                       const DeliverOutcome& deliver) {
     size_t next = 0;
     HashInOrder(
         [&]() -> std::optional<std::u16string> {
             return next < paths.size() ? std::optional(paths[next++]) : std::nullopt;
         },
-        {digests, std::nullopt}, jobs, upperCase, deliver);
+        {digests, std::nullopt}, jobs, form, deliver);
 }

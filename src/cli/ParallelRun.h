@@ -14,9 +14,10 @@
 // outcomes per thread wait undelivered, and paths are asked for only as
 // threads take them, so memory does not grow with the number of files.
 // Every file gets `digests`; `nextPath` is called on one thread at a time.
-void HashFilesInOrder(const NextPath& nextPath, AlgorithmSet digests, unsigned jobs, bool upperCase,
-                      const DeliverOutcome& deliver);
+// Outcomes come in `form`.
+void HashFilesInOrder(const NextPath& nextPath, AlgorithmSet digests, unsigned jobs,
+                      OutcomeForm form, const DeliverOutcome& deliver);
 // The same over the paths given, `digests` as for DigestsOf.
 void HashFilesInOrder(const std::vector<std::u16string>& paths,
-                      std::span<const AlgorithmSet> digests, unsigned jobs, bool upperCase,
+                      std::span<const AlgorithmSet> digests, unsigned jobs, OutcomeForm form,
                       const DeliverOutcome& deliver);
