@@ -58,7 +58,7 @@ bool WriteBlocks(const NextPath& nextPath, bool upperCase, unsigned jobs) {
     HashFilesInOrder(paths, AlgorithmSet::Recorded(), jobs, OutcomeForm{true, upperCase},
                      [&](size_t, FileOutcome& outcome) {
                          out.Add(outcome.blockText);
-                         allHashed = allHashed && outcome.record.state == ResultState::Hashed;
+                         allHashed = allHashed && outcome.state == ResultState::Hashed;
                      });
     return allHashed;
 }

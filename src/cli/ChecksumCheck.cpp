@@ -82,7 +82,7 @@ class CheckRun {
         m_outcome.records.resize(m_outcome.plan.files.size());
         HashFilesInOrder(m_outcome.plan.files, m_outcome.plan.digestsOf, jobs, OutcomeForm{},
                          [&](size_t index, FileOutcome& outcome) {
-                             m_outcome.records[index] = std::move(outcome.record);
+                             m_outcome.records[index] = std::move(*outcome.record);
                              // Lines name files in the order they were first listed, so every
                              // line up to one naming a later file can be reported now.
                              while (m_reported < m_listed.size() &&

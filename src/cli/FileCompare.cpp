@@ -9,10 +9,10 @@
 int CompareFiles(const std::vector<std::u16string>& files, unsigned jobs) {
     std::vector<FileHashResult> records(files.size());
     HashFilesInOrder(files, {}, jobs, OutcomeForm{}, [&](size_t index, FileOutcome& outcome) {
-        if (outcome.record.state != ResultState::Hashed) {
-            WriteDiagnostic(Utf16ToUtf8(ErrorText(outcome.record)));
+        if (outcome.state != ResultState::Hashed) {
+            WriteDiagnostic(Utf16ToUtf8(ErrorText(*outcome.record)));
         }
-        records[index] = std::move(outcome.record);
+        records[index] = std::move(*outcome.record);
     });
     const CompareVerdict verdict = CompareRecords(records);
     for (const std::u16string& line : verdict.lines) {

@@ -9,11 +9,10 @@
 
 FileOutcome OutcomeOf(FileHashResult record, OutcomeForm form) {
     if (!form.block) {
-        return {{}, std::move(record)};
+        const ResultState state = record.state;
+        return {state, {}, std::make_unique<FileHashResult>(std::move(record))};
     }
-    FileOutcome outcome{ResultBlockText(record, form.upperCase), {}};
-    outcome.record.state = record.state;
-    return outcome;
+    return {record.state, ResultBlockText(record, form.upperCase), nullptr};
 }
 
 FileOutcome HashOneFile(const std::u16string& path, AlgorithmSet digests, OutcomeForm form,

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/FileHashResult.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,10 +15,11 @@ struct OutcomeForm {
     bool upperCase = true;
 };
 
-// One file's run, in the form asked for.
+// One file's run, in the form asked for. Small, as it crosses threads.
 struct FileOutcome {
-    std::u16string blockText; // with CR LF line ends; only in the block form
-    FileHashResult record;    // in the block form, only its state
+    ResultState state = ResultState::New;   // the record's, in either form
+    std::u16string blockText;               // with CR LF line ends; block form
+    std::unique_ptr<FileHashResult> record; // record form
 };
 
 // The outcome of a record the worker is done with, however it was hashed.

@@ -17,7 +17,7 @@ bool WriteChecksumLines(const CliOptions& options, const NextPath& nextPath, uns
     }
     BufferedOut out;
     HashFilesInOrder(nextPath, asked, jobs, OutcomeForm{}, [&](size_t, FileOutcome& outcome) {
-        const FileHashResult& record = outcome.record;
+        const FileHashResult& record = *outcome.record;
         // Lines written before a diagnostic stay before it where both go to one place.
         if (record.state != ResultState::Hashed) {
             out.Flush();

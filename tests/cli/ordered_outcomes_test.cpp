@@ -130,7 +130,7 @@ TEST(OrderedOutcomes, ManyThreadsDeliverEveryOutcomeInOrder) {
     const DeliverOutcome deliver = [&](size_t index, FileOutcome& outcome) {
         overlapped = overlapped || delivering.exchange(true);
         const std::string name = std::to_string(index);
-        EXPECT_EQ(outcome.record.path, std::u16string(name.begin(), name.end()));
+        EXPECT_EQ(outcome.blockText, std::u16string(name.begin(), name.end()));
         indexes.push_back(index);
         delivering = false;
     };
@@ -142,7 +142,7 @@ TEST(OrderedOutcomes, ManyThreadsDeliverEveryOutcomeInOrder) {
                 // Last first, so later outcomes often wait for earlier ones.
                 for (size_t i = batch.paths.size(); i-- > 0;) {
                     FileOutcome outcome;
-                    outcome.record.path = batch.paths[i];
+                    outcome.blockText = batch.paths[i];
                     outcomes.Put(batch.first + i, std::move(outcome), deliver);
                 }
             }
