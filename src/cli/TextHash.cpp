@@ -2,6 +2,7 @@
 
 #include "cli/Console.h"
 #include "platform/TextConversion.h"
+#include "report/ResultSink.h"
 #include "report/TextBlock.h"
 
 #include <cstddef>
@@ -12,16 +13,6 @@ namespace {
 constexpr char16_t STANDARD_INPUT[] = u"-";
 // A text is held whole in memory; beyond this it is a file's work.
 constexpr size_t MAX_TEXT_BYTES = size_t{256} << 20;
-
-class PlainText : public ResultSink {
-  public:
-    void AppendText(std::u16string_view text) override { m_text += text; }
-    void AppendHash(std::u16string_view text) override { m_text += text; }
-    const std::u16string& Text() const { return m_text; }
-
-  private:
-    std::u16string m_text;
-};
 
 } // namespace
 
@@ -42,7 +33,7 @@ int HashText(const std::u16string& text, bool upperCase) {
     } else {
         bytes = Utf16ToUtf8(text);
     }
-    PlainText block;
+    PlainTextSink block;
     RenderTextBlock(HashTextBytes(bytes), upperCase, block);
     WriteOut(block.Text());
     return 0;

@@ -62,17 +62,6 @@ void AppendSizeLine(const FileHashResult& record, ResultSink& view) {
     }
 }
 
-// Links are text like any other here.
-class PlainText : public ResultSink {
-  public:
-    void AppendText(std::u16string_view text) override { m_text += text; }
-    void AppendHash(std::u16string_view text) override { m_text += text; }
-    std::u16string Take() { return std::move(m_text); }
-
-  private:
-    std::u16string m_text;
-};
-
 } // namespace
 
 void RenderNameText(const FileHashResult& record, ResultSink& view) {
@@ -143,7 +132,7 @@ void RenderResultBody(const FileHashResult& record, bool upperCase, ResultSink& 
 }
 
 std::u16string ResultBlockText(const FileHashResult& record, bool upperCase) {
-    PlainText text;
+    PlainTextSink text;
     RenderResultText(record, upperCase, text);
     return text.Take();
 }
