@@ -1,5 +1,6 @@
 #include "app/HashTextDlg.h"
 
+#include "app/Captions.h"
 #include "res/resource.h"
 #include "strings/WindowsStrings.h"
 #include "win/Controls.h"
@@ -9,19 +10,13 @@ using WindowsStrings::GetString;
 CHashTextDlg::CHashTextDlg() : CInputDialog(IDD_HASH_TEXT_DIALOG) {}
 
 BOOL CHashTextDlg::OnInitDialog() {
-    struct Caption {
-        int id;
-        const char16_t* key;
-    };
     static constexpr Caption CAPTIONS[] = {
         {IDC_HASH_TEXT_LF, u"HASH_TEXT_LINE_ENDS_LF"},
         {IDOK, u"BUTTON_OK"},
         {IDCANCEL, u"BUTTON_CANCEL"},
     };
     CWindowRef(m_hWnd).SetText(GetString(u"HASH_TEXT_TITLE"));
-    for (const Caption& caption : CAPTIONS) {
-        CWindowRef(Item(caption.id)).SetText(GetString(caption.key));
-    }
+    SetDialogCaptions(m_hWnd, CAPTIONS);
     // The box refuses nothing a user can type or paste: no length limit.
     SendMessageW(Item(IDC_HASH_TEXT), EM_SETLIMITTEXT, 0, 0);
     return TRUE;

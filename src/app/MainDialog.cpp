@@ -21,7 +21,16 @@ using WindowsStrings::GetString;
 
 namespace {
 
-constexpr DWORD LISTS_READ_RETRY_MS = 50;
+constexpr DWORD POST_RETRY_MS = 50;
+
+// The end of a list read or a text hash is the one thing that frees the
+// window's intake: a full queue that refuses its post makes the posting
+// thread, not the window, wait for room.
+void PostUntilTaken(HWND window, UINT message) {
+    while (!PostMessageW(window, message, 0, 0) && IsWindow(window)) {
+        Sleep(POST_RETRY_MS);
+    }
+}
 
 // The template's texts are placeholders; the state-dependent captions (Clear,
 // Open/Stop, the context-menu button) are set with their state.
@@ -193,15 +202,9 @@ BOOL MainDialog::OnInitDialog() {
                     PostMessageW(window, WM_UIBRIDGE, static_cast<WPARAM>(notice),
                                  static_cast<LPARAM>(value));
                 },
-            // A full queue refuses a post: the reader, not the window, waits for room.
-            .listsRead =
-                [window] {
-                    while (!PostMessageW(window, WM_LISTS_READ, 0, 0) && IsWindow(window)) {
-                        Sleep(LISTS_READ_RETRY_MS);
-                    }
-                },
+            .listsRead = [window] { PostUntilTaken(window, WM_LISTS_READ); },
             .clipboardText = ClipboardUnicodeText,
-            .textHashed = [window] { PostMessageW(window, WM_TEXT_HASHED, 0, 0); }},
+            .textHashed = [window] { PostUntilTaken(window, WM_TEXT_HASHED); }},
         m_filePauseMs,
         ContextMenuButton({.machine = IsContextMenuAdded(EntryScope::Machine),
                            .user = IsContextMenuAdded(EntryScope::User)},

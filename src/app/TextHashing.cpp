@@ -11,9 +11,14 @@ TextHashing::~TextHashing() {
 }
 
 bool TextHashing::Start(std::u16string text, bool lineEndsAsLf, std::function<void()> onHashed) {
-    if (IsHashing()) {
+    if (m_hashing) {
         return false;
     }
+    // The last hash handed its text over and is at most returning from `onHashed`.
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+    m_hashing = true;
     m_thread =
         std::thread([this, text = std::move(text), lineEndsAsLf, onHashed = std::move(onHashed)] {
             HashedText hashed =
@@ -27,10 +32,11 @@ bool TextHashing::Start(std::u16string text, bool lineEndsAsLf, std::function<vo
     return true;
 }
 
-HashedText TextHashing::Take() {
-    m_thread.join();
+std::optional<HashedText> TextHashing::Take() {
     const std::lock_guard<std::mutex> lock(m_lock);
-    HashedText hashed = std::move(*m_hashed);
-    m_hashed.reset();
-    return hashed;
+    if (!m_hashed) {
+        return std::nullopt;
+    }
+    m_hashing = false;
+    return std::exchange(m_hashed, std::nullopt);
 }

@@ -21,11 +21,13 @@ class TextHashing {
     // then calls `onHashed` on the hashing thread; false, and nothing
     // started, while a hash is in progress.
     bool Start(std::u16string text, bool lineEndsAsLf, std::function<void()> onHashed);
-    bool IsHashing() const { return m_thread.joinable(); }
-    // The text of the hash that called `onHashed`, which ends it.
-    HashedText Take();
+    // The hash, once made; this ends it. Nothing while it is still hashing
+    // (a notice of `onHashed`'s number posted by someone else), and nothing
+    // waits for it.
+    std::optional<HashedText> Take();
 
   private:
+    bool m_hashing = false;
     std::mutex m_lock;
     std::optional<HashedText> m_hashed;
     std::thread m_thread;

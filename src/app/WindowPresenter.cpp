@@ -101,15 +101,15 @@ ScreenUpdate WindowPresenter::HashText(std::u16string text, bool lineEndsAsLf) {
 }
 
 ScreenUpdate WindowPresenter::TextHashed() {
-    if (!m_textHashing.IsHashing()) {
+    std::optional<HashedText> hashed = m_textHashing.Take();
+    if (!hashed) {
         return {};
     }
-    HashedText hashed = m_textHashing.Take();
     m_readingScope.reset();
     ScreenUpdate update;
     {
         const std::lock_guard lock(m_resultLock);
-        update.publish = m_shown.ShowTextBlock(std::move(hashed), m_upperCase);
+        update.publish = m_shown.ShowTextBlock(std::move(*hashed), m_upperCase);
     }
     return Answer(std::move(update));
 }

@@ -289,12 +289,7 @@ std::u16string CHyperEdit::LinkAtPoint(POINT point) const {
 
 std::u16string CHyperEdit::LinkAtChar(int index) const {
     const std::span<const LinkRange> around = LinksWithin(index, index);
-    for (const LinkRange& link : around) {
-        if (link.start <= index && index <= link.start + link.length) {
-            return Characters(link);
-        }
-    }
-    return {};
+    return around.empty() ? std::u16string{} : Characters(around.front());
 }
 
 void CHyperEdit::DrawLinks() {
