@@ -1,6 +1,7 @@
 #include "checksums/MinisignSignify.h"
 
 #include "checksums/Base64.h"
+#include "checksums/TextBytes.h"
 #include "engine/digest/Blake2b.h"
 
 #include <algorithm>
@@ -28,10 +29,6 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     return lines;
-}
-
-std::span<const uint8_t> BytesOf(std::string_view text) {
-    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
 ListSignature Noted(SignatureForm form, SignatureVerdict verdict, SignatureNote note,
@@ -131,8 +128,9 @@ bool IsSignifySignature(std::string_view text) {
     return lines && lines->size() == 2;
 }
 
+// Its first line is its comment line: nothing further is read to tell it.
 bool IsMinisignSignature(std::string_view text) {
-    return WrappedLines(text).has_value();
+    return text.starts_with(UNTRUSTED_COMMENT);
 }
 
 // signify's embedded form: its two lines, then the message they sign.

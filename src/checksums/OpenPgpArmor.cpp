@@ -8,24 +8,6 @@
 
 namespace {
 
-// Walks the text line by line, once.
-class Lines {
-  public:
-    explicit Lines(std::string_view text) : rest_(text) {}
-    std::optional<std::string_view> Next() {
-        if (rest_.empty()) {
-            return std::nullopt;
-        }
-        const size_t end = rest_.find('\n');
-        const std::string_view line = rest_.substr(0, end);
-        rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
-        return WithoutTrailingBlanks(line);
-    }
-
-  private:
-    std::string_view rest_;
-};
-
 bool IsArmorLine(std::string_view line, std::string_view word, std::string_view label) {
     return line.size() == 15 + word.size() + label.size() && line.starts_with("-----") &&
            line.substr(5, word.size()) == word && line.substr(5 + word.size(), 5) == " PGP " &&
@@ -46,7 +28,7 @@ std::optional<uint32_t> ChecksumOf(std::string_view line) {
 }
 
 // One block's lines after its BEGIN line, up to and with its END line.
-OpenPgpProblem ReadBlock(Lines& lines, std::string_view label, size_t maxBlockBytes,
+OpenPgpProblem ReadBlock(ArmorLines& lines, std::string_view label, size_t maxBlockBytes,
                          std::vector<uint8_t>& bytes) {
     std::string base64;
     std::optional<uint32_t> checksum;
@@ -92,7 +74,7 @@ OpenPgpProblem ReadBlock(Lines& lines, std::string_view label, size_t maxBlockBy
 ArmoredBlocks ReadArmoredBlocks(std::string_view text, std::string_view label,
                                 size_t maxBlockBytes) {
     ArmoredBlocks result;
-    Lines lines(text);
+    ArmorLines lines(text);
     while (const auto line = lines.Next()) {
         if (!IsArmorLine(*line, "BEGIN", label)) {
             continue;
@@ -111,7 +93,7 @@ ArmoredBlocks ReadArmoredBlocks(std::string_view text, std::string_view label,
 }
 
 bool HasArmorBeginLine(std::string_view text, std::string_view label) {
-    Lines lines(text);
+    ArmorLines lines(text);
     while (const auto line = lines.Next()) {
         if (IsArmorLine(*line, "BEGIN", label)) {
             return true;

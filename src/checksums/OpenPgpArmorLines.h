@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 // The armour lines around a clearsigned message's signature, as gpg writes
@@ -14,3 +16,26 @@ constexpr std::string_view WithoutTrailingBlanks(std::string_view line) {
     }
     return line;
 }
+
+// Walks a text line by line, once, each line without its trailing blanks,
+// knowing where the line last given starts.
+class ArmorLines {
+  public:
+    explicit ArmorLines(std::string_view text) : m_text(text) {}
+    std::optional<std::string_view> Next() {
+        if (m_next >= m_text.size()) {
+            return std::nullopt;
+        }
+        m_start = m_next;
+        const size_t end = m_text.find('\n', m_start);
+        const size_t lineEnd = end == std::string_view::npos ? m_text.size() : end;
+        m_next = lineEnd + 1;
+        return WithoutTrailingBlanks(m_text.substr(m_start, lineEnd - m_start));
+    }
+    size_t LineStart() const { return m_start; }
+
+  private:
+    std::string_view m_text;
+    size_t m_start = 0;
+    size_t m_next = 0;
+};

@@ -2,14 +2,11 @@
 
 #include "checksums/OpenPgpArmor.h"
 #include "checksums/OpenPgpPackets.h"
+#include "checksums/TextBytes.h"
 
 #include <optional>
 
 namespace {
-
-std::span<const uint8_t> AsBytes(std::string_view text) {
-    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
 
 // Builds certificates from packets in order: a public key starts one, and
 // what follows belongs to the last key, user ID or subkey read.
@@ -153,7 +150,7 @@ OpenPgpCertificates ReadOpenPgpCertificates(std::string_view bytes) {
             ReadPackets(block, out);
         }
     } else {
-        ReadPackets(AsBytes(bytes), out);
+        ReadPackets(BytesOf(bytes), out);
     }
     if (out.certificates.empty() && out.problem == OpenPgpProblem::None) {
         out.problem = OpenPgpProblem::NoCertificate;
@@ -165,7 +162,7 @@ bool LooksLikeOpenPgpKey(std::string_view bytes) {
     if (HasArmorBeginLine(bytes.substr(0, MAX_KEY_FILE_BYTES), PUBLIC_KEY_LABEL)) {
         return true;
     }
-    OpenPgpPacketReader reader(AsBytes(bytes), MAX_KEY_PACKET_BYTES);
+    OpenPgpPacketReader reader(BytesOf(bytes), MAX_KEY_PACKET_BYTES);
     const auto first = reader.Next();
     return first && first->tag == TAG_PUBLIC_KEY;
 }

@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr uint8_t ALGORITHM_RSA = 1;
-constexpr uint8_t ALGORITHM_RSA_SIGN_ONLY = 3;
-constexpr uint8_t ALGORITHM_DSA = 17;
-constexpr uint8_t ALGORITHM_ECDSA = 19;
-constexpr uint8_t ALGORITHM_EDDSA_LEGACY = 22;
-
 struct Curve {
     std::array<uint8_t, 9> oid;
     size_t oidLength;
@@ -58,21 +52,21 @@ bool ReadMpis(OpenPgpCursor& cursor, size_t count, OpenPgpKey& key) {
 // The fields after version, creation time and algorithm.
 OpenPgpProblem ReadMaterial(OpenPgpCursor& cursor, OpenPgpKey& key) {
     switch (key.algorithm) {
-    case ALGORITHM_RSA:
-    case ALGORITHM_RSA_SIGN_ONLY:
+    case OPENPGP_RSA:
+    case OPENPGP_RSA_SIGN_ONLY:
         key.kind = OpenPgpKeyKind::Rsa;
         return ReadMpis(cursor, 2, key) ? OpenPgpProblem::None : OpenPgpProblem::MalformedKey;
-    case ALGORITHM_DSA:
+    case OPENPGP_DSA:
         key.kind = OpenPgpKeyKind::Dsa;
         return ReadMpis(cursor, 4, key) ? OpenPgpProblem::None : OpenPgpProblem::MalformedKey;
-    case ALGORITHM_ECDSA:
-    case ALGORITHM_EDDSA_LEGACY: {
+    case OPENPGP_ECDSA:
+    case OPENPGP_EDDSA_LEGACY: {
         const auto oid = cursor.GetLengthPrefixed8();
         const auto point = cursor.GetMpi();
         if (!oid || !point) {
             return OpenPgpProblem::MalformedKey;
         }
-        if (key.algorithm == ALGORITHM_ECDSA) {
+        if (key.algorithm == OPENPGP_ECDSA) {
             const auto curve = CurveOf(*oid);
             if (curve) {
                 key.kind = OpenPgpKeyKind::Ecdsa;

@@ -7,6 +7,14 @@
 #include <span>
 #include <vector>
 
+// The public-key algorithm numbers that keys and signatures give, of the
+// algorithms that sign.
+constexpr uint8_t OPENPGP_RSA = 1;
+constexpr uint8_t OPENPGP_RSA_SIGN_ONLY = 3;
+constexpr uint8_t OPENPGP_DSA = 17;
+constexpr uint8_t OPENPGP_ECDSA = 19;
+constexpr uint8_t OPENPGP_EDDSA_LEGACY = 22;
+
 // A version 4 public key or subkey packet. Keys of other algorithms (those
 // that only encrypt, say) are read for their fingerprint and never sign.
 enum class OpenPgpKeyKind { Rsa, Dsa, Ecdsa, EdDsaLegacy, Other };

@@ -3,6 +3,7 @@
 #include "checksums/OpenPgpClearsigned.h"
 #include "checksums/OpenPgpFingerprintText.h"
 #include "checksums/OpenPgpVerify.h"
+#include "checksums/TextBytes.h"
 
 #include <chrono>
 #include <cstdio>
@@ -11,10 +12,6 @@
 namespace {
 
 constexpr std::string_view ARMOUR_BEGIN = "-----BEGIN PGP ";
-
-std::span<const uint8_t> BytesOf(std::string_view text) {
-    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
 
 // "2026-12-01", in UTC, as a publisher's page gives a release's date.
 std::string DateOf(uint32_t seconds) {

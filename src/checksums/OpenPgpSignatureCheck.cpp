@@ -6,13 +6,6 @@
 
 namespace {
 
-// The algorithm numbers a signature names.
-constexpr uint8_t PK_RSA = 1;
-constexpr uint8_t PK_RSA_SIGN_ONLY = 3;
-constexpr uint8_t PK_DSA = 17;
-constexpr uint8_t PK_ECDSA = 19;
-constexpr uint8_t PK_EDDSA_LEGACY = 22;
-
 // An EdDSA half as its 32 bytes: the number's leading zeros were dropped.
 bool PutLeftPadded(std::span<const uint8_t> number, std::span<uint8_t> out) {
     if (number.size() > out.size()) {
@@ -137,13 +130,13 @@ bool SignatureVerifies(const OpenPgpSignature& signature, const OpenPgpKey& key,
 bool AlgorithmsAgree(const OpenPgpKey& key, uint8_t signatureAlgorithm) {
     switch (key.kind) {
     case OpenPgpKeyKind::Rsa:
-        return signatureAlgorithm == PK_RSA || signatureAlgorithm == PK_RSA_SIGN_ONLY;
+        return signatureAlgorithm == OPENPGP_RSA || signatureAlgorithm == OPENPGP_RSA_SIGN_ONLY;
     case OpenPgpKeyKind::Dsa:
-        return signatureAlgorithm == PK_DSA;
+        return signatureAlgorithm == OPENPGP_DSA;
     case OpenPgpKeyKind::Ecdsa:
-        return signatureAlgorithm == PK_ECDSA;
+        return signatureAlgorithm == OPENPGP_ECDSA;
     case OpenPgpKeyKind::EdDsaLegacy:
-        return signatureAlgorithm == PK_EDDSA_LEGACY;
+        return signatureAlgorithm == OPENPGP_EDDSA_LEGACY;
     case OpenPgpKeyKind::Other:
         return false;
     }
