@@ -88,8 +88,7 @@ std::u16string TwoDifferText(const Group& pair) {
     return FillIn(GetString(u"COMPARE_DIFFERENT_SOME"), {NamesOf(pair), Joined(differing)});
 }
 
-void AddGroupLines(const Group& hashed, CompareVerdict& verdict) {
-    const std::vector<Group> groups = GroupsOf(hashed);
+void AddGroupLines(const Group& hashed, const std::vector<Group>& groups, CompareVerdict& verdict) {
     if (groups.size() == 1) {
         verdict.lines.push_back(FillIn(GetString(u"COMPARE_IDENTICAL"), {NamesOf(hashed)}));
         return;
@@ -124,12 +123,12 @@ CompareVerdict CompareRecords(const std::vector<FileHashResult>& records) {
     if (!unread.empty()) {
         verdict.lines.push_back(FillIn(GetString(u"COMPARE_UNREADABLE"), {NamesOf(unread)}));
     }
+    const std::vector<Group> groups = GroupsOf(hashed);
     if (hashed.size() > 1) {
-        AddGroupLines(hashed, verdict);
+        AddGroupLines(hashed, groups, verdict);
     }
     if (unread.empty()) {
-        verdict.result =
-            GroupsOf(hashed).size() == 1 ? CompareResult::Identical : CompareResult::Different;
+        verdict.result = groups.size() == 1 ? CompareResult::Identical : CompareResult::Different;
     }
     return verdict;
 }

@@ -86,12 +86,18 @@ void RenderMetaText(const FileHashResult& record, ResultSink& view) {
     view.AppendText(LINE_END);
 }
 
-void RenderHashText(const FileHashResult& record, bool upperCase, ResultSink& view) {
+void RenderDigestLines(const std::array<std::u16string, RECORDED_COUNT>& digests, bool upperCase,
+                       ResultSink& view) {
     for (size_t i = 0; i < RECORDED_COUNT; ++i) {
         view.AppendText(DigestLabel(i));
-        AppendDigestInCase(record.Digest(RECORDED_ALGORITHMS[i].id), upperCase, view);
+        AppendDigestInCase(digests.at(static_cast<size_t>(RECORDED_ALGORITHMS[i].id)), upperCase,
+                           view);
         view.AppendText(LINE_END);
     }
+}
+
+void RenderHashText(const FileHashResult& record, bool upperCase, ResultSink& view) {
+    RenderDigestLines(record.digests, upperCase, view);
     view.AppendText(LINE_END);
 }
 

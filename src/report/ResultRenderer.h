@@ -2,11 +2,15 @@
 #include "engine/FileHashResult.h"
 #include "report/ResultSink.h"
 
+#include <array>
 #include <string>
 
 // The exact text blocks of the result view, piece by piece and whole.
 void RenderNameText(const FileHashResult& record, ResultSink& view);
 void RenderMetaText(const FileHashResult& record, ResultSink& view);
+// "MD5: ..." and the rest, a line each, the digests as links in the case asked for.
+void RenderDigestLines(const std::array<std::u16string, RECORDED_COUNT>& digests, bool upperCase,
+                       ResultSink& view);
 void RenderHashText(const FileHashResult& record, bool upperCase, ResultSink& view);
 void RenderErrorText(const FileHashResult& record, ResultSink& view);
 void RenderResultText(const FileHashResult& record, bool upperCase, ResultSink& view);

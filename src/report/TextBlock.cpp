@@ -2,7 +2,7 @@
 
 #include "engine/ByteDigests.h"
 #include "platform/TextConversion.h"
-#include "strings/AsciiCase.h"
+#include "report/ResultRenderer.h"
 #include "strings/FillIn.h"
 #include "strings/WindowsStrings.h"
 
@@ -88,11 +88,6 @@ void RenderTextBlock(const HashedText& text, bool upperCase, ResultSink& view) {
     view.AppendText(
         FillIn(GetString(u"TEXT_LENGTH"), {Decimal(text.characters), Decimal(text.utf8Bytes)}) +
         u"\r\n");
-    for (const Algorithm& algorithm : RECORDED_ALGORITHMS) {
-        const std::u16string& digest = text.digests[static_cast<size_t>(algorithm.id)];
-        view.AppendText(Utf8ToUtf16(std::string(algorithm.tag)) + u": ");
-        view.AppendHash(upperCase ? AsciiUpperCopy(digest) : AsciiLowerCopy(digest));
-        view.AppendText(u"\r\n");
-    }
+    RenderDigestLines(text.digests, upperCase, view);
     view.AppendText(u"\r\n");
 }

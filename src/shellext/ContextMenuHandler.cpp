@@ -40,9 +40,6 @@ static_assert(std::size(ITEMS) == ContextMenuHandler::MAX_ITEMS);
 constexpr size_t CHECK_ITEM = 1;
 constexpr size_t COMPARE_ITEM = 2;
 
-// Exactly two items, read no further than a third; what they are is not
-// asked on Explorer's thread, and a folder is named as not compared.
-
 // One pass over the list that ends at the first item that is not a list.
 bool AllChecksumLists(const Selection& selection) {
     bool any = false;
@@ -55,6 +52,8 @@ bool AllChecksumLists(const Selection& selection) {
     return any && all;
 }
 
+// Exactly two items, read no further than a third; what they are is not
+// asked on Explorer's thread, and a folder is named as not compared.
 bool TwoItems(const Selection& selection) {
     return ReadDropList(selection->data(), selection->size(), 3).size() == 2;
 }
