@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr char16_t STANDARD_INPUT[] = u"-";
-
 struct ListTally {
     size_t mismatched = 0;
     size_t unread = 0;

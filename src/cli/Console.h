@@ -18,3 +18,5 @@ bool OutIsTerminal();
 // Standard input's bytes as they come, up to `atMost` of them; nullopt when
 // it cannot be read.
 std::optional<std::string> ReadStandardInput(size_t atMost);
+// The name that stands for standard input where a file is named.
+inline constexpr char16_t STANDARD_INPUT[] = u"-";

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr char16_t STANDARD_INPUT[] = u"-";
 // A text is held whole in memory; beyond this it is a file's work.
 constexpr size_t MAX_TEXT_BYTES = size_t{256} << 20;
 

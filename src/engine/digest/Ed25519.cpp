@@ -1,18 +1,7 @@
 #include "engine/digest/Ed25519.h"
 
+#include "engine/digest/GcryptHolders.h"
 #include "engine/digest/GcryptReady.h"
-
-#include <gcrypt.h>
-
-namespace {
-
-// Frees an S-expression when it goes out of scope.
-struct Sexp {
-    gcry_sexp_t value = nullptr;
-    ~Sexp() { gcry_sexp_release(value); }
-};
-
-} // namespace
 
 bool VerifyEd25519(const Ed25519Key& key, const Ed25519Signature& signature,
                    std::span<const uint8_t> message) {

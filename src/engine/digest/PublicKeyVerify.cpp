@@ -1,22 +1,11 @@
 #include "engine/digest/PublicKeyVerify.h"
 
+#include "engine/digest/GcryptHolders.h"
 #include "engine/digest/GcryptReady.h"
-
-#include <gcrypt.h>
 
 #include <algorithm>
 
 namespace {
-
-// Frees an S-expression or a number when it goes out of scope.
-struct Sexp {
-    gcry_sexp_t value = nullptr;
-    ~Sexp() { gcry_sexp_release(value); }
-};
-struct Mpi {
-    gcry_mpi_t value = nullptr;
-    ~Mpi() { gcry_mpi_release(value); }
-};
 
 // Unsigned bytes as a number: never read as signed, whatever the first bit.
 bool Scan(Mpi& mpi, PublicKeyBytes bytes) {
